@@ -2,6 +2,18 @@
 
 namespace platform {
 
+const DialogTemplate& StatusTemplate() {
+  static const DialogTemplate t = [] {
+    DialogTemplate d{"STATUS", "Reports Status", 300, 120, {}};
+    d.controls.push_back({101, ControlKind::Static, "", {14, 10, 286, 28}});
+    d.controls.push_back({102, ControlKind::Static, "", {14, 32, 286, 50}});
+    d.controls.push_back({103, ControlKind::Static, "", {14, 54, 286, 72}});
+    d.controls.push_back({2, ControlKind::Button, "Cancel", {110, 82, 190, 110}});
+    return d;
+  }();
+  return t;
+}
+
 int RunWithProgress(Progress& progress, const std::string& heading, const std::vector<ProgressStep>& steps) {
   progress.Start(heading);
   int done = 0;

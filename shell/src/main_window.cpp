@@ -227,6 +227,10 @@ void MainWindow::OnEscape() {
 
 void MainWindow::OnNonClientClick() { HelpFor(1011); }
 
+void MainWindow::SetWindowOpen(int handler, bool open) {
+  if (MenuItem* item = platform::FindMenuItem(m_menu, handler)) item->greyed = open;
+}
+
 void MainWindow::OnScroll() {
   if (m_helpMode) LeaveHelpMode();
 }

@@ -251,4 +251,18 @@ bool MonthAllowed(int month, int year, const calendar::Settings& s) {
   return year < 1752 || (year == 1752 && month <= 8);
 }
 
+const platform::DialogTemplate& TwoDateTemplate() {
+  static const platform::DialogTemplate t = [] {
+    using platform::ControlKind;
+    platform::DialogTemplate d{"TWODATE", "Calendar Statistics", 300, 150, {}};
+    d.controls.push_back({0, ControlKind::Static, "Starting date selected!", {16, 12, 284, 30}, 79, false, true});
+    d.controls.push_back({100, ControlKind::Static, "", {16, 36, 284, 60}, 50, false, true});
+    d.controls.push_back({0, ControlKind::Static, "Hold Alt and click the end date.", {16, 68, 284, 86}, 79, false, true});
+    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {60, 104, 140, 132}});
+    d.controls.push_back({2, ControlKind::Button, "Cancel", {160, 104, 240, 132}});
+    return d;
+  }();
+  return t;
+}
+
 }  // namespace shell

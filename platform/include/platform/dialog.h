@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/painter.h"
 #include "platform/window_host.h"
 
 namespace platform {
 
 // Picture: text names a bitmap of the program's data (its file name without ".png").
-enum class ControlKind { Static, Edit, Button, DefaultButton, Radio, Check, DropDownList, GroupBox, Picture };
+// Canvas: an area the logic paints through SetDrawing, in the area's own pixels.
+enum class ControlKind { Static, Edit, Button, DefaultButton, Radio, Check, DropDownList, GroupBox, Picture, Canvas };
 
 struct ControlSpec {
   int id;  // 0 for a plain label or frame
@@ -46,9 +48,20 @@ class DialogView {
   virtual void SetListItems(int id, const std::vector<std::string>& items) = 0;
   virtual void SetListSelection(int id, int index) = 0;
   virtual int ListSelection(int id) const = 0;
+  // What a Canvas control shows: drawn now and at every repaint, (0, 0) its top-left.
+  virtual void SetDrawing(int id, std::function<void(Painter&)> draw) = 0;
   // A stop-icon message with its sound, the dialog staying open.
   virtual void ShowError(const std::string& text, const std::string& caption) = 0;
   virtual void End(int result) = 0;  // 1 OK, 2 Cancel
+};
+
+// A dialog that runs: the logic hears its controls and ends it through End.
+class Dialog : public DialogView {
+ public:
+  std::function<void(int id)> onControl;  // buttons, radio buttons, check boxes, list choices
+  bool beepOnError = true;                // ShowError beeps first (the user's dialog sounds)
+  virtual int Run() = 0;                  // modal; the result given to End (2 when closed)
+  virtual void CenterOnScreen() = 0;      // in the middle of the screen rather than the parent
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
+
 namespace platform {
 
 class Progress {
@@ -17,6 +19,9 @@ class Progress {
   virtual bool IsRunning() const = 0;                     // false once Cancel was pressed
   virtual void Hide() = 0;                                // kept for the next run
 };
+
+// "STATUS": three lines (101-103) and Cancel (2).
+const DialogTemplate& StatusTemplate();
 
 // One file of a long run: what is made, the file's name, and the work.
 struct ProgressStep {

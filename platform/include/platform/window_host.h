@@ -1,11 +1,19 @@
 #pragma once
 // What the main window's logic asks of the real window and the desktop around it.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+class Dialog;
+struct DialogTemplate;
+class Painter;
+class PopupWindow;
+struct MenuItem;
 
 enum class MessageIcon { Stop, Question, Exclamation, Information };
 enum class MessageButtons { Ok, YesNo };
@@ -14,6 +22,13 @@ enum class ShowState { Normal, Maximized, Minimized };
 
 struct Rect {
   int left, top, right, bottom;
+};
+
+enum class MouseKind { Down, Move, Up, DoubleClick, RightDown, RightDoubleClick };
+struct MouseEvent {
+  MouseKind kind;
+  int x, y;  // client pixels
+  bool shift, control, alt;
 };
 
 class WindowHost {
@@ -48,6 +63,34 @@ class WindowHost {
   virtual void ShowPrinterSetup() = 0;
   virtual bool RequestRestart() = 0;   // the desktop asks its own confirmation; false when refused
   virtual bool RequestShutdown() = 0;
+
+  // Windows of the program's own: a modal dialog built from a template, a pop-up window
+  // beside the main one, and pop-up menus at a client point (the chosen id, or nothing).
+  virtual std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate) = 0;
+  virtual std::unique_ptr<PopupWindow> CreatePopup(const std::string& caption, const Rect& screenPlace) = 0;
+  virtual std::optional<int> ShowPopupMenu(std::vector<MenuItem>& items, int x, int y) = 0;
+
+  // The pointer over the client area: "arrow", "arrow_plus", "hand" or "mouse_hand".
+  virtual void SetPointer(const std::string& name) = 0;
+  // The window's icon drawn by the logic (size x size pixels); no drawing restores the
+  // program's own icon.
+  virtual void SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) = 0;
+
+  // The two scroll bars: years (horizontal) and months (vertical). Setting a value
+  // reports it as a scroll would; RestoreMonth puts the month back quietly.
+  virtual void SetYearRange(int first, int last, int pageSize, int value) = 0;
+  virtual void SetYear(int year) = 0;
+  virtual void SetMonth(int month) = 0;
+  virtual void RestoreMonth(int month) = 0;
+  virtual int Year() const = 0;
+  virtual int Month() const = 0;
+
+  // Work done once the current event is handled, as a posted message would be.
+  virtual void Post(std::function<void()> work) = 0;
+  // Ends the program with an exit status once control returns to the event loop.
+  virtual void Quit(int status) = 0;
+  // The name and version of the operating system, for the Version dialog.
+  virtual std::string SystemName() const = 0;
 };
 
 }  // namespace platform

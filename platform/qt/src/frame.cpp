@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
-#include <QLineEdit>
+#include <QCloseEvent>
+#include <QSysInfo>
 #include <QSignalBlocker>
 #include <QLabel>
 #include <QAudioDevice>
@@ -32,6 +32,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "platform/popup_window.h"
+#include "platform/qt/template_dialog.h"
 
 #include <fstream>
 #include <map>
@@ -152,23 +155,6 @@ void Frame::SetPointer(const std::string& name) {
   if (!QFile::exists(file)) return;
   const QPoint spot = hotSpots.at(name);
   setCursor(QCursor(QPixmap(file), spot.x(), spot.y()));
-}
-
-bool Frame::AskTwoDate(const std::string& dateText) {
-  QDialog dialog(this);
-  dialog.setWindowTitle("Calendar Statistics");
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel("Starting date selected!", &dialog));
-  auto* field = new QLineEdit(QString::fromStdString(dateText), &dialog);
-  field->setReadOnly(true);
-  field->setMaxLength(50);
-  layout->addWidget(field);
-  layout->addWidget(new QLabel("Hold Alt and click the end date.", &dialog));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  return dialog.exec() == QDialog::Accepted;
 }
 
 void Frame::SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) {
@@ -369,44 +355,87 @@ namespace {
 
 class ProgressWindow final : public Progress {
  public:
-  explicit ProgressWindow(QWidget* parent) : m_dialog(parent) {
-    m_dialog.setWindowTitle("Reports Status");
+  explicit ProgressWindow(QWidget* parent) : m_dialog(parent, StatusTemplate()) {
     m_dialog.setModal(false);
-    auto* layout = new QVBoxLayout(&m_dialog);
-    for (QLabel*& line : m_lines) {
-      line = new QLabel(&m_dialog);
-      line->setMinimumWidth(260);
-      layout->addWidget(line);
-    }
-    auto* cancel = new QPushButton("Cancel", &m_dialog);
-    QObject::connect(cancel, &QPushButton::clicked, [this] { m_running = false; });
-    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    m_dialog.onControl = [this](int id) {
+      if (id == 2) m_running = false;  // the window stays; the run stops at its next check
+    };
   }
   void Start(const std::string& first) override {
-    m_lines[0]->setText(QString::fromStdString(first));
-    m_lines[1]->clear();
-    m_lines[2]->clear();
+    m_dialog.SetText(101, first);
+    m_dialog.SetText(102, "");
+    m_dialog.SetText(103, "");
     m_running = true;
     m_dialog.show();
     m_dialog.raise();
     m_dialog.activateWindow();
   }
-  void SetLine2(const std::string& text) override { Set(1, text); }
-  void SetLine3(const std::string& text) override { Set(2, text); }
+  void SetLine2(const std::string& text) override { Set(102, text); }
+  void SetLine3(const std::string& text) override { Set(103, text); }
   bool IsRunning() const override { return m_running; }
   void Hide() override { m_dialog.hide(); }
 
  private:
-  void Set(int line, const std::string& text) {
+  void Set(int id, const std::string& text) {
     QCoreApplication::processEvents();  // a repaint, or a click on Cancel
-    m_lines[line]->setText(QString::fromStdString(text));
+    m_dialog.SetText(id, text);
   }
-  QDialog m_dialog;
-  QLabel* m_lines[3] = {nullptr, nullptr, nullptr};
+  TemplateDialog m_dialog;
   bool m_running = true;
 };
 
+// A pop-up beside the main window, painted through an image so flood fills can read it.
+class Popup final : public QWidget, public PopupWindow {
+ public:
+  Popup(QWidget* owner, const std::string& caption, const Rect& place) : QWidget(owner, Qt::Window | Qt::Tool) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString::fromStdString(caption));
+    Popup::MoveTo(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    show();
+  }
+  void SetCaption(const std::string& text) override { setWindowTitle(QString::fromStdString(text)); }
+  void Repaint() override { repaint(); }
+  void MoveTo(int x, int y, int width, int height) override {
+    setFixedSize(width, height);
+    move(x, y);
+  }
+  void Raise() override {
+    raise();
+    activateWindow();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (onPaint) {
+      QPainter p(&image);
+      onPaint(*MakePainter(p));
+    }
+    QPainter(this).drawImage(0, 0, image);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->accept();
+    // The owner drops the window after the close has been handled.
+    if (onClosed) QTimer::singleShot(0, this, [this] { onClosed(); });
+  }
+};
+
 }  // namespace
+
+std::unique_ptr<Dialog> Frame::CreateDialog(const DialogTemplate& dialogTemplate) {
+  return std::make_unique<TemplateDialog>(this, dialogTemplate);
+}
+
+std::unique_ptr<PopupWindow> Frame::CreatePopup(const std::string& caption, const Rect& screenPlace) {
+  return std::make_unique<Popup>(this, caption, screenPlace);
+}
+
+void Frame::Post(std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); }
+
+void Frame::Quit(int status) { QApplication::exit(status); }
+
+std::string Frame::SystemName() const { return QSysInfo::prettyProductName().toStdString(); }
 
 std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent) { return std::make_unique<ProgressWindow>(parent); }
 

@@ -13,10 +13,34 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 
 namespace platform::qt {
+
+namespace {
+
+// A Canvas control: painted by the logic into an image first, so flood fills can read it.
+class Canvas final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(Painter&)> draw;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    if (draw) {
+      QPainter p(&image);
+      draw(*MakePainter(p));
+    }
+    QPainter(this).drawImage(0, 0, image);
+  }
+};
+
+}  // namespace
 
 TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent) {
   setObjectName(QString::fromStdString(t.name));
@@ -82,6 +106,9 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         w = new QGroupBox(text, this);
         w->lower();
         break;
+      case ControlKind::Canvas:
+        w = new Canvas(this);
+        break;
       case ControlKind::Picture: {
         auto* picture = new QLabel(this);
         picture->setPixmap(QPixmap(QString::fromStdString(DataDirectory() + "/bitmaps/" + c.text + ".png")));
@@ -98,6 +125,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
 }
 
 int TemplateDialog::Run() { return exec(); }
+
+void TemplateDialog::CenterOnScreen() { platform::qt::CenterOnScreen(this); }
 
 QWidget* TemplateDialog::Control(int id) const {
   const auto it = m_controls.find(id);
@@ -172,8 +201,15 @@ int TemplateDialog::ListSelection(int id) const {
   return list == nullptr ? -1 : list->currentIndex();
 }
 
+void TemplateDialog::SetDrawing(int id, std::function<void(Painter&)> draw) {
+  if (auto* canvas = dynamic_cast<Canvas*>(Control(id))) {
+    canvas->draw = std::move(draw);
+    canvas->update();
+  }
+}
+
 void TemplateDialog::ShowError(const std::string& text, const std::string& caption) {
-  QApplication::beep();
+  if (beepOnError) QApplication::beep();
   QMessageBox::critical(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 

@@ -77,6 +77,9 @@ class MainWindow {
 
   bool HelpMode() const { return m_helpMode; }
 
+  // A modeless window opened or closed: its item is grey while it is open.
+  void SetWindowOpen(int handler, bool open);
+
   // The internal clock (12:00 at start) and its menu item's text.
   int InternalClockHour() const { return m_clockHour; }
   int InternalClockMinute() const { return m_clockMinute; }

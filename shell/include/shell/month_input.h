@@ -12,6 +12,7 @@
 #include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
 
 namespace shell {
 
@@ -66,6 +67,9 @@ bool AustralianWithoutSaving(int code, double zoneHours, bool south, int latitud
 
 // The title's month menu: the twelve names, the shown one marked with "*".
 std::vector<std::string> MonthMenuTexts(int displayedMonth);
+
+// "TWODATE": the two-date selection's start date (field 100), OK and Cancel.
+const platform::DialogTemplate& TwoDateTemplate();
 
 // The months the view may show: with the Julian calendar, nothing after August 1752
 // (September 1582 for Europe).

@@ -3,10 +3,20 @@
 // logic asked of it and answers from a script.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/fake/scripted_dialog.h"
+#include "platform/menu.h"
+#include "platform/painter.h"
+#include "platform/popup_window.h"
 #include "platform/window_host.h"
 
 namespace platform::fake {
@@ -95,6 +105,86 @@ class RecordingHost final : public WindowHost {
     log.push_back("shutdown requested");
     return desktopAccepts;
   }
+
+  // Dialogs run their script by template name ("dialog NAME" in the log); the last one
+  // created stays readable after it ran.
+  std::map<std::string, std::function<void(ScriptedDialog&)>> dialogScripts;
+  ScriptedDialog* lastDialog = nullptr;
+  std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& t) override {
+    log.push_back("dialog " + t.name);
+    auto d = std::make_unique<ScriptedDialog>();
+    d->name = t.name;
+    if (const auto it = dialogScripts.find(t.name); it != dialogScripts.end()) d->script = it->second;
+    lastDialog = d.get();
+    return d;
+  }
+
+  struct FakePopup final : PopupWindow {
+    RecordingHost* host;
+    std::string caption;
+    int repaints = 0;
+    Rect place{};
+    explicit FakePopup(RecordingHost* h) : host(h) {}
+    ~FakePopup() override {
+      if (host->popup == this) host->popup = nullptr;
+    }
+    void SetCaption(const std::string& text) override { caption = text; }
+    void Repaint() override { ++repaints; }
+    void MoveTo(int x, int y, int w, int h) override { place = {x, y, x + w, y + h}; }
+    void Raise() override { host->log.push_back("raise " + caption); }
+  };
+  FakePopup* popup = nullptr;  // the last pop-up window created, while it lives
+  std::unique_ptr<PopupWindow> CreatePopup(const std::string& caption, const Rect& r) override {
+    log.push_back("popup " + caption);
+    auto p = std::make_unique<FakePopup>(this);
+    p->caption = caption;
+    p->place = r;
+    popup = p.get();
+    return p;
+  }
+
+  std::deque<std::optional<int>> menuChoices;  // what each pop-up menu returns; nothing when empty
+  std::vector<MenuItem> lastMenu;
+  std::optional<int> ShowPopupMenu(std::vector<MenuItem>& items, int x, int y) override {
+    log.push_back("menu at " + std::to_string(x) + "," + std::to_string(y));
+    lastMenu = items;
+    if (menuChoices.empty()) return std::nullopt;
+    const std::optional<int> chosen = menuChoices.front();
+    menuChoices.pop_front();
+    return chosen;
+  }
+  std::string pointer = "arrow";
+  void SetPointer(const std::string& name) override { pointer = name; }
+  int iconSize = 0;
+  void SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) override { iconSize = draw ? size : 0; }
+
+  int firstYear = 1753, lastYear = 2153, year = 2000, month = 1;
+  void SetYearRange(int first, int last, int, int value) override {
+    firstYear = first;
+    lastYear = last;
+    year = value;
+  }
+  void SetYear(int y) override { year = y; }
+  void SetMonth(int m) override { month = m; }
+  void RestoreMonth(int m) override { month = m; }
+  int Year() const override { return year; }
+  int Month() const override { return month; }
+
+  std::vector<std::function<void()>> posted;  // run by RunPosted, as the event loop would
+  void Post(std::function<void()> work) override { posted.push_back(std::move(work)); }
+  void RunPosted() {
+    while (!posted.empty()) {
+      auto work = std::move(posted.front());
+      posted.erase(posted.begin());
+      work();
+    }
+  }
+  std::optional<int> quitStatus;
+  void Quit(int status) override {
+    log.push_back("quit " + std::to_string(status));
+    quitStatus = status;
+  }
+  std::string SystemName() const override { return "Test System 1"; }
 };
 
 }  // namespace platform::fake

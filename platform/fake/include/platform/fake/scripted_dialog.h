@@ -2,6 +2,7 @@
 // A dialog view held in memory: tests set fields and press controls, then read back
 // what the logic showed.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace platform::fake {
 
-class ScriptedDialog final : public DialogView {
+class ScriptedDialog final : public Dialog {
  public:
   std::map<int, std::string> texts;
   std::map<int, bool> enabled, shown, checked;
@@ -19,6 +20,22 @@ class ScriptedDialog final : public DialogView {
   std::vector<std::string> errors;  // "caption: text"
   int focused = 0;
   int result = 0;  // 0 while open
+  std::string name;  // the template's
+  // What the user does while the dialog runs (press controls through Press); without a
+  // script the dialog is closed at once (Cancel).
+  std::function<void(ScriptedDialog&)> script;
+
+  int Run() override {
+    if (script) script(*this);
+    if (result == 0) Press(2);
+    return result == 0 ? 2 : result;
+  }
+  void CenterOnScreen() override {}
+  // A click on a control as the dialog reports it.
+  void Press(int id) {
+    if (onControl) onControl(id);
+    else if (id == 1 || id == 2) result = id;
+  }
 
   void SetText(int id, const std::string& text) override { texts[id] = text; }
   std::string Text(int id) const override {
@@ -46,6 +63,8 @@ class ScriptedDialog final : public DialogView {
     const auto it = selections.find(id);
     return it == selections.end() ? -1 : it->second;
   }
+  std::map<int, std::function<void(Painter&)>> drawings;
+  void SetDrawing(int id, std::function<void(Painter&)> draw) override { drawings[id] = std::move(draw); }
   void ShowError(const std::string& text, const std::string& caption) override { errors.push_back(caption + ": " + text); }
   void End(int r) override { result = r; }
 

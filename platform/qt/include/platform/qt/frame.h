@@ -25,12 +25,8 @@ namespace platform::qt {
 // beside the executable (the build tree and the installed layout alike).
 std::string DataDirectory();
 
-enum class MouseKind { Down, Move, Up, DoubleClick, RightDown, RightDoubleClick };
-struct MouseEvent {
-  MouseKind kind;
-  int x, y;
-  bool shift, control, alt;
-};
+using platform::MouseEvent;
+using platform::MouseKind;
 
 // A child window whose contents the logic paints and whose mouse it hears.
 class ChildWindow : public QWidget {
@@ -67,26 +63,11 @@ class Frame : public QWidget, public WindowHost {
 
   // The two scroll bars: horizontal for years, vertical for months.
   void CreateScrollBars(Rect yearBar, Rect monthBar);
-  void SetYearRange(int first, int last, int pageSize, int value);
-  void SetMonth(int month);
-  int Year() const;
-  int Month() const;
+  // Month bar steps past December or before January.
+  std::function<void(int step)> onMonthWrap;
 
   void StartTimer(int milliseconds);
   void ShowSystemMenu();
-  // A pop-up menu at a client point; the chosen id, or nothing.
-  std::optional<int> ShowPopupMenu(std::vector<MenuItem>& items, int x, int y);
-  // The pointer over the client area: "arrow", "arrow_plus", "hand" or "mouse_hand".
-  void SetPointer(const std::string& name);
-  // The two-date selection's dialog: shows the start date; false for Cancel.
-  bool AskTwoDate(const std::string& dateText);
-  // Month bar steps past December or before January.
-  std::function<void(int step)> onMonthWrap;
-  void SetYear(int year);
-  // The window's icon drawn by the logic (size x size pixels); an empty draw restores the
-  // program's own icon.
-  void SetDrawnIcon(int size, const std::function<void(Painter&)>& draw);
-  void RestoreMonth(int month);  // back to a month without telling onScroll
 
   // WindowHost.
   void SetCaption(const std::string& text) override;
@@ -111,6 +92,20 @@ class Frame : public QWidget, public WindowHost {
   void ShowPrinterSetup() override;
   bool RequestRestart() override;
   bool RequestShutdown() override;
+  std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& dialogTemplate) override;
+  std::unique_ptr<PopupWindow> CreatePopup(const std::string& caption, const Rect& screenPlace) override;
+  std::optional<int> ShowPopupMenu(std::vector<MenuItem>& items, int x, int y) override;
+  void SetPointer(const std::string& name) override;
+  void SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) override;
+  void SetYearRange(int first, int last, int pageSize, int value) override;
+  void SetYear(int year) override;
+  void SetMonth(int month) override;
+  void RestoreMonth(int month) override;
+  int Year() const override;
+  int Month() const override;
+  void Post(std::function<void()> work) override;
+  void Quit(int status) override;
+  std::string SystemName() const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

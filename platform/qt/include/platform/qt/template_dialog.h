@@ -13,12 +13,12 @@ class QButtonGroup;
 
 namespace platform::qt {
 
-class TemplateDialog final : public QDialog, public DialogView {
+class TemplateDialog final : public QDialog, public Dialog {
  public:
   TemplateDialog(QWidget* parent, const DialogTemplate& dialogTemplate);
 
-  std::function<void(int id)> onControl;  // buttons, radio buttons, check boxes, list choices
-  int Run();                              // modal; the result given to End (2 when closed)
+  int Run() override;
+  void CenterOnScreen() override;
 
   void SetText(int id, const std::string& text) override;
   std::string Text(int id) const override;
@@ -31,6 +31,7 @@ class TemplateDialog final : public QDialog, public DialogView {
   void SetListItems(int id, const std::vector<std::string>& items) override;
   void SetListSelection(int id, int index) override;
   int ListSelection(int id) const override;
+  void SetDrawing(int id, std::function<void(Painter&)> draw) override;
   void ShowError(const std::string& text, const std::string& caption) override;
   void End(int result) override;
 

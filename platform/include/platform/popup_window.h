@@ -1,0 +1,23 @@
+#pragma once
+// A small window of the program's own beside the main window (the moon phases list,
+// the events list): painted by the logic, closed by its close box or by the logic.
+
+#include <functional>
+#include <string>
+
+#include "platform/painter.h"
+
+namespace platform {
+
+class PopupWindow {
+ public:
+  virtual ~PopupWindow() = default;
+  std::function<void(Painter&)> onPaint;  // the whole client area, (0, 0) its top-left
+  std::function<void()> onClosed;         // the user closed it; the owner drops it afterwards
+  virtual void SetCaption(const std::string& text) = 0;
+  virtual void Repaint() = 0;  // draws at once, as a paint through its own device context
+  virtual void MoveTo(int x, int y, int width, int height) = 0;
+  virtual void Raise() = 0;
+};
+
+}  // namespace platform

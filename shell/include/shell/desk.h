@@ -1,0 +1,146 @@
+#pragma once
+// The program's run state and the month view's answers to the mouse, behind the
+// platform's WindowHost: the settings and the current Location, the held day, the
+// two-date selection, the recent cities, month navigation, the toolbar, and the
+// windows opened by command through one table. The Qt side only routes events here.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/settings.h"
+#include "dialogs/city_table.h"
+#include "dialogs/toolbar.h"
+#include "ephemeris/orbit_api.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/painter.h"
+#include "platform/window_host.h"
+#include "shell/main_window.h"
+#include "shell/month_input.h"
+#include "shell/month_view.h"
+#include "shell/preferences.h"
+
+namespace shell {
+
+class ModelessWindow;
+
+// The day a window is asked about: a held or selected day, or today at the clock's time.
+struct DayAsked {
+  int day, month, year;
+  bool given;  // a day of the grid (at the internal clock's time), not "now"
+};
+
+class Desk {
+ public:
+  // configDir holds SORVANT4.INI and SORVANTA.ZON; strings is the program's string table.
+  Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
+       dialogs::CityTable::StringSource strings);
+  ~Desk();
+
+  // An error that stops the start (a settings file that cannot be created), or "".
+  const std::string& StartError() const { return m_startError; }
+  bool FirstRun() const { return m_firstRun; }
+  // A message to show once the window is up (a partly damaged settings file), or "".
+  const std::string& StartWarning() const { return m_startWarning; }
+
+  // Places the window, starts the first run's dialogs when asked to.
+  void Show(bool runFirstRunDialogs);
+
+  // Events of the main window.
+  void Paint(platform::Painter& painter);
+  void OnMouse(const platform::MouseEvent& e);
+  void OnTimer();
+  void OnScroll(int year, int month);
+  void OnMonthWrap(int step);
+  void OnSystemCommand(int id);
+  void OnCommand(int command);
+  void OnFunctionKey(int n, bool shift);
+  void OnEscape();
+  // The toolbar across the top: its drawing and its mouse (commands run posted).
+  void PaintToolbar(platform::Painter& painter);
+  void OnToolbarMouse(const platform::MouseEvent& e);
+  std::function<void()> repaintToolbar;
+
+  // What the windows read and change.
+  calendar::Settings& Settings() { return m_settings; }
+  const std::optional<dialogs::Location>& Location() const { return m_location; }
+  dialogs::Location& CurrentLocation() { return *m_location; }
+  const orbit::Api& Api() const { return m_api; }
+  const platform::Clock& Clock() const { return m_clock; }
+  platform::WindowHost& Host() { return m_host; }
+  const dialogs::CityTable& Cities() const { return m_cities; }
+  std::string String(int id) const { return std::string(m_strings(id)); }
+  const std::string& ConfigDir() const { return m_configDir; }
+  MainWindow& Window() { return *m_window; }
+  dialogs::Toolbar& Toolbar() { return m_toolbar; }
+  SavedEventFlags& SavedEvents() { return m_savedEvents; }
+  bool IsFirstRun() const { return m_firstRun; }
+  void EndFirstRun() { m_firstRun = false; }
+  const std::optional<HeldView>& Held() const { return m_held; }
+  int DisplayedYear() const { return m_host.Year(); }
+  int DisplayedMonth() const { return m_host.Month(); }
+
+  // The held or selected day, or today: what the day windows show.
+  DayAsked DayInQuestion() const;
+  // The current city's name: the first line of SORVANTA.ZON for the own city.
+  std::string CityName() const;
+
+  // A dialog from its template, beeping on errors as the user's dialog sounds say.
+  std::unique_ptr<platform::Dialog> MakeDialog(const platform::DialogTemplate& dialogTemplate);
+  // Opens the window of a command handler (numbered as the system items) by the table.
+  void OpenWindow(int handler);
+
+  // Work after a change: the settings file, today's sunrise, the window icon, the
+  // toolbar's states, the year bar's range, and a fresh view.
+  void WriteSettings();
+  void RecomputeSun();
+  void UpdateMoonIcon();
+  void RefreshButtons();
+  void ApplyYearRange();
+  void GoToMonth(int month, int year);
+  void RefreshModeless();  // the pop-up windows follow the month, the place and the rules
+  // The missing user city file's message; the program then ends.
+  void UserCityFileMissing();
+
+  // The modeless pop-ups by handler: at most one each.
+  ModelessWindow* Modeless(int handler);
+  void SetModeless(int handler, std::unique_ptr<ModelessWindow> window);
+
+ private:
+  void PressDay(const Hit& hit, const platform::MouseEvent& e);
+  void ReleaseHold();
+  void ShowRecentCities(int x, int y);
+  void SwitchToCity(int slot);
+  void RightDown(const platform::MouseEvent& e);
+  void StartTwoDateSelection(const CellDate& date, int column);
+  void RunFirstRun();
+
+  std::string m_configDir;
+  const orbit::Api& m_api;
+  const platform::Clock& m_clock;
+  platform::WindowHost& m_host;
+  calendar::Settings m_settings;
+  bool m_firstRun = false;
+  std::string m_startError, m_startWarning;
+  dialogs::CityTable::StringSource m_strings;
+  dialogs::Toolbar m_toolbar;
+  std::unique_ptr<MainWindow> m_window;
+  dialogs::CityTable m_cities;
+  std::optional<dialogs::Location> m_location;
+  bool m_locationLoaded = false;
+  SunRiseSet m_sun;
+  std::optional<HeldView> m_held;           // a held day's bands
+  std::optional<CellDate> m_heldDate;       // the held day itself
+  std::optional<std::string> m_nextEvent;   // the date band held: the next event
+  struct TwoDateStart {
+    int day, month, year, column;
+  };
+  std::optional<TwoDateStart> m_twoDateStart;
+  SavedEventFlags m_savedEvents;
+  std::vector<std::pair<int, std::unique_ptr<ModelessWindow>>> m_modeless;
+};
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+// Every window the shell opens by command, in one table: a window is a unit of its own
+// (its logic, its template, its opener) and one row here.
+
+#include "shell/main_window.h"
+
+namespace shell {
+
+class Desk;
+
+// The Moon Data dialog has no menu item: the month view's bottom band opens it.
+inline constexpr int kMoonDataHandler = 5555;
+
+struct WindowUnit {
+  int handler;  // the system item's number (kMoonDataHandler for the Moon Data dialog)
+  void (*open)(Desk& desk);
+};
+
+// The unit of a handler, or nullptr when that window does not exist.
+const WindowUnit* FindWindowUnit(int handler);
+
+// The menu items and buttons that are live: those whose windows exist.
+Features FeaturesOfWindowTable();
+
+// The openers, one file each.
+void OpenPositionOnEarth(Desk& desk);
+void OpenAbout(Desk& desk);
+void OpenInternalClock(Desk& desk);
+void OpenPreferences(Desk& desk);
+void OpenWorldTimeZones(Desk& desk);
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+// About, or with Shift held the Version dialog with the system's name.
+
+#include "dialogs/position_dialog.h"
+#include "shell/desk.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+namespace {
+
+const platform::DialogTemplate& VersionTemplate() {
+  static const platform::DialogTemplate t = [] {
+    platform::DialogTemplate d{"VERSION", "Sorvanta", 300, 160, {}};
+    d.controls.push_back({400, platform::ControlKind::Static, "", {20, 16, 280, 40}, 79, false, true});
+    d.controls.push_back({401, platform::ControlKind::Static, "v4.11.96", {20, 44, 280, 68}, 79, false, true});
+    d.controls.push_back({402, platform::ControlKind::Static, "30th March 1997", {20, 72, 280, 96}, 79, false, true});
+    d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {110, 112, 190, 142}});
+    return d;
+  }();
+  return t;
+}
+
+}  // namespace
+
+void OpenAbout(Desk& desk) {
+  if (!desk.Host().ShiftHeld()) {
+    auto dialog = desk.MakeDialog(dialogs::AboutTemplate());
+    dialog->onControl = [&](int id) {
+      if (id == 998) desk.Host().ShowHelpTopic(65566);
+      else dialog->End(1);
+    };
+    dialog->CenterOnScreen();
+    dialog->Run();
+    return;
+  }
+  auto dialog = desk.MakeDialog(VersionTemplate());
+  dialog->SetText(400, desk.Host().SystemName());
+  dialog->onControl = [&](int) { dialog->End(1); };
+  dialog->CenterOnScreen();
+  dialog->Run();
+}
+
+}  // namespace shell

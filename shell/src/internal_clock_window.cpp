@@ -1,0 +1,32 @@
+// The Internal Time dialog: the hour and minute the day windows use for a selected day.
+
+#include "calendar/text_helpers.h"
+#include "dialogs/position_dialog.h"
+#include "shell/desk.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+void OpenInternalClock(Desk& desk) {
+  auto dialog = desk.MakeDialog(dialogs::InternalClockTemplate());
+  MainWindow& window = desk.Window();
+  dialog->SetText(4410, calendar::TwoDigits(window.InternalClockHour()));
+  dialog->SetText(4411, calendar::TwoDigits(window.InternalClockMinute()));
+  dialog->onControl = [&](int id) {
+    if (id == 2) {
+      dialog->End(2);
+      return;
+    }
+    if (id != 1) return;
+    const calendar::InternalTime t = calendar::CheckInternalTime(dialog->Text(4410), dialog->Text(4411));
+    if (!t.valid) {
+      dialog->ShowError("Invalid time entered!", "Internal Time Error");
+      return;  // the dialog stays open
+    }
+    window.SetInternalClock(t.hour, t.minute);
+    dialog->End(1);
+  };
+  dialog->Run();
+}
+
+}  // namespace shell
