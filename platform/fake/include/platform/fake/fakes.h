@@ -106,16 +106,21 @@ class RecordingHost final : public WindowHost {
     return desktopAccepts;
   }
 
-  // Dialogs run their script by template name ("dialog NAME" in the log); the last one
-  // created stays readable after it ran.
+  // Dialogs run their script by template name ("dialog NAME" in the log); what the last
+  // one showed stays readable after it went away.
   std::map<std::string, std::function<void(ScriptedDialog&)>> dialogScripts;
-  ScriptedDialog* lastDialog = nullptr;
+  std::optional<ScriptedDialog> lastDialog;
   std::unique_ptr<Dialog> CreateDialog(const DialogTemplate& t) override {
     log.push_back("dialog " + t.name);
     auto d = std::make_unique<ScriptedDialog>();
     d->name = t.name;
     if (const auto it = dialogScripts.find(t.name); it != dialogScripts.end()) d->script = it->second;
-    lastDialog = d.get();
+    d->onClosed = [this](const ScriptedDialog& closed) {
+      lastDialog.emplace(closed);
+      lastDialog->onClosed = nullptr;
+      lastDialog->onControl = nullptr;
+      lastDialog->script = nullptr;
+    };
     return d;
   }
 

@@ -24,6 +24,14 @@ class ScriptedDialog final : public Dialog {
   // What the user does while the dialog runs (press controls through Press); without a
   // script the dialog is closed at once (Cancel).
   std::function<void(ScriptedDialog&)> script;
+  std::function<void(const ScriptedDialog&)> onClosed;  // as the dialog goes away
+
+  ScriptedDialog() = default;
+  ScriptedDialog(const ScriptedDialog&) = default;
+  ScriptedDialog& operator=(const ScriptedDialog&) = default;
+  ~ScriptedDialog() override {
+    if (onClosed) onClosed(*this);
+  }
 
   int Run() override {
     if (script) script(*this);

@@ -1,0 +1,157 @@
+// The desk through a recording host: the month view's mouse, and windows opened by
+// command through the table.
+
+#include "shell/desk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/fake/fakes.h"
+#include "platform/fake/recording_painter.h"
+#include "resources/strings.h"
+#include "shell/window_table.h"
+#include "support/orbit_builds.h"
+
+namespace {
+
+using platform::MouseEvent;
+using platform::MouseKind;
+using platform::fake::ManualClock;
+using platform::fake::RecordingHost;
+using platform::fake::ScriptedDialog;
+
+bool Logged(const RecordingHost& host, const std::string& line) {
+  return std::find(host.log.begin(), host.log.end(), line) != host.log.end();
+}
+
+class DeskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    m_orbit = test::Orbit(platform::OrbitBuild::Fp, &error);
+    ASSERT_NE(m_orbit, nullptr) << error;
+    m_dir = std::filesystem::path(::testing::TempDir()) / ("desk_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    desk = std::make_unique<shell::Desk>(m_dir.string(), m_orbit->Api(), clock, host, resources::String);
+    platform::fake::RecordingPainter painter;
+    desk->Paint(painter);  // the first paint reads the Location
+    ASSERT_TRUE(desk->Location());
+    host.log.clear();
+  }
+  void TearDown() override {
+    desk.reset();
+    std::filesystem::remove_all(m_dir);
+  }
+  void Press(int x, int y, bool shift = false, bool control = false, bool alt = false) {
+    desk->OnMouse(MouseEvent{MouseKind::Down, x, y, shift, control, alt});
+  }
+  std::string SettingsFile() const {
+    std::ifstream in(m_dir / "SORVANT4.INI", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  const platform::OrbitLibrary* m_orbit = nullptr;
+  std::filesystem::path m_dir;
+  RecordingHost host;
+  ManualClock clock{platform::LocalDateTime{1997, 1, 15, 2, 10, 30, 0}};
+  std::unique_ptr<shell::Desk> desk;
+};
+
+TEST_F(DeskTest, EveryLiveCommandOpensItsWindowThroughTheTable) {
+  struct Row {
+    int handler;
+    const char* dialog;
+  };
+  const Row rows[] = {
+      {shell::ids::kPositionOnEarth, "EARTH_POSITION"}, {shell::ids::kPreferences, "PREFERENCES_3"},
+      {shell::ids::kWorldTimeZones, "WORLDNEW"},         {shell::ids::kInternalClock, "INTERNAL_CLOCK"},
+      {shell::ids::kAbout, "ABOUT_R"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.dialog);
+    ASSERT_NE(shell::FindWindowUnit(row.handler), nullptr);
+    host.log.clear();
+    desk->OnSystemCommand(row.handler);
+    ASSERT_TRUE(host.lastDialog);
+    EXPECT_TRUE(Logged(host, std::string("dialog ") + host.lastDialog->name));
+    EXPECT_EQ(host.lastDialog->name, row.dialog);
+  }
+  // A menu item is live exactly when the table has its window.
+  const shell::Features f = shell::FeaturesOfWindowTable();
+  EXPECT_TRUE(f.preferences && f.positionOnEarth && f.worldTimeZones && f.internalClock && f.about);
+  EXPECT_EQ(f.reports, shell::FindWindowUnit(shell::ids::kSaveReports) != nullptr);
+}
+
+TEST_F(DeskTest, DialogErrorsBeepOnlyWithDialogSounds) {
+  for (const bool sounds : {true, false}) {
+    desk->Settings().DialogSounds = sounds;
+    EXPECT_EQ(desk->MakeDialog(shell::TwoDateTemplate())->beepOnError, sounds);
+  }
+  // The internal clock's check: a bad hour keeps the dialog open with its message.
+  host.dialogScripts["INTERNAL_CLOCK"] = [](ScriptedDialog& d) {
+    d.SetText(4410, "25");
+    d.Press(1);
+    EXPECT_EQ(d.result, 0) << "still open";
+    d.Press(2);
+  };
+  desk->OnSystemCommand(shell::ids::kInternalClock);
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->errors, std::vector<std::string>{"Internal Time Error: Invalid time entered!"});
+}
+
+TEST_F(DeskTest, TwoDateSelectionShowsTheStartDay) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);  // January 1997 begins on a Wednesday
+  host.dialogScripts["TWODATE"] = [](ScriptedDialog& d) { d.Press(2); };
+  desk->Settings().DialogSounds = true;
+  Press(24 + 32 * 2 + 5, 89 + 5, false, true, true);  // row 1, column 3: the 1st
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->name, "TWODATE");
+  EXPECT_EQ(host.lastDialog->Text(100), "Wednesday, 1 January, 1997");
+  EXPECT_EQ(host.log.front(), "beep") << "the exclamation sound comes before the dialog";
+  EXPECT_FALSE(desk->Window().HeldDateActive) << "the hold ends with the dialog";
+
+  desk->Settings().DateFormatMDY = true;
+  Press(24 + 32 * 3 + 5, 89 + 5, false, true, true);
+  EXPECT_EQ(host.lastDialog->Text(100), "Thursday, January 2, 1997");
+}
+
+TEST_F(DeskTest, MonthTitleMenuAndHeaderRightClick) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);
+  host.menuChoices.push_back(3005);
+  Press(50, 60);
+  ASSERT_EQ(host.lastMenu.size(), 12u);
+  EXPECT_EQ(host.lastMenu[0].text, "January*");
+  EXPECT_EQ(host.Month(), 5);
+
+  const bool sundayFirst = desk->Settings().WeekStartSunday;
+  desk->OnMouse(MouseEvent{MouseKind::RightDown, 100, 80, false, false, false});
+  EXPECT_NE(desk->Settings().WeekStartSunday, sundayFirst);
+  EXPECT_NE(SettingsFile().find("\r\n"), std::string::npos) << "the settings file was written";
+}
+
+TEST_F(DeskTest, HoldingADayShowsItsBandsUntilRelease) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);
+  Press(24 + 32 * 2 + 5, 89 + 5);
+  ASSERT_TRUE(desk->Held());
+  EXPECT_TRUE(desk->Window().HeldDateActive);
+  const shell::DayAsked asked = desk->DayInQuestion();
+  EXPECT_TRUE(asked.given);
+  EXPECT_EQ(asked.day, 1);
+  EXPECT_EQ(asked.month, 1);
+  EXPECT_EQ(asked.year, 1997);
+  desk->OnMouse(MouseEvent{MouseKind::Up, 24 + 32 * 2 + 5, 89 + 5, false, false, false});
+  EXPECT_FALSE(desk->Held());
+  EXPECT_FALSE(desk->DayInQuestion().given) << "without a held day the windows show now";
+}
+
+}  // namespace
