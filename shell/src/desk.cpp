@@ -37,6 +37,9 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
   m_window = std::make_unique<MainWindow>(m_settings, m_host, m_clock, [this] { WriteSettings(); },
                                           FeaturesOfWindowTable());
   m_window->openWindow = [this](int handler) { OpenWindow(handler); };
+  m_window->movePopup = [this](int handler, const platform::Rect& place) {
+    if (ModelessWindow* w = Modeless(handler)) w->MoveTo(place);
+  };
   m_window->onDayChanged = [this] {
     RecomputeSun();
     RefreshModeless();
@@ -374,9 +377,18 @@ ModelessWindow* Desk::Modeless(int handler) {
 }
 
 void Desk::SetModeless(int handler, std::unique_ptr<ModelessWindow> window) {
-  std::erase_if(m_modeless, [handler](const auto& entry) { return entry.first == handler; });
+  for (auto it = m_modeless.begin(); it != m_modeless.end(); ++it) {
+    if (it->first != handler) continue;
+    // A window closing calls this from its own handler: it goes away once that is done.
+    std::shared_ptr<ModelessWindow> closing = std::move(it->second);
+    m_modeless.erase(it);
+    m_host.Post([closing] {});
+    break;
+  }
   if (window) m_modeless.emplace_back(handler, std::move(window));
   m_window->SetWindowOpen(handler, Modeless(handler) != nullptr);
+  m_window->ArrangeWindows();
+  RefreshButtons();
 }
 
 void Desk::RefreshModeless() {

@@ -144,8 +144,8 @@ bool MainWindow::ToolbarButtonEnabled(int command) const {
   switch (command) {
     case ids::kCmdHelp: return true;
     case ids::kCmdHelpMode: return !m_helpMode;
-    case ids::kCmdMoonPhases: return f.moonPhases;
-    case ids::kCmdEvents: return f.events && !m_settings.JulianCalendar;
+    case ids::kCmdMoonPhases: return f.moonPhases && !m_moonPhasesOpen;
+    case ids::kCmdEvents: return f.events && !m_eventsOpen && !m_settings.JulianCalendar;
     case ids::kCmdOnThisDay: return f.onThisDay;
     case ids::kCmdAstroData: return f.astroData;
     case ids::kCmdReports: return f.reports;
@@ -228,7 +228,13 @@ void MainWindow::OnEscape() {
 void MainWindow::OnNonClientClick() { HelpFor(1011); }
 
 void MainWindow::SetWindowOpen(int handler, bool open) {
+  if (handler == ids::kMoonPhases) m_moonPhasesOpen = open;
+  if (handler == ids::kEvents) m_eventsOpen = open;
   if (MenuItem* item = platform::FindMenuItem(m_menu, handler)) item->greyed = open;
+}
+
+bool MainWindow::WindowOpen(int handler) const {
+  return handler == ids::kMoonPhases ? m_moonPhasesOpen : handler == ids::kEvents && m_eventsOpen;
 }
 
 void MainWindow::OnScroll() {
@@ -289,9 +295,29 @@ void MainWindow::ToggleAlwaysOnTop() {
 void MainWindow::ArrangeWindows() {
   int width = 0, height = 0;
   m_host.ScreenSize(&width, &height);
+  const int s = height > 600 ? 8 : 0;  // the height supplement of tall screens
+  const bool minimized = m_host.IsMinimized();
   m_x = (width - kWindowWidth) / 2;
   m_y = (height - 247) / 2;
-  if (!m_host.IsMinimized()) m_host.MoveTo(m_x, m_y, kClientWidth, kClientHeight);
+  if (!minimized) {
+    if (m_moonPhasesOpen) m_y = (height - 391) / 2;
+    if (m_eventsOpen) m_x = (width - 547) / 2;
+  } else if (m_eventsOpen && !m_moonPhasesOpen) {
+    m_x = (width - 260) / 2 - kWindowWidth;
+    m_y = (height - 391) / 2;
+  } else if (m_moonPhasesOpen && !m_eventsOpen) {
+    m_y = (height - 144) / 2 - 251;
+  } else if (m_moonPhasesOpen && m_eventsOpen) {
+    m_x = (width - 547) / 2;
+    m_y = (height - 391) / 2;
+  }
+  if (!minimized) m_host.MoveTo(m_x, m_y, kClientWidth, kClientHeight);
+  if (!movePopup) return;
+  if (m_moonPhasesOpen) movePopup(ids::kMoonPhases, {m_x, m_y + s + 265, m_x + kWindowWidth, m_y + s + 265 + 130 + s});
+  if (m_eventsOpen) {
+    const int y = m_moonPhasesOpen || minimized ? m_y : m_y - 72;
+    movePopup(ids::kEvents, {m_x + 291, y, m_x + 291 + 260, y + 395 + 2 * s});
+  }
 }
 
 void MainWindow::StartLauncherItem(int id) {

@@ -241,3 +241,56 @@ TEST(MainWindowSession, RestartAsksFirstAndShutdownGoesToTheDesktop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window and the open pop-ups by the arrangement rules, on a 1920 x 1080 screen
+// (height supplement 8) and a 800 x 600 one (none).
+TEST(MainWindowArrange, PopupsBesideTheMainWindow) {
+  struct Row {
+    const char* note;
+    int screenHeight;
+    bool minimized, moonPhases, events;
+    std::vector<std::string> moves;  // the main window's move, then the pop-ups'
+  };
+  const Row rows[] = {
+      {"alone", 1080, false, false, false, {"move 816,416 286x242"}},
+      {"moon phases below", 1080, false, true, false,
+       {"move 816,344 286x242", "popup 202 816,617 287x138"}},
+      {"events beside, raised by 72", 1080, false, false, true,
+       {"move 686,416 286x242", "popup 203 977,344 260x411"}},
+      {"both", 1080, false, true, true,
+       {"move 686,344 286x242", "popup 202 686,617 287x138", "popup 203 977,344 260x411"}},
+      {"minimised with moon phases", 1080, true, true, false, {"popup 202 816,490 287x138"}},
+      {"small screen, no supplement", 600, false, true, false,
+       {"move 816,104 286x242", "popup 202 816,369 287x130"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    Rig rig;
+    rig.host.screenHeight = row.screenHeight;
+    rig.host.minimized = row.minimized;
+    std::vector<std::string> moves;
+    rig.window.movePopup = [&](int handler, const platform::Rect& r) {
+      moves.push_back("popup " + std::to_string(handler) + " " + std::to_string(r.left) + "," + std::to_string(r.top) +
+                      " " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
+    };
+    rig.window.SetWindowOpen(shell::ids::kMoonPhases, row.moonPhases);
+    rig.window.SetWindowOpen(shell::ids::kEvents, row.events);
+    rig.host.log.clear();
+    rig.window.ArrangeWindows();
+    for (const std::string& line : rig.host.log)
+      if (line.rfind("move ", 0) == 0) moves.insert(moves.begin(), line);
+    EXPECT_EQ(moves, row.moves);
+  }
+}
+
+TEST(MainWindowArrange, AnOpenWindowGreysItsItemAndButton) {
+  Rig rig;
+  rig.window.SetWindowOpen(shell::ids::kMoonPhases, true);
+  EXPECT_TRUE(platform::FindMenuItem(rig.window.SystemMenu(), shell::ids::kMoonPhases)->greyed);
+  rig.window.SetWindowOpen(shell::ids::kMoonPhases, false);
+  EXPECT_FALSE(platform::FindMenuItem(rig.window.SystemMenu(), shell::ids::kMoonPhases)->greyed);
+}
+
+}  // namespace

@@ -77,8 +77,10 @@ class MainWindow {
 
   bool HelpMode() const { return m_helpMode; }
 
-  // A modeless window opened or closed: its item is grey while it is open.
+  // A modeless window (moon phases, events) opened or closed: its item and button are
+  // grey while it is open.
   void SetWindowOpen(int handler, bool open);
+  bool WindowOpen(int handler) const;
 
   // The internal clock (12:00 at start) and its menu item's text.
   int InternalClockHour() const { return m_clockHour; }
@@ -88,9 +90,11 @@ class MainWindow {
   void SyncAlwaysOnTop();
   bool HeldDateActive = false;  // the month view holds a day: the timer skips its work
 
-  // Window placement by the rules of ArrangeWindows (events and moon phases windows
-  // closed for now); fills the main window's position.
+  // Window placement by the rules of ArrangeWindows, the open moon phases and events
+  // windows beside the main one; fills the main window's position.
   void ArrangeWindows();
+  // Moves an open pop-up window (by its handler) to a screen place.
+  std::function<void(int handler, const platform::Rect& place)> movePopup;
   int X() const { return m_x; }
   int Y() const { return m_y; }
 
@@ -127,6 +131,7 @@ class MainWindow {
   int m_filterIndex = 1;
   int m_x = 0, m_y = 0;
   int m_clockHour = 12, m_clockMinute = 0;
+  bool m_moonPhasesOpen = false, m_eventsOpen = false;
 };
 
 }  // namespace shell
