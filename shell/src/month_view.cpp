@@ -5,9 +5,12 @@
 
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
+#include "dialogs/moon_data.h"
+#include "dialogs/astro_data.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "platform/fonts.h"
+#include "shell/moon_phase_list.h"
 
 namespace shell {
 namespace {
@@ -73,8 +76,7 @@ std::string DateBandText(const calendar::Settings& s, const platform::LocalDateT
 }
 
 bool DaylightSavingNow(const orbit::Api& api, const calendar::Settings& s, const platform::LocalDateTime& now) {
-  return orbit::ClockShifted(api, now.year, calendar::YearStartWeekday(now.year, {false, false}),
-                             {s.DstCountry, s.DstNotAutomatic, s.DstMode}, now.day, now.month, now.hour);
+  return dialogs::DaylightSavingActive(api, s, now.day, now.month, now.year, now.hour);
 }
 
 std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, const dialogs::Location& loc,
@@ -90,26 +92,6 @@ std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, c
                 orbit::Real6ToDouble(r[5]), orbit::Real6ToDouble(r[4]), orbit::Real6ToDouble(r[7]),
                 orbit::Real6ToDouble(r[6]));
   return text;
-}
-
-std::string PlaceLine(const std::string& cityName, const dialogs::Location& loc) {
-  return cityName + " at " + loc.LatitudeText + ", " + loc.LongitudeText;
-}
-
-std::string DaylightSavingLine(const calendar::Settings& s, const dialogs::Location& loc, bool active) {
-  static constexpr const char* kModes[] = {"Automatic", "Manual", "None;"};
-  std::string line = "Daylight Saving: ";
-  line += s.DstMode >= 0 && s.DstMode <= 2 ? kModes[s.DstMode] : "";
-  line += active && s.DstMode < 2 ? " (Active);" : " (Inactive);";
-  const double zone = loc.TimeZoneHours;
-  const double magnitude = zone < 0 ? -zone : zone;
-  const int whole = static_cast<int>(magnitude);
-  const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10)) % 10;
-  line += " Time Zone: (";
-  line += zone < 0 ? "-" : "+";
-  if (zone >= 0 && zone < 10) line += "0";
-  line += std::to_string(whole) + "." + std::to_string(tenths) + ")";
-  return line;
 }
 
 const platform::DialogTemplate& WorldTimeZonesTemplate() {
@@ -144,40 +126,11 @@ std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTi
 }
 
 void PaintPhaseIcon(Painter& p, int percent, int percentBefore) {
-  p.SetNoPen();
-  p.SetBrush(platform::kBlack);
-  p.Rectangle(0, 0, 36, 36);
-  p.SetPen(platform::kBlack);
-  p.SetBrush(platform::kWhite);
-  p.Ellipse(3, 3, 34, 34);
-  p.SetBrush(platform::kGrey);
-  if (percentBefore < percent)
-    p.Pie(3, 3, 34, 34, 18, 3, 18, 34);  // waxing: the left half dark
-  else
-    p.Pie(3, 3, 34, 34, 18, 34, 18, 3);
-  // The terminator: an ellipse whose width follows the lit share, grey up to half, then white.
-  struct Step {
-    int lowPercent, left;
-  };
-  static constexpr Step kSteps[] = {{3, 5},  {7, 6},   {10, 7},  {14, 8},  {17, 9},  {21, 10}, {24, 11},
-                                    {28, 12}, {31, 13}, {35, 14}, {38, 15}, {42, 16}, {45, 17}};
-  const int p50 = percent <= 50 ? percent : 100 - percent;  // the table is symmetric about half
-  p.SetNoPen();
-  p.SetBrush(percent <= 50 ? platform::kGrey : platform::kWhite);
-  if (p50 <= 2) {
-    p.Ellipse(3, 3, 34, 34);
-    return;
-  }
-  if (p50 >= 49) {
-    p.SetPen(platform::kWhite);
-    p.MoveTo(18, 4);
-    p.LineTo(18, 33);
-    return;
-  }
-  int left = 5;
-  for (const Step& step : kSteps)
-    if (p50 >= step.lowPercent) left = step.left;
-  p.Ellipse(left, 4, 37 - left, 33);
+  // The dialog's Moon at the icon's size, seen from the north: the bright limb faces
+  // west (right) while the Moon waxes and east (left) while it wanes.
+  const bool waxing = percentBefore < percent;
+  const int angle = dialogs::MoonDrawingAngle(waxing ? 270 : 90, percent, waxing ? percent + 1 : percent - 1);
+  dialogs::PaintMoon(p, percent, angle, dialogs::kMoonIconDisc);
 }
 
 void MoonPercents(const orbit::Api& api, const dialogs::Location& loc, const platform::LocalDateTime& now,
@@ -205,15 +158,8 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   const calendar::MonthLayoutResult layout = calendar::MonthLayout(month, year, mode);
   const int w = layout.firstWeekday;
 
-  int32_t phaseDays[6] = {0, 0, 0, 0, 0, 0}, phaseKinds[6] = {0, 0, 0, 0, 0, 0}, phaseCount = 0;
-  if (s.ShowMoonPhases) {
-    int16_t nd = 0, nm = 0, ny = 0;
-    Str255 times[6] = {};
-    st.api->CALCNEXTMOONPHASES(s.DstCountry, month, year,
-                               static_cast<int16_t>(calendar::YearStartWeekday(year, {false, false})),
-                               orbit::Real6FromDouble(st.location->TimeZoneHours), s.DstNotAutomatic, s.DstMode,
-                               s.Clock24Hour, s.ApproxPhases, phaseDays, phaseKinds, &phaseCount, &nd, &nm, &ny, times);
-  }
+  MoonPhaseList phases;
+  if (s.ShowMoonPhases) phases = MonthMoonPhases(*st.api, s, *st.location, month, year);
 
   p.SetPen(platform::kWhite);
   p.SetBrush(platform::kWhite);
@@ -315,8 +261,8 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     static constexpr const char* kMarks[] = {"nm", "fq", "fm", "lq"};
     p.SetFont(platform::SmallSerifFont());
     p.SetTextColor(kTeal);
-    for (int i = 0; i < phaseCount && i < 5; ++i) {
-      const int d = phaseDays[i], kind = phaseKinds[i] & 3;
+    for (const MoonPhase& phase : phases.phases) {
+      const int d = phase.day, kind = phase.kind;
       int c, r;
       if (s.WeekStartSunday) {
         c = (d + w) % 7;

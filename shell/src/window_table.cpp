@@ -12,6 +12,9 @@ constexpr std::array kUnits = {
     WindowUnit{ids::kInternalClock, &OpenInternalClock},
     WindowUnit{ids::kPreferences, &OpenPreferences},
     WindowUnit{ids::kWorldTimeZones, &OpenWorldTimeZones},
+    WindowUnit{ids::kAstroData, &OpenAstroData},
+    WindowUnit{kMoonDataHandler, &OpenMoonData},
+    WindowUnit{ids::kMoonPhases, &OpenMoonPhases},
 };
 
 }  // namespace

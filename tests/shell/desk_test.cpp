@@ -154,4 +154,64 @@ TEST_F(DeskTest, HoldingADayShowsItsBandsUntilRelease) {
   EXPECT_FALSE(desk->DayInQuestion().given) << "without a held day the windows show now";
 }
 
+TEST_F(DeskTest, ControlClickShowsTheDayAtTheInternalClock) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);
+  desk->Window().SetInternalClock(8, 0);
+  Press(24 + 32 * 2 + 5, 89 + 5, false, true, false);  // Wednesday 1 January 1997
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->name, "ASTRO_DETAILS");
+  // The selected day's own weekday at 08:00, not the clock's (Wednesday 15 January).
+  EXPECT_EQ(host.lastDialog->Text(8000), "Wednesday, 1 January, 1997 AD at 8:00 am");
+  EXPECT_FALSE(desk->Window().HeldDateActive) << "the hold ends with the dialog";
+  EXPECT_FALSE(desk->DayInQuestion().given);
+
+  // F5 without a held day: now, with the system clock's weekday.
+  desk->OnFunctionKey(5, false);
+  EXPECT_EQ(host.lastDialog->Text(8000), "Wednesday, 15 January, 1997 AD at 10:30 am");
+}
+
+TEST_F(DeskTest, TheBottomBandOpensMoonData) {
+  Press(100, 230);
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->name, "BORDLGDIALOG");
+  EXPECT_EQ(host.lastDialog->Text(1002), "London, England");
+  EXPECT_EQ(host.lastDialog->drawings.count(1010), 1u) << "the Moon is drawn on its canvas";
+}
+
+TEST_F(DeskTest, MoonPhasesWindowFollowsTheMonthAndClosesOnce) {
+  host.SetYearRange(1753, 2153, 5, 2023);
+  host.SetMonth(8);
+  desk->OnFunctionKey(2, false);
+  ASSERT_NE(host.popup, nullptr);
+  EXPECT_EQ(host.popup->caption, "Moon Phases: Aug 2023 AD (+00.0)");
+  EXPECT_TRUE(desk->Window().WindowOpen(shell::ids::kMoonPhases));
+  EXPECT_FALSE(desk->Toolbar().IsEnabled(shell::ids::kCmdMoonPhases));
+  const int repaints = host.popup->repaints;
+
+  // A second F2 makes no second window.
+  host.log.clear();
+  desk->OnFunctionKey(2, false);
+  EXPECT_FALSE(Logged(host, "popup Moon Phases"));
+
+  // The month bar moves: the window follows at once.
+  host.SetMonth(9);
+  desk->OnScroll(2023, 9);
+  EXPECT_EQ(host.popup->caption, "Moon Phases: Sep 2023 AD (+00.0)");
+  EXPECT_GT(host.popup->repaints, repaints);
+
+  // The date changes at midnight: the window is drawn anew.
+  const int beforeMidnight = host.popup->repaints;
+  clock.Set(platform::LocalDateTime{1997, 1, 16, 3, 0, 0, 0});
+  desk->OnTimer();
+  EXPECT_GT(host.popup->repaints, beforeMidnight);
+
+  // The user closes it: the item and the button come back once the close is handled.
+  host.popup->onClosed();
+  host.RunPosted();
+  EXPECT_EQ(host.popup, nullptr) << "the window is gone";
+  EXPECT_FALSE(desk->Window().WindowOpen(shell::ids::kMoonPhases));
+  EXPECT_TRUE(desk->Toolbar().IsEnabled(shell::ids::kCmdMoonPhases));
+}
+
 }  // namespace

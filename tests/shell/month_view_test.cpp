@@ -64,20 +64,28 @@ TEST(MonthViewText, MinimisedCaption) {
   EXPECT_EQ(shell::IconCaption(s, now), "Sorvanta");
 }
 
+// The icon is the Moon data dialog's picture at radius 15 on a black square; its pixels
+// are checked on a real image by the window tests. Here: which side gets which colour.
 TEST(PhaseIcon, WaxingQuarterAndFull) {
   platform::fake::RecordingPainter waxing;
   shell::PaintPhaseIcon(waxing, 25, 18);
-  EXPECT_TRUE(Has(waxing.calls, "pie 3,3,34,34 18,3,18,34")) << "waxing: the left half grey";
-  EXPECT_TRUE(Has(waxing.calls, "ellipse 11,4,26,33")) << "25 %: the grey ellipse from x 11 to 26";
+  ASSERT_GE(waxing.calls.size(), 6u);
+  EXPECT_EQ(waxing.calls[1], "brush 0,0,0");
+  EXPECT_EQ(waxing.calls[2], "rectangle 0,0,36,36");
+  EXPECT_EQ(waxing.calls[5], "ellipse 3,3,34,34");
   EXPECT_EQ(waxing.calls[waxing.calls.size() - 2], "brush 128,128,128");
+  EXPECT_EQ(waxing.calls.back(), "flood 14,18 0,0,0") << "waxing: the dark side filled on the left";
   platform::fake::RecordingPainter waning;
   shell::PaintPhaseIcon(waning, 75, 82);
-  EXPECT_TRUE(Has(waning.calls, "pie 3,3,34,34 18,34,18,3"));
-  EXPECT_TRUE(Has(waning.calls, "ellipse 11,4,26,33")) << "75 % mirrors 25 %";
-  EXPECT_EQ(waning.calls[waning.calls.size() - 2], "brush 255,255,255") << "white beyond half";
+  EXPECT_EQ(waning.calls[waning.calls.size() - 2], "brush 255,255,255");
+  EXPECT_EQ(waning.calls.back(), "flood 14,18 0,0,0") << "waning gibbous: the lit side filled on the left";
   platform::fake::RecordingPainter half;
   shell::PaintPhaseIcon(half, 50, 44);
-  EXPECT_EQ(half.calls.back(), "line 18,33");
+  EXPECT_EQ(half.calls.back(), "flood 26,18 0,0,0") << "waxing half: the right half white";
+  platform::fake::RecordingPainter full;
+  shell::PaintPhaseIcon(full, 99, 97);
+  EXPECT_EQ(full.calls.back(), "ellipse 3,3,34,34") << "full: a plain white disc";
+  EXPECT_EQ(full.calls[full.calls.size() - 2], "brush 255,255,255");
 }
 
 TEST(MonthViewText, PlaceAndDaylightSavingLines) {

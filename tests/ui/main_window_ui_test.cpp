@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,82 @@ TEST_F(MainWindowUi, WorldTimeZones) {
   ASSERT_TRUE(done);
   EXPECT_EQ(place, "London, England at [51\u00B030'N], [000\u00B010'W]");
   EXPECT_EQ(saving.rfind("Daylight Saving: Automatic (", 0), 0u) << saving;
+}
+
+// The almanac's own windows through their key or click: each opens, shows its lines and
+// closes; screenshots go to the build tree.
+TEST_F(MainWindowUi, AstronomicalDataByF5) {
+  bool done = false;
+  QStringList lines;
+  WhenModal("ASTRO_DETAILS", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/astro_data.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
+    Button(w, "OK")->click();
+    done = true;
+  });
+  Key(Qt::Key_F5);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(lines.filter(QRegularExpression("^Julian Date: \\d+\\.\\d{4}$")).size() == 1) << lines.join("|").toStdString();
+  EXPECT_EQ(lines.filter(QRegularExpression("^London, England at ")).size(), 1);
+  EXPECT_EQ(lines.filter(QRegularExpression("^Distance to Earth: ")).size(), 2) << "the Sun's and the Moon's";
+}
+
+TEST_F(MainWindowUi, MoonDataByTheBottomBand) {
+  QWidget& frame = m_program->Frame();
+  bool done = false;
+  QStringList lines;
+  QImage shot;
+  WhenModal("BORDLGDIALOG", [&](QWidget* w) {
+    shot = w->grab().toImage();
+    shot.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/moon_data.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
+    Button(w, "OK")->click();
+    done = true;
+  });
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(100, 230), frame.mapToGlobal(QPointF(100, 230)), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&frame, &down);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(lines.filter(QRegularExpression("^Illuminated Fraction: \\d+\\.\\d\\d%$")).size(), 1)
+      << lines.join("|").toStdString();
+  EXPECT_EQ(lines.filter(QRegularExpression("^Latitude: \\[51")).size(), 1);
+  // The drawn Moon: a black outline on the grey ground, white or grey inside.
+  int black = 0;
+  for (int x = 0; x < shot.width(); ++x)
+    if (shot.pixelColor(x, shot.height() / 2) == QColor(Qt::black)) ++black;
+  EXPECT_GE(black, 2) << "the disc's outline crosses the middle row";
+}
+
+TEST_F(MainWindowUi, MoonPhasesByF2FollowsTheMonth) {
+  const auto phasesWindow = []() -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle().startsWith("Moon Phases: ")) return w;
+    return nullptr;
+  };
+  m_program->Frame().SetYearRange(1753, 2153, 5, 2023);
+  m_program->Frame().SetMonth(8);  // two full moons: 1 and 31 August 2023
+  QApplication::processEvents();
+  Key(Qt::Key_F2);
+  QWidget* w = phasesWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle().toStdString(), "Moon Phases: Aug 2023 AD (+00.0)");
+  EXPECT_TRUE(m_program->Window().WindowOpen(202));
+  EXPECT_FALSE(m_program->Toolbar().IsEnabled(202)) << "one window at most";
+  w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/moon_phases_window.png"));
+  const QImage image = w->grab().toImage();
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 22 * 4 - 1), QColor(Qt::white)) << "the fourth separator";
+
+  m_program->Frame().SetMonth(9);
+  QApplication::processEvents();
+  EXPECT_EQ(w->windowTitle().toStdString(), "Moon Phases: Sep 2023 AD (+00.0)") << "follows the month at once";
+
+  w->close();
+  for (int i = 0; i < 20 && m_program->Window().WindowOpen(202); ++i) QTest::qWait(10);
+  EXPECT_FALSE(m_program->Window().WindowOpen(202));
+  EXPECT_TRUE(m_program->Toolbar().IsEnabled(202));
 }
 
 TEST_F(MainWindowUi, Screenshot) {

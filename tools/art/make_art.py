@@ -554,6 +554,25 @@ def but_not(a, b):
     return lambda x, y: a(x, y) and not b(x, y)
 
 
+def in_ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def in_triangle(a, b, c):
+    """Inside the triangle a-b-c (either winding)."""
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+
+    def inside(x, y):
+        s1, s2, s3 = side(a, b, x, y), side(b, c, x, y), side(c, a, x, y)
+        return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
+    return inside
+
+
+def any_of(tests):
+    return lambda x, y: any(t(x, y) for t in tests)
+
+
 def render(layers, size, samples):
     """Paint layers in order at `size` pixels, averaging samples x samples per pixel."""
     c = Canvas(size, size, CLEAR)
@@ -612,6 +631,118 @@ def icon_layers():
         layers.append((in_round_rect(rx - 3.5, 2, rx + 3.5, 18, 3.5), outline))
         layers.append((in_round_rect(rx - 1.8, 3.7, rx + 1.8, 16.3, 1.8), (0xD8, 0xD8, 0xDC, 255)))
         layers.append((in_round_rect(rx - 1.8, 3.7, rx - 0.2, 16.3, 0.8), (0xFF, 0xFF, 0xFF, 255)))
+    return layers
+
+
+# The larger maria as seen from the northern hemisphere, north up, on the unit disc
+# (u to the right, v downwards): centre and half-axes.
+MARIA = [
+    (-0.56, -0.02, 0.24, 0.42),   # Oceanus Procellarum
+    (-0.28, -0.42, 0.27, 0.22),   # Imbrium
+    (-0.02, -0.71, 0.34, 0.07),   # Frigoris
+    (-0.02, -0.22, 0.12, 0.09),   # Vaporum and Sinus Medii
+    (0.18, -0.40, 0.15, 0.14),    # Serenitatis
+    (0.34, -0.12, 0.19, 0.16),    # Tranquillitatis
+    (0.68, -0.30, 0.12, 0.10),    # Crisium
+    (0.58, 0.12, 0.12, 0.15),     # Fecunditatis
+    (0.38, 0.32, 0.09, 0.08),     # Nectaris
+    (-0.16, 0.38, 0.17, 0.12),    # Nubium
+    (-0.46, 0.44, 0.10, 0.08),    # Humorum
+]
+
+
+def maria_shape(cx, cy, r, grow=1.0):
+    return any_of([in_ellipse(cx + u * r, cy + v * r, a * r * grow, b * r * grow) for u, v, a, b in MARIA])
+
+
+# --------------------------------------------------------------------------
+# Moon phase pictures, 19 x 19, for the moon phases window's black ground
+# --------------------------------------------------------------------------
+# The disc's dark part is a dark grey (the Earth-lit Moon) so that it still reads
+# as a disc on black; first quarter is lit on the right, last quarter on the left.
+
+PHASE_DARK = (0x4C, 0x4C, 0x54, 255)
+PHASE_DARK_MARE = (0x3E, 0x3E, 0x46, 255)
+PHASE_RIM = (0x6A, 0x6A, 0x72, 255)
+PHASE_LIT = (0xF4, 0xF2, 0xE8, 255)
+PHASE_LIT_MARE = (0xCC, 0xCA, 0xC0, 255)
+
+
+def phase_layers(lit):
+    """lit(x, y): the sunlit part, in the 64-unit square."""
+    cx = cy = 32.0
+    r = 28.5
+    disc = in_circle(cx, cy, r)
+    maria = both(disc, maria_shape(cx, cy, r))
+    lit_disc = both(disc, lit)
+    return [
+        (lambda x, y: True, (0, 0, 0, 255)),
+        (disc, PHASE_RIM),
+        (in_circle(cx, cy, r - 2.6), PHASE_DARK),
+        (both(maria, in_circle(cx, cy, r - 2.6)), PHASE_DARK_MARE),
+        (lit_disc, PHASE_LIT),
+        (both(lit_disc, maria), PHASE_LIT_MARE),
+    ]
+
+
+PHASES = {
+    "phase_new": lambda x, y: False,
+    "phase_first_quarter": lambda x, y: x >= 32,
+    "phase_full": lambda x, y: True,
+    "phase_last_quarter": lambda x, y: x <= 32,
+}
+
+
+# --------------------------------------------------------------------------
+# Astronomical Data pictures, 40 x 40 RGBA, for the dialog's light grey ground
+# --------------------------------------------------------------------------
+
+def sun_layers():
+    cx = cy = 32.0
+    rays, outline = [], []
+    for k in range(16):
+        a = k * math.pi / 8
+        long_ray = k % 2 == 0
+        r0, r1, half = 17.0, (29.8 if long_ray else 25.5), (0.20 if long_ray else 0.17)
+
+        def at(rad, da, a=a):
+            return (cx + rad * math.cos(a + da), cy + rad * math.sin(a + da))
+        rays.append(in_triangle(at(r0, -half), at(r0, half), at(r1, 0)))
+        outline.append(in_triangle(at(r0 - 1, -half - 0.06), at(r0 - 1, half + 0.06), at(r1 + 1.6, 0)))
+    return [
+        (any_of(outline), (0xB8, 0x5A, 0x00, 255)),
+        (any_of(rays), (0xFF, 0x9E, 0x10, 255)),
+        (in_circle(cx, cy, 19.6), (0xB8, 0x5A, 0x00, 255)),
+        (in_circle(cx, cy, 18.2), (0xFF, 0xB4, 0x10, 255)),
+        # Light from the upper left: brighter yellow towards it, a soft highlight.
+        (in_circle(cx - 1.2, cy - 1.2, 16.4), (0xFF, 0xD0, 0x20, 255)),
+        (in_circle(cx - 2.6, cy - 2.6, 13.0), (0xFF, 0xE4, 0x40, 255)),
+        (in_circle(cx - 5.5, cy - 5.5, 5.5), (0xFF, 0xF6, 0xB0, 150)),
+    ]
+
+
+def moon_layers():
+    cx = cy = 32.0
+    r = 28.0
+    disc = in_circle(cx, cy, r)
+    # (u, v, radius) on the unit disc; Tycho, low in the south, is the bright one.
+    craters = [(-0.22, 0.68, 0.055), (0.22, 0.60, 0.045), (-0.60, -0.50, 0.045), (0.50, 0.52, 0.05),
+               (-0.34, 0.06, 0.045)]
+    layers = [
+        (in_circle(cx, cy, r + 1.5), (0x50, 0x50, 0x58, 255)),                 # outline
+        (disc, (0xC4, 0xC2, 0xBA, 255)),                                       # shaded limb
+        (in_circle(cx - 1.6, cy - 1.6, r - 2.2), (0xD8, 0xD6, 0xCE, 255)),
+        (in_circle(cx - 3.2, cy - 3.2, r - 5.5), (0xE8, 0xE6, 0xDE, 255)),
+        (in_circle(cx - 5.0, cy - 5.0, r - 11.0), (0xF4, 0xF2, 0xEA, 255)),
+        # Maria with soft shores: a faint wider patch under each darker core.
+        (both(disc, maria_shape(cx, cy, r, 1.22)), (0xA0, 0xA0, 0xA0, 70)),
+        (both(disc, maria_shape(cx, cy, r)), (0x9A, 0x9A, 0x9C, 150)),
+    ]
+    for u, v, k in craters:
+        x0, y0, rr = cx + u * r, cy + v * r, k * r
+        layers.append((in_circle(x0 + 0.4, y0 + 0.4, rr), (0xA4, 0xA4, 0xA4, 255)))   # shadowed wall
+        layers.append((in_circle(x0 - 0.3, y0 - 0.3, rr * 0.75), (0xF0, 0xEE, 0xE6, 255)))
+    layers.append((in_circle(cx - 0.22 * r, cy + 0.68 * r, 0.03 * r), (0xFF, 0xFF, 0xFF, 255)))
     return layers
 
 
@@ -764,6 +895,10 @@ def main():
         write_png_palette(os.path.join(bitmaps, f"toolbar_{number}.png"), draw())
     write_png_palette(os.path.join(bitmaps, "graying.png"), draw_graying())
     write_png_rgba(os.path.join(bitmaps, "clock2.png"), draw_clock())
+    for name, lit in PHASES.items():
+        write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(phase_layers(lit), 19, 8))
+    write_png_rgba(os.path.join(bitmaps, "sun_1444.png"), render(sun_layers(), 40, 6))
+    write_png_rgba(os.path.join(bitmaps, "moon_1555.png"), render(moon_layers(), 40, 6))
 
     layers = icon_layers()
     write_png_rgba(os.path.join(RES, "icons", "sorvanta.png"), render(layers, 32, 8))

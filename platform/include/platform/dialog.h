@@ -4,6 +4,7 @@
 // dialog; tests drive the logic through a scripted view.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct DialogTemplate {
   std::string caption;  // "Your Position on Earth"
   int width, height;
   std::vector<ControlSpec> controls;
+  std::optional<Color> background = std::nullopt;  // the desktop's dialog colour unless given
 };
 
 class DialogView {

@@ -13,6 +13,7 @@ class Dialog;
 struct DialogTemplate;
 class Painter;
 class PopupWindow;
+class Progress;
 struct MenuItem;
 
 enum class MessageIcon { Stop, Question, Exclamation, Information };
@@ -91,6 +92,11 @@ class WindowHost {
   virtual void Quit(int status) = 0;
   // The name and version of the operating system, for the Version dialog.
   virtual std::string SystemName() const = 0;
+  // The program's folder in the user's documents ("~/Documents/Sorvanta"), StartDir of
+  // the reports and exports; not created here.
+  virtual std::string DocumentsFolder() const = 0;
+  // The progress window of long runs, made on first use and kept between runs.
+  virtual Progress& ProgressWindow() = 0;
 };
 
 }  // namespace platform

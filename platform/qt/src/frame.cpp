@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QSignalBlocker>
 #include <QLabel>
@@ -436,6 +437,15 @@ void Frame::Post(std::function<void()> work) { QTimer::singleShot(0, this, std::
 void Frame::Quit(int status) { QApplication::exit(status); }
 
 std::string Frame::SystemName() const { return QSysInfo::prettyProductName().toStdString(); }
+
+std::string Frame::DocumentsFolder() const {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString() + "/Sorvanta";
+}
+
+Progress& Frame::ProgressWindow() {
+  if (!m_progress) m_progress = MakeProgressWindow(this);
+  return *m_progress;
+}
 
 std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent) { return std::make_unique<ProgressWindow>(parent); }
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -46,6 +47,12 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
   setObjectName(QString::fromStdString(t.name));
   setWindowTitle(QString::fromStdString(t.caption));
   setFixedSize(t.width, t.height);
+  if (t.background) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(t.background->r, t.background->g, t.background->b));
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
   for (const ControlSpec& c : t.controls) {
     QWidget* w = nullptr;
     const QString text = QString::fromStdString(c.text);

@@ -8,6 +8,7 @@
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/settings.h"
+#include "dialogs/astro_data.h"
 #include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
@@ -66,11 +67,11 @@ struct MonthViewState {
   const std::string* nextEvent = nullptr; // the bottom band's text while the date band is held
 };
 
-// The place line: "London, England at [51°30'N], [000°10'W]".
-std::string PlaceLine(const std::string& cityName, const dialogs::Location& location);
-// "Daylight Saving: Automatic (Inactive); Time Zone: (+00.0)"; active: the clock now
-// includes the summer hour.
-std::string DaylightSavingLine(const calendar::Settings& settings, const dialogs::Location& location, bool active);
+// The place line and the daylight-saving line (rules A and B of the astronomical data
+// dialog, which owns them): "London, England at [51°30'N], [000°10'W]" and
+// "Daylight Saving: Automatic (Inactive); Time Zone: (+00.0)".
+using dialogs::PlaceLine;
+using dialogs::DaylightSavingLine;
 // "WORLDNEW": the place, its daylight saving and the world's time zones.
 const platform::DialogTemplate& WorldTimeZonesTemplate();
 

@@ -2,6 +2,8 @@
 // Every window the shell opens by command, in one table: a window is a unit of its own
 // (its logic, its template, its opener) and one row here.
 
+#include "dialogs/astro_data.h"
+#include "platform/clock.h"
 #include "shell/main_window.h"
 
 namespace shell {
@@ -22,11 +24,19 @@ const WindowUnit* FindWindowUnit(int handler);
 // The menu items and buttons that are live: those whose windows exist.
 Features FeaturesOfWindowTable();
 
+struct DayAsked;
+// The instant Astronomical Data describes: a given day at the internal clock's time, or now.
+dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
+                                          int clockMinute);
+
 // The openers, one file each.
 void OpenPositionOnEarth(Desk& desk);
 void OpenAbout(Desk& desk);
 void OpenInternalClock(Desk& desk);
 void OpenPreferences(Desk& desk);
 void OpenWorldTimeZones(Desk& desk);
+void OpenAstroData(Desk& desk);
+void OpenMoonData(Desk& desk);
+void OpenMoonPhases(Desk& desk);
 
 }  // namespace shell

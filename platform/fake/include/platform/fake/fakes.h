@@ -17,6 +17,7 @@
 #include "platform/menu.h"
 #include "platform/painter.h"
 #include "platform/popup_window.h"
+#include "platform/progress.h"
 #include "platform/window_host.h"
 
 namespace platform::fake {
@@ -190,6 +191,29 @@ class RecordingHost final : public WindowHost {
     quitStatus = status;
   }
   std::string SystemName() const override { return "Test System 1"; }
+  std::string documentsFolder = "/nonexistent/Sorvanta";
+  std::string DocumentsFolder() const override { return documentsFolder; }
+
+  // A progress window that records its lines; cancelAtLine3 presses Cancel when line 3
+  // first shows that text.
+  struct FakeProgress final : Progress {
+    std::vector<std::string> lines;
+    std::string cancelAtLine3;
+    bool running = true;
+    void Start(const std::string& first) override {
+      lines.push_back("1 " + first);
+      running = true;
+    }
+    void SetLine2(const std::string& text) override { lines.push_back("2 " + text); }
+    void SetLine3(const std::string& text) override {
+      lines.push_back("3 " + text);
+      if (!cancelAtLine3.empty() && text == cancelAtLine3) running = false;
+    }
+    bool IsRunning() const override { return running; }
+    void Hide() override { lines.push_back("hide"); }
+  };
+  FakeProgress progress;
+  Progress& ProgressWindow() override { return progress; }
 };
 
 }  // namespace platform::fake

@@ -106,6 +106,8 @@ class Frame : public QWidget, public WindowHost {
   void Post(std::function<void()> work) override;
   void Quit(int status) override;
   std::string SystemName() const override;
+  std::string DocumentsFolder() const override;
+  Progress& ProgressWindow() override;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -123,6 +125,7 @@ class Frame : public QWidget, public WindowHost {
   QScrollBar* m_years = nullptr;
   QScrollBar* m_months = nullptr;
   std::unique_ptr<Sound> m_sound;
+  std::unique_ptr<Progress> m_progress;
   bool m_topmost = false;
 };
 

@@ -1,0 +1,416 @@
+#include "dialogs/astro_data.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "calendar/date_arithmetic.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/orbit_calls.h"
+#include "ephemeris/real6.h"
+
+namespace dialogs {
+namespace {
+
+using orbit::Real6FromDouble;
+using orbit::Real6ToDouble;
+using platform::ControlKind;
+
+constexpr int kNotToday = 88;
+const std::string kDegree = "\u00B0";
+
+// The date unit's mode for the library's calendar: Julian before the reform year.
+calendar::CalendarMode LibraryMode(int year) { return {year < 1583, false}; }
+
+int Jan1Weekday(int year) { return calendar::YearStartWeekday(year, LibraryMode(year)); }
+
+orbit::DstRules RulesOf(const calendar::Settings& s) { return {s.DstCountry, s.DstNotAutomatic, s.DstMode}; }
+
+std::string Fixed(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+}
+
+// One decimal, three characters at least ("%3.1f").
+std::string Angle(double degrees) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%3.1f", degrees);
+  return buffer;
+}
+
+// "92955807.3" -> "92,955,807.3".
+std::string Grouped(const std::string& fixed) {
+  const size_t point = fixed.find('.');
+  std::string whole = fixed.substr(0, point), rest = point == std::string::npos ? "" : fixed.substr(point);
+  std::string sign;
+  if (!whole.empty() && whole[0] == '-') {
+    sign = "-";
+    whole.erase(0, 1);
+  }
+  std::string out;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) out += ',';
+    out += whole[i];
+  }
+  return sign + out + rest;
+}
+
+std::string Time(bool clock24, int hour, int minute) { return calendar::CurrentTimeText(hour, minute, clock24); }
+std::string EventTime(bool clock24, int hour, int minute) {
+  return hour == kNotToday ? "N/A" : Time(clock24, hour, minute);
+}
+
+// The Julian Day of a local clock date and time.
+Real6 JulianDayOf(const orbit::Api& api, int day, int month, int year, int hour, int minute) {
+  Real6 jd{};
+  api.GREGTOJUL(Real6FromDouble(day + (hour + minute / 60.0) / 24), month, year, &jd);
+  return jd;
+}
+
+struct Now {
+  double sunRa = 0, sunDec = 0, moonRa = 0, moonDec = 0;
+  double sunAltitude = 0, sunAzimuth = 0, moonAltitude = 0, moonAzimuth = 0, moonPercent = 0, parallactic = 0;
+};
+
+// NOWTIMES at a local clock instant of the date; the clock includes the summer hour
+// when the DST-active test holds for that hour.
+Now NowTimes(const orbit::Api& api, const calendar::Settings& s, const Location& loc, int day, int month, int year,
+             int hour, int minute, int16_t mode) {
+  const Real6 jd = JulianDayOf(api, day, month, year, hour, minute);
+  const bool dst = DaylightSavingActive(api, s, day, month, year, hour);
+  Real6 r[10] = {};
+  api.NOWTIMES(jd, Real6FromDouble(loc.Latitude), Real6FromDouble(loc.Longitude), Real6FromDouble(loc.TimeZoneHours),
+               dst ? 1 : 0, mode, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]);
+  Now n;
+  n.sunRa = Real6ToDouble(r[0]);
+  n.sunDec = Real6ToDouble(r[1]);
+  n.moonRa = Real6ToDouble(r[2]);
+  n.moonDec = Real6ToDouble(r[3]);
+  n.sunAltitude = Real6ToDouble(r[4]);
+  n.sunAzimuth = Real6ToDouble(r[5]);
+  n.moonAltitude = Real6ToDouble(r[6]);
+  n.moonAzimuth = Real6ToDouble(r[7]);
+  n.moonPercent = Real6ToDouble(r[8]);
+  n.parallactic = Real6ToDouble(r[9]);
+  return n;
+}
+
+double MoonsFraction(const orbit::Api& api, double jd) {
+  Real6 f{};
+  api.CALCMOONSFRACTION(Real6FromDouble(jd), &f);
+  return Real6ToDouble(f);
+}
+
+std::string AltitudeAtTransit(double altitude) {
+  return "Altitude at Transit: " + Angle(altitude) + kDegree + " (" + Angle(180) + kDegree + "), ";
+}
+
+std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Settings& s) {
+  static constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+  const char* month = calendar::MonthName(t.month);
+  const std::string monthText = month ? month : "";
+  const std::string day = std::to_string(t.day);
+  std::string line = std::string(weekday >= 0 && weekday < 7 ? kWeekdays[weekday] : "") + ", ";
+  line += s.DateFormatMDY ? monthText + " " + day : day + " " + monthText;
+  line += ", " + (t.year > 0 ? std::to_string(t.year) + " AD" : std::to_string(1 - t.year) + " BC");
+  return line + " at " + Time(s.Clock24Hour, t.hour, t.minute);
+}
+
+}  // namespace
+
+// ---- The place and daylight-saving lines ----------------------------------------------------------------------
+
+std::string PlaceLine(const std::string& cityName, const Location& loc) {
+  return cityName + " at " + loc.LatitudeText + ", " + loc.LongitudeText;
+}
+
+std::string DaylightSavingLine(const calendar::Settings& s, const Location& loc, bool active) {
+  static constexpr const char* kModes[] = {"Automatic", "Manual", "None;"};
+  std::string line = "Daylight Saving: ";
+  line += s.DstMode >= 0 && s.DstMode <= 2 ? kModes[s.DstMode] : "";
+  line += active && s.DstMode < 2 ? " (Active);" : " (Inactive);";
+  const double zone = loc.TimeZoneHours;
+  const double magnitude = zone < 0 ? -zone : zone;
+  const int whole = static_cast<int>(magnitude);
+  const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10)) % 10;
+  line += " Time Zone: (";
+  line += zone < 0 ? "-" : "+";
+  if (zone >= 0 && zone < 10) line += "0";
+  line += std::to_string(whole) + "." + std::to_string(tenths) + ")";
+  return line;
+}
+
+bool DaylightSavingActive(const orbit::Api& api, const calendar::Settings& s, int day, int month, int year, int hour) {
+  return orbit::ClockShifted(api, year, Jan1Weekday(year), RulesOf(s), day, month, hour);
+}
+
+PlaceLines PlaceAndDaylightSaving(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
+                                  const std::string& cityName, int day, int month, int year, int hour) {
+  return {PlaceLine(cityName, loc), DaylightSavingLine(s, loc, DaylightSavingActive(api, s, day, month, year, hour))};
+}
+
+// ---- Format pieces ----------------------------------------------------------------------
+
+std::string CutCharacters(const std::string& text, size_t n) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // A character starts at every byte that is not a continuation byte (10xxxxxx).
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (characters == n) return text.substr(0, i);
+      ++characters;
+    }
+  }
+  return text;
+}
+
+std::string PhaseName(double f, bool waxing) {
+  const char* name;
+  if (f < 5)
+    name = "New Moon";
+  else if (f < 45)
+    name = waxing ? "Waxing Crescent" : "Waning Crescent";
+  else if (f < 55)
+    name = waxing ? "First Quarter" : "Last Quarter";
+  else if (f < 95)
+    name = waxing ? "Waxing Gibbous" : "Waning Gibbous";
+  else
+    name = "Full Moon";
+  return std::string("Current Phase - ") + name;
+}
+
+HourMinute SplitHours(double hours) {
+  int h = static_cast<int>(std::trunc(hours));
+  int m = static_cast<int>(std::lround((hours - h) * 60));
+  if (m == 60) {
+    m = 0;
+    ++h;
+  }
+  return {h, m};
+}
+
+std::string TwilightTimesLine(bool clock24, int riseHour, int riseMinute, int setHour, int setMinute, double length) {
+  if (length == 0) return "Twilight Start: N/A, Twilight End: N/A";
+  const double start = riseHour + riseMinute / 60.0 - length;
+  const double end = setHour + setMinute / 60.0 + length;
+  const HourMinute s = SplitHours(start), e = SplitHours(end);
+  // Before midnight of the day, or past 23:59 once rounded: not on this day's clock.
+  const std::string startText = start < 0 ? "N/A" : Time(clock24, s.hour, s.minute);
+  const std::string endText = e.hour >= 24 ? "N/A" : Time(clock24, e.hour, e.minute);
+  return "Twilight Start: " + startText + ", Twilight End: " + endText;
+}
+
+std::string EquationOfTimeText(double hours) {
+  const double minutes = hours * 60;
+  const int m = static_cast<int>(std::trunc(minutes));
+  const int s = static_cast<int>(std::trunc(std::fabs(minutes - m) * 60));
+  return "Time Equation: " + std::to_string(m) + (std::abs(m) == 1 ? " min " : " mins ") + std::to_string(s) +
+         (s == 1 ? " sec" : " secs");
+}
+
+std::string DistanceText(double value, int unit, bool moon) {
+  switch (unit) {
+    case 0: return Grouped(Fixed(value, 1)) + " miles";
+    case 1: return Grouped(Fixed(value, 1)) + " kilometres";
+    case 2: return Fixed(value, 3) + " Earth radii";
+    case 3: return Fixed(value, moon ? 5 : 6) + " AU";
+    default: return Fixed(value, 1);
+  }
+}
+
+std::string AzimuthText(double degrees) { return Angle(degrees) + kDegree + " " + calendar::CompassPoint(degrees); }
+
+// ---- The snapshot -----------------------------------------------------------------------
+
+Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
+                      const std::string& cityName, const SnapshotInstant& t) {
+  Snapshot slot;
+  const bool clock24 = s.Clock24Hour;
+  const orbit::Place place{loc.Latitude, loc.Longitude, loc.TimeZoneHours};
+  const int jan1 = Jan1Weekday(t.year);
+
+  // Julian Date and weekday.
+  const double jd = Real6ToDouble(JulianDayOf(api, t.day, t.month, t.year, t.hour, t.minute));
+  const int weekday =
+      t.given ? static_cast<int>(((static_cast<long long>(std::floor(jd + 1.5)) % 7) + 7) % 7) : t.weekday;
+  slot[0] = DateLine(weekday, t, s);
+  slot[1] = "Julian Date: " + Fixed(jd, 4);
+  const PlaceLines lines = PlaceAndDaylightSaving(api, s, loc, cityName, t.day, t.month, t.year, t.hour);
+  slot[2] = lines.place;
+  slot[3] = lines.daylightSaving;
+
+  // The Sun.
+  const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, t.day, t.month, t.year, place, RulesOf(s));
+  const bool sunRises = sun.status != 1 && sun.status != 2;
+  if (sunRises)
+    slot[4] = "Sunrise: " + Time(clock24, sun.riseHour, sun.riseMinute) + ", Transit: " +
+              Time(clock24, sun.transitHour, sun.transitMinute) + ", Sunset: " +
+              Time(clock24, sun.setHour, sun.setMinute);
+  else
+    slot[4] = sun.alwaysAbove ? "The Sun is constantly above the horizon!" : "The Sun is constantly below the horizon!";
+
+  Real6 extra{}, sunDistance{}, twilight{}, equation{};
+  Str255 twilightText{};
+  api.ASTROEXTRAS(static_cast<int16_t>(sun.status), s.DistanceUnit, s.TwilightType, Real6FromDouble(jd),
+                  Real6FromDouble(loc.Latitude), Real6FromDouble(sun.declination), Real6FromDouble(sun.riseHourAngle),
+                  Real6{}, &extra, &sunDistance, &twilight, &equation, &twilightText);
+  const double twilightHours = Real6ToDouble(twilight);
+  slot[5] = "Distance to Earth: " + DistanceText(Real6ToDouble(sunDistance), s.DistanceUnit, false);
+
+  slot[6].clear();
+  if (sunRises) {
+    const Now atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, sun.transitHour, sun.transitMinute, 0);
+    slot[6] = AltitudeAtTransit(atTransit.sunAltitude);
+  }
+  slot[6] += EquationOfTimeText(Real6ToDouble(equation));
+
+  slot[7] = sunRises ? "Azimuth at rise: " + AzimuthText(sun.riseAzimuth) + ", Azimuth at set: " +
+                           AzimuthText(sun.setAzimuth)
+                     : "Azimuth at rise: N/A, Azimuth at set: N/A";
+
+  std::string dayLength, twilightLength = orbit::Utf8Of(twilightText);
+  if (sun.status != 1 && twilightHours != 0) {
+    dayLength = sun.text;
+  } else if (sun.alwaysAbove) {
+    dayLength = twilightLength = "Continuous";
+  } else {
+    dayLength = "None";
+    twilightLength = "No Twilight";
+  }
+  static constexpr const char* kTwilight[] = {", Civil Twilight: ", ", Nautical Twilight: ",
+                                              ", Astronomical Twilight: "};
+  slot[8] = "Daylight: " + dayLength + (s.TwilightType == 1 ? kTwilight[1] : s.TwilightType == 2 ? kTwilight[2]
+                                                                                                   : kTwilight[0]) +
+            twilightLength;
+  slot[9] = TwilightTimesLine(clock24, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute, twilightHours);
+
+  // The Sun and the Moon at the instant.
+  const Now now = NowTimes(api, s, loc, t.day, t.month, t.year, t.hour, t.minute, 3);
+  slot[17] = "Current Azimuth: " + AzimuthText(now.sunAzimuth) + ", Current Altitude: " + Angle(now.sunAltitude) +
+             kDegree;
+
+  // The Moon: events in the order of the day.
+  const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, t.day, t.month, t.year, place, RulesOf(s));
+  bool moonTransits = true;
+  if (moon.status == 1) {
+    slot[10] = "Moonrise: N/A, Moonset: N/A";
+    slot[12] = moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
+    moonTransits = false;
+  } else {
+    const bool setFirst = moon.status == 2 || moon.status == 4;
+    const bool hasFirst = moon.riseHour != kNotToday, hasSecond = moon.setHour != kNotToday;
+    const std::string first = std::string(setFirst ? "Moonset: " : "Moonrise: ") +
+                              EventTime(clock24, moon.riseHour, moon.riseMinute);
+    const std::string second = std::string(setFirst ? "Moonrise: " : "Moonset: ") +
+                               EventTime(clock24, moon.setHour, moon.setMinute);
+    const std::string transit = "Transit: " + Time(clock24, moon.transitHour, moon.transitMinute);
+    if (!hasSecond && moon.status == 2) moonTransits = false;
+    if (moon.status == 2)
+      slot[10] = first + ", " + second + ", " + transit;
+    else if (moon.status == 3 || moon.status == 4)
+      slot[10] = transit + ", " + first + ", " + second;
+    else
+      slot[10] = first + ", " + transit + ", " + second;
+
+    // The azimuths are RISEANDSET's own, of the refined events (the first event's in the
+    // rise field for every status, as its times). NOWTIMES at the reported clock minute
+    // agrees within about 0.2 degrees on ordinary days, but inherits the clock time's
+    // faults on the days the library misplaces an event near midnight.
+    slot[12] = std::string(setFirst ? "Azimuth at set: " : "Azimuth at rise: ") +
+               (hasFirst ? AzimuthText(moon.riseAzimuth) : "N/A");
+    if (hasSecond)
+      slot[12] += std::string(setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ") + AzimuthText(moon.setAzimuth);
+  }
+
+  // Illuminated fraction and the bright limb: NOWTIMES' coordinates for now,
+  // RISEANDSET's (0 h of the date) for a given instant.
+  Real6 limb{};
+  if (t.given)
+    api.MOONS_ANGLE(Real6FromDouble(sun.sunRa), Real6FromDouble(sun.sunDec), Real6FromDouble(moon.moonRa),
+                    Real6FromDouble(moon.moonDec), &limb);
+  else
+    api.MOONS_ANGLE(Real6FromDouble(now.sunRa), Real6FromDouble(now.sunDec), Real6FromDouble(now.moonRa),
+                    Real6FromDouble(now.moonDec), &limb);
+  slot[11] = "Illuminated Fraction: " + Fixed(now.moonPercent, 2) + "%, Angle of Limb: " +
+             Fixed(Real6ToDouble(limb), 2) + kDegree;
+
+  Real6 moonDistance{};
+  api.ASTROEXTRAS2(s.DistanceUnit, Real6FromDouble(moon.moonParallax), &moonDistance);
+  slot[13] = "Distance to Earth: " + DistanceText(Real6ToDouble(moonDistance), s.DistanceUnit, true);
+
+  slot[14].clear();
+  if (moonTransits) {
+    const Now atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, moon.transitHour, moon.transitMinute, 1);
+    slot[14] = AltitudeAtTransit(atTransit.moonAltitude);
+  }
+  const bool waxing = MoonsFraction(api, jd + 0.1) > MoonsFraction(api, jd);
+  slot[14] += PhaseName(now.moonPercent, waxing);
+
+  const calendar::PhaseContext context{&api,         loc.TimeZoneHours, s.DstCountry,    s.DstNotAutomatic,
+                                       s.DstMode,    s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
+                                       LibraryMode(t.year)};
+  slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
+  slot[16] = "Current Azimuth: " + AzimuthText(now.moonAzimuth) + ", Current Altitude: " + Angle(now.moonAltitude) +
+             kDegree;
+
+  for (std::string& line : slot) line = CutCharacters(line, kSnapshotLineCharacters);
+  return slot;
+}
+
+const std::array<int, kSnapshotSlots>& SnapshotPrintedOrder() {
+  static constexpr std::array<int, kSnapshotSlots> kOrder = {0, 1, 2, 3, 4, 8, 9, 7, 5, 6, 17, 10, 11, 12, 13, 14, 15, 16};
+  return kOrder;
+}
+
+const std::array<int, kSnapshotSlots>& SnapshotControlIds() {
+  static constexpr std::array<int, kSnapshotSlots> kIds = {8000, 8001, 8002, 8017, 8003, 8007, 8008, 8006, 8004,
+                                                           8005, 8010, 8011, 8012, 8013, 8014, 8015, 8016, 8009};
+  return kIds;
+}
+
+std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot) {
+  std::array<std::string, kSnapshotSlots> lines;
+  for (int k = 0; k < kSnapshotSlots; ++k) lines[k] = snapshot[SnapshotPrintedOrder()[k]];
+  return lines;
+}
+
+const platform::DialogTemplate& AstroDetailsTemplate() {
+  // 80 characters of mixed text take about 575 px at Qt's default 9-point sans (digits
+  // 7.6 px, letters less): the top lines, where a long city name can reach 80
+  // characters, are 620 px wide, the group lines 580 px beside the 44 px pictures (their
+  // fixed formats stay under 72 characters).
+  static const platform::DialogTemplate t = [] {
+    constexpr int kWidth = 660, kLine = 20;
+    constexpr int kTop = 10, kSunTop = kTop + 4 * kLine + 6, kGroupHeight = 24 + 7 * kLine + 12;
+    constexpr int kMoonTop = kSunTop + kGroupHeight + 8, kButtonsTop = kMoonTop + kGroupHeight + 12;
+    platform::DialogTemplate d{"ASTRO_DETAILS", "Astronomical Data", kWidth, kButtonsTop + 30 + 14, {}};
+    auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
+    add({kAstroSunGroup, ControlKind::GroupBox, "Sun", {10, kSunTop, kWidth - 10, kSunTop + kGroupHeight}});
+    add({kAstroSunPicture, ControlKind::Picture, "sun_1444", {18, kSunTop + 24, 62, kSunTop + 68}});
+    add({kAstroMoonGroup, ControlKind::GroupBox, "Moon", {10, kMoonTop, kWidth - 10, kMoonTop + kGroupHeight}});
+    add({kAstroMoonPicture, ControlKind::Picture, "moon_1555", {18, kMoonTop + 24, 62, kMoonTop + 68}});
+    // The eighteen lines in slot order (the order of creation), each at its line.
+    for (const int id : SnapshotControlIds()) {
+      platform::Rect place;
+      if (id == 8000 || id == 8001 || id == 8002 || id == 8017) {
+        const int row = id == 8017 ? 3 : id - 8000;
+        place = {20, kTop + row * kLine, kWidth - 20, kTop + (row + 1) * kLine};
+      } else {
+        const bool sunLine = id <= 8009;
+        const int row = id - (sunLine ? 8003 : 8010);
+        const int top = (sunLine ? kSunTop : kMoonTop) + 22 + row * kLine;
+        place = {66, top, kWidth - 14, top + kLine};
+      }
+      add({id, ControlKind::Static, "", place, 80, false, true});
+    }
+    const int x0 = (kWidth - (4 * 90 + 3 * 20)) / 2;
+    add({kAstroHelp, ControlKind::Button, "Help", {x0, kButtonsTop, x0 + 90, kButtonsTop + 30}});
+    add({kAstroCancel, ControlKind::Button, "Cancel", {x0 + 110, kButtonsTop, x0 + 200, kButtonsTop + 30}});
+    add({kAstroOk, ControlKind::DefaultButton, "OK", {x0 + 220, kButtonsTop, x0 + 310, kButtonsTop + 30}});
+    add({kAstroPrint, ControlKind::Button, "Print", {x0 + 330, kButtonsTop, x0 + 420, kButtonsTop + 30}});
+    return d;
+  }();
+  return t;
+}
+
+}  // namespace dialogs

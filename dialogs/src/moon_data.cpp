@@ -1,0 +1,232 @@
+#include "dialogs/moon_data.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "calendar/date_arithmetic.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/orbit_calls.h"
+#include "ephemeris/real6.h"
+
+namespace dialogs {
+namespace {
+
+using orbit::Real6FromDouble;
+using orbit::Real6ToDouble;
+using platform::ControlKind;
+
+constexpr int kNotThatDay = 88;
+const std::string kDegree = "\u00B0";
+
+std::string Decimals(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  return buffer;
+}
+
+// An angle with one decimal, three characters at least.
+std::string OneDecimalAngle(double degrees) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%3.1f", degrees);
+  return buffer + kDegree;
+}
+
+std::string MoonEventTime(bool clock24, int hour, int minute) {
+  return hour == kNotThatDay ? "N/A" : calendar::CurrentTimeText(hour, minute, clock24);
+}
+
+struct MoonNow {
+  double sunRa, sunDec, moonRa, moonDec, altitude, azimuth, percent;
+};
+
+// NOWTIMES for Sun and Moon with the fraction, at a Julian Day of the local clock.
+MoonNow MoonAt(const orbit::Api& api, const Location& loc, double jd, bool dst) {
+  Real6 r[10] = {};
+  api.NOWTIMES(Real6FromDouble(jd), Real6FromDouble(loc.Latitude), Real6FromDouble(loc.Longitude),
+               Real6FromDouble(loc.TimeZoneHours), dst ? 1 : 0, 3, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6],
+               &r[7], &r[8], &r[9]);
+  return {Real6ToDouble(r[0]), Real6ToDouble(r[1]), Real6ToDouble(r[2]), Real6ToDouble(r[3]),
+          Real6ToDouble(r[6]), Real6ToDouble(r[7]), Real6ToDouble(r[8])};
+}
+
+struct Pixel {
+  int x, y;
+};
+
+}  // namespace
+
+const platform::DialogTemplate& MoonDataTemplate() {
+  // The longest lines (the next phase, the rise and set) run to some 57 characters, about
+  // 400 px: the dialog is 420 wide and the picture sits in its middle.
+  static const platform::DialogTemplate t = [] {
+    namespace ids = moon_data_ids;
+    constexpr int kWidth = 420, kLine = 20, kTop = 8, kPictureTop = 89, kPictureSide = 104;
+    constexpr int kPictureLeft = (kWidth - kPictureSide) / 2;
+    constexpr int kBelow = kPictureTop + kPictureSide + 6;
+    constexpr int kButtonTop = kBelow + 4 * kLine + 10;
+    platform::DialogTemplate d{"BORDLGDIALOG", "Moon Data", kWidth, kButtonTop + 30 + 12, {}};
+    d.background = platform::kLightGrey;  // the picture's own ground: the disc sits on the dialog
+    auto line = [&d](int id, int top) {
+      d.controls.push_back({id, ControlKind::Static, "", {10, top, kWidth - 10, top + kLine}, 80, false, true});
+    };
+    const int above[] = {ids::kDateTime, ids::kCity, ids::kPlace, ids::kRiseSet};
+    for (int i = 0; i < 4; ++i) line(above[i], kTop + i * kLine);
+    d.controls.push_back({ids::kPicture, ControlKind::Canvas, "",
+                          {kPictureLeft, kPictureTop, kPictureLeft + kPictureSide, kPictureTop + kPictureSide}});
+    const int below[] = {ids::kAzimuth, ids::kFraction, ids::kLimb, ids::kNextPhase};
+    for (int i = 0; i < 4; ++i) line(below[i], kBelow + i * kLine);
+    d.controls.push_back({ids::kOk, ControlKind::DefaultButton, "OK",
+                          {(kWidth - 90) / 2, kButtonTop, (kWidth + 90) / 2, kButtonTop + 30}});
+    return d;
+  }();
+  return t;
+}
+
+// The library puts the set in the rise fields when it comes first (status 2 and 4).
+std::string MoonEventsLine(bool clock24, const orbit::RiseSetDay& moon) {
+  if (moon.status == 1)
+    return moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
+  const bool setFirst = moon.status == 2 || moon.status == 4;
+  const std::string first =
+      std::string(setFirst ? "Moonset: " : "Moonrise: ") + MoonEventTime(clock24, moon.riseHour, moon.riseMinute);
+  const std::string second =
+      std::string(setFirst ? "Moonrise: " : "Moonset: ") + MoonEventTime(clock24, moon.setHour, moon.setMinute);
+  const std::string transit =
+      "Transit: " + calendar::CurrentTimeText(moon.transitHour, moon.transitMinute, clock24);
+  if (moon.status == 2) return first + ", " + second + ", " + transit;
+  if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;
+  return first + ", " + transit + ", " + second;
+}
+
+int MoonDrawingAngle(double limb, double percentNow, double percentLater) {
+  int d = static_cast<int>(std::lround(limb - 90));
+  if (percentNow > 50) d += percentLater >= percentNow ? 180 : -180;
+  return d;
+}
+
+MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
+                       const std::string& cityName, const MoonDataMoment& now) {
+  static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+  const calendar::CalendarMode gregorian{false, false};
+  const int jan1 = calendar::YearStartWeekday(now.year, gregorian);
+  const orbit::DstRules rules{s.DstCountry, s.DstNotAutomatic, s.DstMode};
+  MoonData out;
+
+  const char* month = calendar::MonthName(now.month);
+  const std::string monthText = month ? month : "", dayText = std::to_string(now.day);
+  out.dateTime = std::string(now.weekday >= 0 && now.weekday < 7 ? kWeekdays[now.weekday] : "") + ", " +
+                 (s.DateFormatMDY ? monthText + " " + dayText : dayText + " " + monthText) + ", " +
+                 std::to_string(now.year) + " at " + calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour);
+  out.city = cityName;
+  out.place = "Latitude: " + loc.LatitudeText + ", " + "Longitude: " + loc.LongitudeText;
+
+  const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, now.day, now.month, now.year,
+                                                   {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, rules);
+  out.riseSet = MoonEventsLine(s.Clock24Hour, moon);
+
+  Real6 jd{};
+  api.GREGTOJUL(Real6FromDouble(now.day + (now.hour + now.minute / 60.0) / 24), now.month, now.year, &jd);
+  // The clock of the moment includes the summer hour or not; 0.1 day later keeps it.
+  const bool dst = orbit::ClockShifted(api, now.year, jan1, rules, now.day, now.month, now.hour);
+  const MoonNow at = MoonAt(api, loc, Real6ToDouble(jd), dst);
+  const MoonNow later = MoonAt(api, loc, Real6ToDouble(jd) + 0.1, dst);
+  out.percentNow = at.percent;
+  out.percentLater = later.percent;
+
+  out.azimuth = "Azimuth: " + OneDecimalAngle(at.azimuth) + " " + calendar::CompassPoint(at.azimuth) +
+                ", Altitude: " + OneDecimalAngle(at.altitude) + (later.altitude >= at.altitude ? " (+)" : "");
+  out.fraction = "Illuminated Fraction: " + Decimals(at.percent, 2) + "%";
+
+  Real6 limb{};
+  api.MOONS_ANGLE(Real6FromDouble(at.sunRa), Real6FromDouble(at.sunDec), Real6FromDouble(at.moonRa),
+                  Real6FromDouble(at.moonDec), &limb);
+  const double limbDeg = Real6ToDouble(limb);
+  out.limb = "Angle of Limb: " + Decimals(limbDeg, 2) + kDegree;
+  out.drawingAngle = MoonDrawingAngle(limbDeg, out.percentNow, out.percentLater);
+
+  const calendar::PhaseContext phases{&api,      loc.TimeZoneHours, s.DstCountry,   s.DstNotAutomatic, s.DstMode,
+                                      s.Clock24Hour, s.ApproxPhases,  s.DateFormatMDY, gregorian};
+  out.nextPhase = calendar::NextPhaseText(false, now.day, now.month, now.year, now.hour, now.minute, phases);
+  return out;
+}
+
+void ShowMoonData(platform::DialogView& view, const MoonData& data) {
+  namespace ids = moon_data_ids;
+  view.SetText(ids::kDateTime, data.dateTime);
+  view.SetText(ids::kCity, data.city);
+  view.SetText(ids::kPlace, data.place);
+  view.SetText(ids::kRiseSet, data.riseSet);
+  view.SetText(ids::kAzimuth, data.azimuth);
+  view.SetText(ids::kFraction, data.fraction);
+  view.SetText(ids::kLimb, data.limb);
+  view.SetText(ids::kNextPhase, data.nextPhase);
+  const double percent = data.percentNow;
+  const int angle = data.drawingAngle;
+  view.SetDrawing(ids::kPicture, [percent, angle](platform::Painter& p) { PaintMoon(p, percent, angle); });
+}
+
+void PaintMoon(platform::Painter& p, double percent, int drawingAngle, const MoonDisc& disc) {
+  const int k = disc.centre, r = disc.radius;
+  p.SetNoPen();
+  p.SetBrush(disc.background);
+  p.Rectangle(0, 0, disc.size, disc.size);
+
+  // The terminator's half-width: |round(F) - 50| at radius 50, in proportion elsewhere.
+  const long whole = std::lround(percent);
+  const int c50 = static_cast<int>(percent > 50 ? whole - 50 : 50 - whole);
+  int c = r == 50 ? c50 : static_cast<int>(std::lround(c50 * r / 50.0));
+  const bool gibbous = percent >= 50;
+  const bool terminator = c < r - 1;  // else it would merge with the limb
+  p.SetPen(platform::kBlack);
+  if (terminator)
+    p.SetBrush(gibbous ? platform::kGrey : platform::kWhite);
+  else
+    p.SetBrush(gibbous ? platform::kWhite : platform::kGrey);
+  p.Ellipse(k - r, k - r, k + r + 1, k + r + 1);
+  if (!terminator) return;
+  if (c == 0) c = 1;
+
+  // Points (u, v) about the centre, v downwards, rounded, then turned by A = -D.
+  const double a = -drawingAngle * std::numbers::pi / 180;
+  const double cosA = std::cos(a), sinA = std::sin(a);
+  const auto place = [&](double u, double v) {
+    const double x = static_cast<double>(std::lround(u)), y = static_cast<double>(std::lround(v));
+    return Pixel{static_cast<int>(std::lround(k + x * cosA - y * sinA)),
+                 static_cast<int>(std::lround(k + x * sinA + y * cosA))};
+  };
+  // The visible half of the terminator, (-c sin phi, r cos phi) for phi = 0, theta, ...
+  // 9 theta, stepped as a rotation of (u / c, v / r).
+  const double theta = 50 * std::numbers::pi / 8 * std::numbers::pi / 180;  // 50 pi / 8 degrees
+  const double cosT = std::cos(theta), sinT = std::sin(theta);
+  const double cr = static_cast<double>(c) / r, rc = static_cast<double>(r) / c;
+  double u = 0, v = r;
+  Pixel last = place(u, v), before = last;
+  p.MoveTo(last.x, last.y);
+  for (int step = 0; step < 9; ++step) {
+    const double u2 = u * cosT - cr * v * sinT;
+    const double v2 = v * cosT + rc * u * sinT;
+    u = u2;
+    v = v2;
+    before = last;
+    last = place(u, v);
+    p.LineTo(last.x, last.y);
+  }
+  // A line leaves out its end point: going back over the last step draws it, so the
+  // curve meets the limb and the fill cannot pass round its end.
+  p.LineTo(before.x, before.y);
+
+  // The fill takes the side of the curve toward +u, away from its bulge: the dark part
+  // of a crescent, the lit part of a gibbous Moon. The seed lies on the terminator's
+  // axis half way between the curve (u = -c) and the limb, so about half the radius
+  // from any black pixel whatever the turn. Exactly half lit is drawn with the
+  // gibbous brushes while D is not yet turned by 180 (that starts above half), so its
+  // white goes to the other side, toward the bright limb.
+  const bool limbSide = percent == 50;
+  const Pixel seed = place(limbSide ? -(r + c) / 2.0 : (r - c) / 2.0, 0);
+  p.SetBrush(gibbous ? platform::kWhite : platform::kGrey);
+  p.FloodFill(seed.x, seed.y, platform::kBlack);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,42 @@
+// Astronomical Data: the eighteen lines of one instant at the current place, for a held
+// or selected day at the internal clock's time, or for now.
+
+#include "dialogs/astro_data.h"
+#include "shell/desk.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
+                                          int clockMinute) {
+  dialogs::SnapshotInstant instant;
+  instant.day = day.day;
+  instant.month = day.month;
+  instant.year = day.year;
+  instant.given = day.given;
+  instant.hour = day.given ? clockHour : now.hour;
+  instant.minute = day.given ? clockMinute : now.minute;
+  instant.weekday = (now.weekday + 1) % 7;  // the clock counts from Monday, the line from Sunday
+  return instant;
+}
+
+void OpenAstroData(Desk& desk) {
+  if (!desk.Location()) return;
+  const dialogs::SnapshotInstant instant =
+      AstroDataInstant(desk.DayInQuestion(), desk.Clock().Now(), desk.Window().InternalClockHour(),
+                       desk.Window().InternalClockMinute());
+  const dialogs::Snapshot lines =
+      dialogs::FillSnapshot(desk.Api(), desk.Settings(), *desk.Location(), desk.CityName(), instant);
+  auto dialog = desk.MakeDialog(dialogs::AstroDetailsTemplate());
+  for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot)
+    dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
+  dialog->onControl = [&](int id) {
+    if (id == dialogs::kAstroHelp) desk.Host().ShowHelpTopic(1018);
+    else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
+  };
+  if (dialog->Run() == dialogs::kAstroPrint)
+    desk.Host().ShowMessage("The snapshot is not printed yet: printing comes with the printouts of the reports.",
+                            "Astronomical Snapshot", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+}  // namespace shell
