@@ -12,7 +12,10 @@
 #include "calendar/settings.h"
 #include "calendar/statistics.h"
 #include "calendar/text_helpers.h"
+#include "dialogs/astro_data.h"
 #include "dialogs/city_table.h"
+#include "shell/events_window.h"
+#include "shell/month_input.h"
 #include "shell/on_this_day.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
@@ -302,6 +305,27 @@ int Seasons(const std::vector<std::string>& args, const Environment& env, std::o
   return 0;
 }
 
+// The events window's list of a year: date, name and kind, one line each.
+int Events(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"country", "city"}, {});
+  ExpectPositional(o, 1, 1, "events YEAR [--country N | --city NAME]");
+  const int year = static_cast<int>(ParseInteger(o.Positional()[0], 1583, 2153, "year"));
+  const auto city = CityOption(o, env);
+  calendar::Settings settings;
+  shell::EventsPlace place;
+  if (city) {
+    settings.DstCountry = static_cast<int16_t>(city->DstCountry);
+    place.latitudeDeg = city->Latitude;
+    place.timeZoneHours = city->TimeZoneHours;
+  }
+  if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
+  static constexpr const char* kKinds[] = {"holiday", "feast", "dst", "season"};
+  for (const shell::EventEntry& e : shell::BuildEventsList(year, settings, place, env.api))
+    out << IsoDate(year, e.month, e.day) << "\t" << shell::EventName(e) << "\t" << kKinds[static_cast<int>(e.kind)]
+        << "\n";
+  return 0;
+}
+
 // Shortest decimal form of a coordinate (6 decimals at most).
 std::string Decimal(double v) {
   char buffer[32];
@@ -357,6 +381,93 @@ int OnThisDay(const std::vector<std::string>& args, const Environment& env, std:
   return 0;
 }
 
+// "HH:MM" on the 24-hour clock.
+void ParseClock(const std::string& text, int& hour, int& minute) {
+  char tail = 0;
+  if (text.size() != 5 || text[2] != ':' || std::sscanf(text.c_str(), "%d:%d%c", &hour, &minute, &tail) != 2 ||
+      hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    throw UsageError("not a time of day (HH:MM): " + text);
+}
+
+// A place given by coordinates: the exact values, and the bracketed texts of a city
+// record rounded to whole minutes.
+dialogs::Location CoordinatesLocation(double latitude, double eastLongitude) {
+  const auto degreesMinutes = [](double v, std::string& degrees, std::string& minutes) {
+    int d = static_cast<int>(std::fabs(v));
+    int m = static_cast<int>(std::lround((std::fabs(v) - d) * 60));
+    if (m == 60) {
+      m = 0;
+      ++d;
+    }
+    degrees = std::to_string(d);
+    minutes = std::to_string(m);
+  };
+  dialogs::CityRecord record;
+  degreesMinutes(latitude, record[1], record[2]);
+  degreesMinutes(eastLongitude, record[4], record[5]);
+  record[3] = std::string(latitude < 0 ? "S" : "N") + (eastLongitude > 0 ? "E" : "W");
+  record[6] = "8";
+  record[7] = "+00.0";
+  dialogs::Location location;
+  location.CityRegion = dialogs::kUserCityRegion;
+  location.CityIndex = -1;
+  dialogs::ReadCityRecord(record, location);
+  location.Latitude = latitude;
+  location.Longitude = -eastLongitude;
+  return location;
+}
+
+int Astro(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"city", "lat", "lon", "tz", "country", "dst", "units", "twilight"},
+                  {"clock24", "mdy", "approx"});
+  ExpectPositional(o, 1, 2, "astro YYYY-MM-DD [HH:MM] [options]");
+  const Date date = ParseDate(o.Positional()[0]);
+  int hour = 12, minute = 0;
+  if (o.Positional().size() > 1) ParseClock(o.Positional()[1], hour, minute);
+  const auto city = CityOption(o, env);
+  const auto lat = o.Get("lat"), lon = o.Get("lon");
+  if (city && (lat || lon)) throw UsageError("--city or --lat and --lon, not both");
+  if (!city && (!lat || !lon)) throw UsageError("--lat and --lon (or --city) are needed");
+  dialogs::Location location;
+  std::string name = "Lat/Lon";
+  if (city) {
+    location = *city;
+    name = (*dialogs::CityTable(env.strings).Record(city->CityRegion, city->CityIndex))[0];
+  } else {
+    location = CoordinatesLocation(ParseNumber(*lat, -90, 90, "latitude"), ParseNumber(*lon, -180, 180, "longitude"));
+  }
+  const Rules rules = ReadRules(o, 8, city);
+  location.TimeZoneHours = rules.timeZone;
+  calendar::Settings settings;
+  settings.DstCountry = static_cast<int16_t>(rules.country);
+  settings.DstMode = static_cast<int16_t>(rules.dstMode);
+  // As the program sets it: the country rules are off for Manual and None, and for the
+  // Australian places that keep no daylight saving.
+  settings.DstNotAutomatic =
+      rules.dstMode != 0 ||
+      shell::AustralianWithoutSaving(rules.country, location.TimeZoneHours, location.Latitude < 0,
+                                     static_cast<int>(std::fabs(location.Latitude)));
+  settings.Clock24Hour = o.Has("clock24");
+  settings.DateFormatMDY = o.Has("mdy");
+  settings.ApproxPhases = o.Has("approx");
+  if (auto v = o.Get("units")) {
+    static const std::map<std::string, int16_t> kUnits = {{"miles", 0}, {"km", 1}, {"radii", 2}, {"au", 3}};
+    const auto it = kUnits.find(*v);
+    if (it == kUnits.end()) throw UsageError("bad --units (miles, km, radii or au): " + *v);
+    settings.DistanceUnit = it->second;
+  }
+  if (auto v = o.Get("twilight")) {
+    static const std::map<std::string, int16_t> kTypes = {{"civil", 0}, {"nautical", 1}, {"astronomical", 2}};
+    const auto it = kTypes.find(*v);
+    if (it == kTypes.end()) throw UsageError("bad --twilight (civil, nautical or astronomical): " + *v);
+    settings.TwilightType = it->second;
+  }
+  const dialogs::SnapshotInstant instant{date.day, date.month, date.year, hour, minute, 0, true};
+  const dialogs::Snapshot snapshot = dialogs::FillSnapshot(*env.api, settings, location, name, instant);
+  for (const std::string& line : dialogs::PrintedLines(snapshot)) out << line << "\n";
+  return 0;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -398,8 +509,28 @@ Commands:
                       5 South America, 6 Asia, 7 Caribbean Islands, 8 Oceanic Islands,
                       9 Europe)
   onthisday MM-DD     the day's four events and four births, one per line
+  events YEAR         the events window's list of the year (1583-2153), in date order:
+                      YYYY-MM-DD name kind, kind holiday (a day off, red in the window),
+                      dst (clocks change), season (a season begins) or feast (any other
+                      day); season days for the zone and hemisphere of --city (default
+                      zone 0, north)
+      --country N           the country's list 0-27 (default 0, England; 11-27 World)
+      --city NAME           the city's country code, latitude and zone
+  astro YYYY-MM-DD [HH:MM]
+                      the astronomical data dialog's eighteen lines for that local
+                      clock time (default 12:00), in the printed order, one per line
+      --city NAME           the place, zone and rule code from the city table, or
+      --lat DEG --lon DEG   the place (longitude EAST positive), named "Lat/Lon"
+      --tz HOURS            zone, hours east of Greenwich (default 0, or the city's)
+      --country N           daylight-saving rules 0-27 (default 8, or the city's)
+      --dst auto|manual|none   daylight-saving mode (default auto)
+      --clock24             times on the 24-hour clock (default 12-hour)
+      --mdy                 month before day in dates
+      --units miles|km|radii|au   distances (default miles)
+      --twilight civil|nautical|astronomical   twilight kind (default civil)
+      --approx              the short series for the next phase
 
---city NAME (day, sun, moon, phases, seasons) takes the place, zone and rule code from
+--city NAME (day, sun, moon, phases, seasons, astro, events) takes the place, zone and rule code from
 the city table: the whole name or a unique beginning of it, in any case.
 
 Exit status: 0 done, 2 a bad argument (the reason on standard error).
@@ -428,6 +559,8 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
     if (command == "city") return City(args, env, out);
     if (command == "cities") return Cities(args, env, out);
     if (command == "onthisday") return OnThisDay(args, env, out);
+    if (command == "events") return Events(args, env, out);
+    if (command == "astro") return Astro(args, env, out);
     throw UsageError("unknown command: " + command + " (try --help)");
   } catch (const UsageError& e) {
     err << "sorvanta-cli: " << e.what() << "\n";

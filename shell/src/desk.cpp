@@ -60,12 +60,19 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
 
 Desk::~Desk() = default;
 
-void Desk::Show(bool runFirstRunDialogs) {
+void Desk::Show(bool runStartUpDialogs) {
   m_window->ArrangeWindows();
   RefreshButtons();
   if (!m_startWarning.empty())
     m_host.Post([this] { m_host.ShowMessage(m_startWarning, "Settings", MessageIcon::Exclamation, MessageButtons::Ok); });
-  if (m_firstRun && runFirstRunDialogs) m_host.Post([this] { RunFirstRun(); });
+  if (!runStartUpDialogs) return;
+  if (m_firstRun) {
+    m_host.Post([this] { RunFirstRun(); });
+  } else if (m_settings.ShowOnThisDayAtStartup) {
+    m_host.Post([this] {
+      if (!m_onThisDayShown && !m_host.IsMinimized()) OpenWindow(ids::kOnThisDay);
+    });
+  }
 }
 
 void Desk::RunFirstRun() {
@@ -254,17 +261,19 @@ void Desk::PressDay(const Hit& hit, const platform::MouseEvent& e) {
     StartTwoDateSelection(date, hit.column);
     return;
   }
-  const bool controlAlone = e.control && !e.shift && !e.alt;
-  if (controlAlone) {
-    // The astronomical data of the day, at the internal clock's time; the hold ends with it.
-    m_window->HeldDateActive = true;
-    m_heldDate = date;
-    OpenWindow(ids::kAstroData);
-    m_window->HeldDateActive = false;
-    m_heldDate.reset();
+  // A modifier alone opens a window for the day; the hold ends with it.
+  if (e.alt) {
+    OpenForDay(date, kStatisticsHandler);
     return;
   }
-  if (e.alt || (e.shift && !e.control)) return;  // statistics and On This Day come with their windows
+  if (e.control && !e.shift) {
+    OpenForDay(date, ids::kAstroData);  // at the internal clock's time
+    return;
+  }
+  if (e.shift && !e.control) {
+    OpenForDay(date, ids::kOnThisDay);
+    return;
+  }
   int x = 0, y = 0;
   CellPosition(hit.row, hit.column, &x, &y);
   m_window->HeldDateActive = true;
@@ -274,6 +283,20 @@ void Desk::PressDay(const Hit& hit, const platform::MouseEvent& e) {
       HeldDateBands(m_api, m_settings, *m_location, m_clock.Now(), date, !(e.control && e.shift), fixedText);
   m_held = HeldView{bands.dateBand, bands.sunBand, bands.eventBand, x, y};
   m_host.Invalidate();
+}
+
+void Desk::OpenForDay(const CellDate& date, int handler) {
+  m_window->HeldDateActive = true;
+  m_heldDate = date;
+  OpenWindow(handler);
+  m_window->HeldDateActive = false;
+  m_heldDate.reset();
+}
+
+std::optional<dialogs::TwoDateStart> Desk::TakeTwoDateStart() {
+  std::optional<dialogs::TwoDateStart> start = m_twoDateStart;
+  m_twoDateStart.reset();
+  return start;
 }
 
 void Desk::StartTwoDateSelection(const CellDate& date, int column) {
@@ -287,7 +310,7 @@ void Desk::StartTwoDateSelection(const CellDate& date, int column) {
                            (m_settings.DateFormatMDY ? month + " " + day : day + " " + month) + ", " +
                            std::to_string(date.year);
   if (m_settings.DialogSounds) m_host.Beep();
-  m_twoDateStart = TwoDateStart{date.day, date.month, date.year, column};
+  m_twoDateStart = dialogs::TwoDateStart{date.day, date.month, date.year, column};
   auto dialog = MakeDialog(TwoDateTemplate());
   dialog->SetText(100, text);
   dialog->onControl = [&](int id) {

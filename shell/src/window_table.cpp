@@ -15,6 +15,9 @@ constexpr std::array kUnits = {
     WindowUnit{ids::kAstroData, &OpenAstroData},
     WindowUnit{kMoonDataHandler, &OpenMoonData},
     WindowUnit{ids::kMoonPhases, &OpenMoonPhases},
+    WindowUnit{ids::kEvents, &OpenEvents},
+    WindowUnit{ids::kOnThisDay, &OpenOnThisDay},
+    WindowUnit{kStatisticsHandler, &OpenStatistics},
 };
 
 }  // namespace

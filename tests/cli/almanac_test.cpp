@@ -2,6 +2,8 @@
 
 #include "cli/almanac.h"
 
+#include "dialogs/astro_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +106,82 @@ TEST(SorvantaCli, Commands) {
   EXPECT_EQ(std::count(stats.out.begin(), stats.out.end(), '\n'), 13);
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+TEST(SorvantaCli, AstroPrintsTheSnapshotInPrintedOrder) {
+  std::string error;
+  const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
+  ASSERT_NE(library, nullptr) << error;
+  dialogs::Location london;
+  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
+  calendar::Settings s;  // England's rules, Automatic, miles, civil twilight, 12-hour clock
+  const auto expected = [&](const dialogs::SnapshotInstant& t, const std::string& name) {
+    const auto printed = dialogs::PrintedLines(dialogs::FillSnapshot(library->Api(), s, london, name, t));
+    return std::vector<std::string>(printed.begin(), printed.end());
+  };
+  const Outcome noon = RunCli({"astro", "1997-06-21", "--city", "London"});
+  EXPECT_EQ(noon.status, 0) << noon.err;
+  EXPECT_EQ(Lines(noon.out), expected({21, 6, 1997, 12, 0, 0, true}, "London, England")) << "12:00 without HH:MM";
+  EXPECT_EQ(Lines(noon.out)[0], "Saturday, 21 June, 1997 AD at 12:00 pm");
+  EXPECT_EQ(Lines(noon.out)[4], "Sunrise: 4:43 am, Transit: 1:02 pm, Sunset: 9:21 pm");
+
+  s.Clock24Hour = true;
+  s.DateFormatMDY = true;
+  s.DistanceUnit = 1;
+  s.TwilightType = 1;
+  const Outcome options = RunCli({"astro", "1997-01-20", "08:15", "--city", "London", "--clock24", "--mdy", "--units",
+                                  "km", "--twilight", "nautical"});
+  EXPECT_EQ(options.status, 0) << options.err;
+  EXPECT_EQ(Lines(options.out), expected({20, 1, 1997, 8, 15, 0, true}, "London, England"));
+
+  // Coordinates (east positive on the command line) give the same lines under the name
+  // "Lat/Lon".
+  s.DstMode = 2;
+  s.DstNotAutomatic = true;
+  const Outcome place = RunCli({"astro", "1997-01-20", "08:15", "--lat", "51.5", "--lon", "-0.1666667", "--country",
+                                "0", "--dst", "none", "--clock24", "--mdy", "--units", "km", "--twilight", "nautical"});
+  EXPECT_EQ(place.status, 0) << place.err;
+  std::vector<std::string> byCoordinates = expected({20, 1, 1997, 8, 15, 0, true}, "Lat/Lon");
+  EXPECT_EQ(Lines(place.out), byCoordinates);
+  EXPECT_EQ(Lines(place.out)[2], "Lat/Lon at [51\u00B030'N], [000\u00B010'W]");
+}
+
+// The events window's list, one event a line; the full lists are checked against the
+// hand-made fixture by the list builder's own test.
+TEST(SorvantaCli, EventsOfAYear) {
+  const Outcome europe = RunCli({"events", "2025", "--country", "6"});
+  ASSERT_EQ(europe.status, 0) << europe.err;
+  std::vector<std::string> lines;
+  std::istringstream in(europe.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 28u);
+  EXPECT_EQ(lines.front(), "2025-01-01\tNew Year's Day\tholiday");
+  EXPECT_EQ(lines[1], "2025-01-06\tThe Epiphany\tfeast");
+  EXPECT_EQ(lines[3], "2025-03-20\tSpring Begins\tseason");
+  EXPECT_EQ(lines[4], "2025-03-30\tEST Begins\tdst");
+  EXPECT_EQ(lines.back(), "2025-12-31\tNew Year's Eve\tfeast");
+
+  // England by default; a city brings its country, hemisphere and zone.
+  const std::string england = RunCli({"events", "2017"}).out;
+  EXPECT_NE(england.find("2017-10-29\tBST Ends\tdst\n"), std::string::npos) << england;
+  const std::string adelaide = RunCli({"events", "2025", "--city", "Adelaide"}).out;
+  EXPECT_NE(adelaide.find("2025-01-27\tAustralia Day\tholiday\n"), std::string::npos) << adelaide;
+  EXPECT_NE(adelaide.find("2025-03-20\tAutumn Begins\tseason\n"), std::string::npos) << adelaide;
+  EXPECT_NE(adelaide.find("2025-10-05\tDST Begins\tdst\n"), std::string::npos) << adelaide;
+  // The December solstice, 15:03 UT on the 21st, falls on the 22nd in Adelaide's summer time.
+  EXPECT_NE(adelaide.find("2025-12-22\tSummer Begins\tseason\n"), std::string::npos) << adelaide;
+  // --country overrides the city's list; the city's southern latitude still names the seasons.
+  const std::string mixed = RunCli({"events", "2025", "--city", "Adelaide", "--country", "6"}).out;
+  EXPECT_NE(mixed.find("2025-03-30\tEST Begins\tdst\n"), std::string::npos) << mixed;
+  EXPECT_NE(mixed.find("2025-03-20\tAutumn Begins\tseason\n"), std::string::npos) << mixed;
+}
+
 TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -126,6 +204,17 @@ TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
       {"onthisday", "02-30"},
       {"onthisday", "2-3"},
       {"cities", "10"},
+      {"events"},
+      {"events", "1500"},
+      {"events", "2025", "--country", "28"},
+      {"events", "2025", "--tz", "1"},
+      {"astro", "1997-02-30", "--city", "London"},  // no such date
+      {"astro", "1997-6-21", "--city", "London"},
+      {"astro", "1997-06-21", "24:00", "--city", "London"},
+      {"astro", "1997-06-21", "--lat", "51.5"},
+      {"astro", "1997-06-21", "--city", "London", "--lat", "51.5", "--lon", "0"},
+      {"astro", "1997-06-21", "--city", "London", "--units", "furlongs"},
+      {"astro", "1997-06-21", "--city", "London", "--twilight", "dusk"},
   };
   for (const auto& args : cases) {
     const Outcome o = RunCli(args);

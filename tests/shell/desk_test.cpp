@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
 #include "resources/strings.h"
+#include "shell/start_up.h"
 #include "shell/window_table.h"
 #include "support/orbit_builds.h"
 
@@ -50,13 +49,6 @@ class DeskTest : public ::testing::Test {
   void Press(int x, int y, bool shift = false, bool control = false, bool alt = false) {
     desk->OnMouse(MouseEvent{MouseKind::Down, x, y, shift, control, alt});
   }
-  std::string SettingsFile() const {
-    std::ifstream in(m_dir / "SORVANT4.INI", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
   const platform::OrbitLibrary* m_orbit = nullptr;
   std::filesystem::path m_dir;
   RecordingHost host;
@@ -135,7 +127,7 @@ TEST_F(DeskTest, MonthTitleMenuAndHeaderRightClick) {
   const bool sundayFirst = desk->Settings().WeekStartSunday;
   desk->OnMouse(MouseEvent{MouseKind::RightDown, 100, 80, false, false, false});
   EXPECT_NE(desk->Settings().WeekStartSunday, sundayFirst);
-  EXPECT_NE(SettingsFile().find("\r\n"), std::string::npos) << "the settings file was written";
+  EXPECT_EQ(shell::LoadOrCreateSettings(m_dir.string()).settings.WeekStartSunday, !sundayFirst) << "written at once";
 }
 
 TEST_F(DeskTest, HoldingADayShowsItsBandsUntilRelease) {
@@ -212,6 +204,65 @@ TEST_F(DeskTest, MoonPhasesWindowFollowsTheMonthAndClosesOnce) {
   EXPECT_EQ(host.popup, nullptr) << "the window is gone";
   EXPECT_FALSE(desk->Window().WindowOpen(shell::ids::kMoonPhases));
   EXPECT_TRUE(desk->Toolbar().IsEnabled(shell::ids::kCmdMoonPhases));
+}
+
+TEST_F(DeskTest, ShiftClickShowsOnThisDayOfTheDay) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);
+  host.dialogScripts["HISTORY"] = [](ScriptedDialog& d) { d.Press(1); };
+  Press(24 + 32 * 2 + 5, 89 + 5, true, false, false);  // 1 January
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->name, "HISTORY");
+  EXPECT_EQ(host.lastDialog->Text(810), "1 January");
+  EXPECT_FALSE(host.lastDialog->Text(801).empty()) << "the day's first event";
+  EXPECT_FALSE(desk->Window().HeldDateActive);
+
+  // F4 without a held day: today, 15 January; turning the start-up box off is written.
+  host.dialogScripts["HISTORY"] = [](ScriptedDialog& d) {
+    d.SetChecked(809, false);
+    d.Press(1);
+  };
+  desk->OnFunctionKey(4, false);
+  EXPECT_EQ(host.lastDialog->Text(810), "15 January");
+  EXPECT_FALSE(desk->Settings().ShowOnThisDayAtStartup);
+  EXPECT_FALSE(shell::LoadOrCreateSettings(m_dir.string()).settings.ShowOnThisDayAtStartup) << "written at once";
+}
+
+TEST_F(DeskTest, AltClickCountsFromTheTwoDateStartThenFromToday) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);
+  host.dialogScripts["TWODATE"] = [](ScriptedDialog& d) { d.Press(1); };
+  Press(24 + 32 * 2 + 5, 89 + 5, false, true, true);     // start: Wednesday 1 January
+  Press(24 + 32 * 2 + 5, 89 + 16 + 5, false, false, true); // end: Wednesday 8 January
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->name, "STATISTICS");
+  EXPECT_EQ(host.lastDialog->Text(15000), "Start Date: Wednesday, 1 January 1997");
+  EXPECT_NE(host.lastDialog->Text(15002).find("1 Week, 0 Days"), std::string::npos) << host.lastDialog->Text(15002);
+
+  // The start was used up: the next end date counts from today, 15 January.
+  Press(24 + 32 * 2 + 5, 89 + 16 + 5, false, false, true);
+  EXPECT_EQ(host.lastDialog->Text(15000), "Start Date: Wednesday, 15 January 1997");
+}
+
+TEST_F(DeskTest, EventsWindowFollowsTheYearAndCountryAndLeavesForTheJulianCalendar) {
+  host.SetYearRange(1753, 2153, 5, 2025);
+  desk->OnFunctionKey(3, false);
+  ASSERT_NE(host.popup, nullptr);
+  EXPECT_EQ(host.popup->caption, "Events (England): 2025 AD");
+  EXPECT_TRUE(desk->Window().WindowOpen(shell::ids::kEvents));
+
+  host.SetYear(2026);
+  desk->OnScroll(2026, host.Month());
+  EXPECT_EQ(host.popup->caption, "Events (England): 2026 AD");
+
+  // The Julian calendar comes on (Preferences refresh the pop-ups): the events window closes.
+  desk->Settings().JulianCalendar = true;
+  desk->RefreshModeless();
+  host.RunPosted();
+  EXPECT_EQ(host.popup, nullptr);
+  EXPECT_FALSE(desk->Window().WindowOpen(shell::ids::kEvents));
+  desk->OnFunctionKey(3, false);
+  EXPECT_EQ(host.popup, nullptr) << "no events list in the Julian calendar";
 }
 
 }  // namespace

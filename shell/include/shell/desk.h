@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/settings.h"
 #include "dialogs/city_table.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/toolbar.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
@@ -46,8 +48,9 @@ class Desk {
   // A message to show once the window is up (a partly damaged settings file), or "".
   const std::string& StartWarning() const { return m_startWarning; }
 
-  // Places the window, starts the first run's dialogs when asked to.
-  void Show(bool runFirstRunDialogs);
+  // Places the window and, when asked to, runs the start-up dialogs: the first run's,
+  // or On This Day when the settings want it at start-up.
+  void Show(bool runStartUpDialogs);
 
   // Events of the main window.
   void Paint(platform::Painter& painter);
@@ -73,6 +76,7 @@ class Desk {
   platform::WindowHost& Host() { return m_host; }
   const dialogs::CityTable& Cities() const { return m_cities; }
   std::string String(int id) const { return std::string(m_strings(id)); }
+  std::string_view StringView(int id) const { return m_strings(id); }
   const std::string& ConfigDir() const { return m_configDir; }
   MainWindow& Window() { return *m_window; }
   dialogs::Toolbar& Toolbar() { return m_toolbar; }
@@ -85,6 +89,11 @@ class Desk {
 
   // The held or selected day, or today: what the day windows show.
   DayAsked DayInQuestion() const;
+  // The pending two-date start, handed over once (the statistics read and clear it).
+  std::optional<dialogs::TwoDateStart> TakeTwoDateStart();
+  // On This Day was shown in this run: start-up does not show it again.
+  void MarkOnThisDayShown() { m_onThisDayShown = true; }
+
   // The current city's name: the first line of SORVANTA.ZON for the own city.
   std::string CityName() const;
 
@@ -117,6 +126,7 @@ class Desk {
   void RightDown(const platform::MouseEvent& e);
   void StartTwoDateSelection(const CellDate& date, int column);
   void RunFirstRun();
+  void OpenForDay(const CellDate& date, int handler);
 
   std::string m_configDir;
   const orbit::Api& m_api;
@@ -135,10 +145,8 @@ class Desk {
   std::optional<HeldView> m_held;           // a held day's bands
   std::optional<CellDate> m_heldDate;       // the held day itself
   std::optional<std::string> m_nextEvent;   // the date band held: the next event
-  struct TwoDateStart {
-    int day, month, year, column;
-  };
-  std::optional<TwoDateStart> m_twoDateStart;
+  std::optional<dialogs::TwoDateStart> m_twoDateStart;
+  bool m_onThisDayShown = false;
   SavedEventFlags m_savedEvents;
   std::vector<std::pair<int, std::unique_ptr<ModelessWindow>>> m_modeless;
 };

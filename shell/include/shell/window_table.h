@@ -12,9 +12,11 @@ class Desk;
 
 // The Moon Data dialog has no menu item: the month view's bottom band opens it.
 inline constexpr int kMoonDataHandler = 5555;
+// Nor do the statistics: the month view's Alt+click on an end date opens them.
+inline constexpr int kStatisticsHandler = 15000;
 
 struct WindowUnit {
-  int handler;  // the system item's number (kMoonDataHandler for the Moon Data dialog)
+  int handler;  // the system item's number, or one of the two above
   void (*open)(Desk& desk);
 };
 
@@ -38,5 +40,8 @@ void OpenWorldTimeZones(Desk& desk);
 void OpenAstroData(Desk& desk);
 void OpenMoonData(Desk& desk);
 void OpenMoonPhases(Desk& desk);
+void OpenEvents(Desk& desk);
+void OpenOnThisDay(Desk& desk);
+void OpenStatistics(Desk& desk);
 
 }  // namespace shell

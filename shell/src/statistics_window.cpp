@@ -1,0 +1,24 @@
+// Calendar Statistics between the two-date start (or today) and the Alt+clicked day.
+
+#include "calendar/statistics.h"
+#include "dialogs/statistics_dialog.h"
+#include "shell/desk.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+void OpenStatistics(Desk& desk) {
+  const DayAsked end = desk.DayInQuestion();
+  const calendar::DatedWeekday start =
+      dialogs::StatisticsStart(desk.TakeTwoDateStart(), desk.Settings().WeekStartSunday, desk.Clock().Now());
+  const std::array<std::string, 13> lines =
+      calendar::CalendarStatistics(start, end.day, end.month, end.year, desk.Api());
+  auto dialog = desk.MakeDialog(dialogs::StatisticsTemplate());
+  dialogs::ShowStatistics(*dialog, lines);
+  dialog->onControl = [&](int id) { dialogs::OnStatisticsControl(*dialog, id); };
+  if (dialog->Run() == dialogs::kStatisticsPrint)
+    desk.Host().ShowMessage("The statistics are not printed yet: printing comes with the printouts of the reports.",
+                            "Calendar Statistics", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+}  // namespace shell

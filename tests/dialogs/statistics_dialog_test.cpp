@@ -1,0 +1,177 @@
+// The statistics dialog: its template, the lines in their controls, and the start date.
+
+#include "dialogs/statistics_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/fake/scripted_dialog.h"
+#include "support/orbit_builds.h"
+
+namespace {
+
+using calendar::DatedWeekday;
+using platform::ControlKind;
+using platform::fake::ScriptedDialog;
+
+const platform::ControlSpec* Find(const platform::DialogTemplate& t, int id) {
+  for (const auto& c : t.controls)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+TEST(StatisticsTemplate, LinesInFramesInPrintoutOrder) {
+  const auto& t = dialogs::StatisticsTemplate();
+  EXPECT_EQ(t.name, "STATISTICS");
+  EXPECT_EQ(t.caption, "Calendar Statistics");
+  std::vector<int> order;
+  std::vector<platform::Rect> frames;
+  for (const auto& c : t.controls) {
+    if (c.kind == ControlKind::Static) {
+      EXPECT_TRUE(c.centred) << c.id;
+      EXPECT_GE(c.maxLength, 80) << c.id;
+      EXPECT_TRUE(c.place.right <= t.width && c.place.bottom <= t.height) << c.id;
+      if (!order.empty()) {
+        EXPECT_GT(c.place.top, Find(t, order.back())->place.top) << c.id;
+      }
+      order.push_back(c.id);
+    }
+    if (c.kind == ControlKind::GroupBox) frames.push_back(c.place);
+  }
+  EXPECT_EQ(order, (std::vector<int>{15000, 15001, 15002, 15003, 15004, 15012, 15005, 15006, 15007, 15008, 15009,
+                                     15010, 15011}));
+  // Which lines share a frame: the two dates, days and weekends, working days and hours,
+  // the seven weekdays.
+  const std::vector<std::vector<int>> grouping = {
+      {15000, 15001}, {15002, 15003}, {15004, 15012}, {15005, 15006, 15007, 15008, 15009, 15010, 15011}};
+  ASSERT_EQ(frames.size(), grouping.size());
+  for (size_t f = 0; f < frames.size(); ++f) {
+    for (int id : grouping[f]) {
+      const platform::Rect& r = Find(t, id)->place;
+      EXPECT_TRUE(r.top >= frames[f].top && r.bottom <= frames[f].bottom) << "frame " << f << " line " << id;
+    }
+  }
+  const auto* print = Find(t, 12);
+  const auto* ok = Find(t, 1);
+  ASSERT_TRUE(print && ok && Find(t, 2));
+  EXPECT_EQ(ok->kind, ControlKind::DefaultButton);
+  EXPECT_LT(print->place.right, ok->place.left);
+  EXPECT_GT(print->place.top, frames.back().bottom);
+  EXPECT_LE(ok->place.bottom, t.height);
+}
+
+ORBIT_BUILD_SUITE(StatisticsDialog);
+
+TEST_P(StatisticsDialog, LinesInTheirControls) {
+  struct Row {
+    const char* note;
+    DatedWeekday start;
+    int endDay, endMonth, endYear;
+    std::map<int, std::string> expected;  // control id -> its whole text
+  };
+  const Row rows[] = {
+      {"Monday to Sunday: every control",
+       {5, 1, 1998, 0},
+       11, 1, 1998,
+       {{15000, "Start Date: Monday, 5 January 1998"},
+        {15001, "End Date: Sunday, 11 January 1998"},
+        {15002, "Days: 6 (0 Weeks, 6 Days)"},
+        {15003, "Weekends: 1"},
+        {15004, "Working Days: 5 (1 Week, 0 Days)"},
+        {15005, "Mondays: 1"},
+        {15006, "Tuesdays: 1"},
+        {15007, "Wednesdays: 1"},
+        {15008, "Thursdays: 1"},
+        {15009, "Fridays: 1"},
+        {15010, "Saturdays: 1"},
+        {15011, "Sundays: 1"},
+        {15012, "Working Hours: 35 (35), 40 (40)"}}},
+      {"the same Wednesday",
+       {7, 1, 1998, 2},
+       7, 1, 1998,
+       {{15002, "Days: 0 (0 Weeks, 0 Days)"},
+        {15003, "Weekends: 0"},
+        {15004, "Working Days: 1 (0 Weeks, 1 Day)"},
+        {15005, "Mondays: 0"},
+        {15007, "Wednesdays: 1"},
+        {15011, "Sundays: 0"},
+        {15012, "Working Hours: 7 (35), 8 (40)"}}},
+      {"end before start: negative days, forward counts (86 days from a Monday)",
+       {31, 3, 1998, 1},
+       5, 1, 1998,
+       {{15000, "Start Date: Tuesday, 31 March 1998"},
+        {15001, "End Date: Monday, 5 January 1998"},
+        {15002, "Days: -85 (12 Weeks, 1 Day)"},
+        {15003, "Weekends: 12"},
+        {15004, "Working Days: 62 (12 Weeks, 2 Days)"},
+        {15005, "Mondays: 13"},
+        {15006, "Tuesdays: 13"},
+        {15007, "Wednesdays: 12"},
+        {15010, "Saturdays: 12"},
+        {15012, "Working Hours: 434 (35), 496 (40)"}}},
+      {"ending on a Saturday: counted in Saturdays, not in Weekends",
+       {5, 1, 1998, 0},
+       17, 1, 1998,
+       {{15001, "End Date: Saturday, 17 January 1998"},
+        {15002, "Days: 12 (1 Week, 5 Days)"},
+        {15003, "Weekends: 1"},
+        {15004, "Working Days: 10 (2 Weeks, 0 Days)"},
+        {15010, "Saturdays: 2"},
+        {15011, "Sundays: 1"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    ScriptedDialog view;
+    dialogs::ShowStatistics(view, calendar::CalendarStatistics(row.start, row.endDay, row.endMonth, row.endYear, api()));
+    EXPECT_EQ(view.texts.size(), 13u);
+    for (const auto& [id, text] : row.expected) EXPECT_EQ(view.Text(id), text) << id;
+    EXPECT_FALSE(view.shown.at(2));
+  }
+}
+
+TEST_P(StatisticsDialog, StartFromPendingSelectionOrToday) {
+  const platform::LocalDateTime today{1998, 1, 7, 2, 10, 30, 0};  // Wednesday 7 January 1998
+  struct Row {
+    const char* note;
+    std::optional<dialogs::TwoDateStart> pending;
+    bool weekStartSunday;
+    const char* startLine;
+  };
+  const Row rows[] = {
+      {"nothing pending: today with the clock's weekday", std::nullopt, false,
+       "Start Date: Wednesday, 7 January 1998"},
+      {"Monday-first grid, column 1", dialogs::TwoDateStart{5, 1, 1998, 1}, false, "Start Date: Monday, 5 January 1998"},
+      {"Sunday-first grid, a Monday in column 2", dialogs::TwoDateStart{5, 1, 1998, 2}, true,
+       "Start Date: Monday, 5 January 1998"},
+      {"Sunday-first grid, column 1 is Sunday", dialogs::TwoDateStart{11, 1, 1998, 1}, true,
+       "Start Date: Sunday, 11 January 1998"},
+      {"Monday-first grid, column 7 is Sunday", dialogs::TwoDateStart{11, 1, 1998, 7}, false,
+       "Start Date: Sunday, 11 January 1998"},
+      {"Sunday-first grid, column 7 is Saturday", dialogs::TwoDateStart{10, 1, 1998, 7}, true,
+       "Start Date: Saturday, 10 January 1998"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const DatedWeekday start = dialogs::StatisticsStart(row.pending, row.weekStartSunday, today);
+    ScriptedDialog view;
+    dialogs::ShowStatistics(view, calendar::CalendarStatistics(start, 11, 1, 1998, api()));
+    EXPECT_EQ(view.Text(15000), row.startLine);
+    // The weekday given must be the date's own, or the counts below go wrong.
+    Real6 jd{};
+    api().GREGTOJUL(test::R6(start.day), start.month, start.year, &jd);
+    EXPECT_EQ(start.weekday, calendar::WeekdayOfJulianDay(test::D(jd)));
+  }
+}
+
+TEST(OnStatisticsControl, ButtonsEndWithTheirResult) {
+  for (const int id : {1, 12, 2}) {
+    ScriptedDialog view;
+    view.onControl = [&view](int pressed) { dialogs::OnStatisticsControl(view, pressed); };
+    view.script = [id](ScriptedDialog& d) { d.Press(id); };
+    EXPECT_EQ(view.Run(), id);
+  }
+}
+
+}  // namespace
