@@ -287,6 +287,64 @@ TEST_F(MainWindowUi, MoonPhasesByF2FollowsTheMonth) {
   EXPECT_TRUE(m_program->Toolbar().IsEnabled(202));
 }
 
+TEST_F(MainWindowUi, EventsByF3) {
+  m_program->Frame().SetYearRange(1753, 2153, 5, 2025);
+  QApplication::processEvents();
+  Key(Qt::Key_F3);
+  QWidget* events = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().startsWith("Events (")) events = w;
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->windowTitle().toStdString(), "Events (England): 2025 AD");
+  const QImage image = events->grab().toImage();
+  image.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/events.png"));
+  // Holidays are red (smoothed text: pixels where red dominates).
+  bool red = false;
+  for (int y = 0; y < image.height() && !red; ++y)
+    for (int x = 0; x < image.width() && !red; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      red = c.red() > 180 && c.green() < 90 && c.blue() < 90;
+    }
+  EXPECT_TRUE(red);
+  events->close();
+  for (int i = 0; i < 20 && m_program->Window().WindowOpen(203); ++i) QTest::qWait(10);
+  EXPECT_FALSE(m_program->Window().WindowOpen(203));
+}
+
+TEST_F(MainWindowUi, OnThisDayByF4) {
+  bool done = false;
+  QStringList lines;
+  WhenModal("HISTORY", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/on_this_day.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
+    Button(w, "Copy")->click();
+    done = true;
+  });
+  Key(Qt::Key_F4);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(lines.contains("24 December")) << lines.join("|").toStdString();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("24 December")) << "Copy puts the day on the clipboard";
+}
+
+TEST_F(MainWindowUi, StatisticsByAltClick) {
+  QWidget& frame = m_program->Frame();
+  bool done = false;
+  QStringList lines;
+  WhenModal("STATISTICS", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/statistics.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
+    Button(w, "OK")->click();
+    done = true;
+  });
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(30, 130), frame.mapToGlobal(QPointF(30, 130)), Qt::LeftButton,
+                   Qt::LeftButton, Qt::AltModifier);
+  QApplication::sendEvent(&frame, &down);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(lines.filter(QRegularExpression("^Start Date: ")).size(), 1) << lines.join("|").toStdString();
+}
+
 TEST_F(MainWindowUi, Screenshot) {
   const QPixmap shot = m_program->Frame().grab();
   EXPECT_EQ(shot.width(), 286);
