@@ -415,7 +415,11 @@ void Desk::SetModeless(int handler, std::unique_ptr<ModelessWindow> window) {
 }
 
 void Desk::RefreshModeless() {
-  for (auto& [handler, window] : m_modeless) window->Refresh();
+  // A window may close itself while refreshing (the events list under the Julian calendar).
+  std::vector<int> handlers;
+  for (const auto& entry : m_modeless) handlers.push_back(entry.first);
+  for (const int handler : handlers)
+    if (ModelessWindow* window = Modeless(handler)) window->Refresh();
 }
 
 void Desk::UserCityFileMissing() {

@@ -1,7 +1,6 @@
 // The events window: at most one, beside the main window, following the displayed year
 // and the country's rules; closed by the Julian calendar, which has no such list.
 
-#include "platform/popup_window.h"
 #include "shell/desk.h"
 #include "shell/events_window.h"
 #include "shell/modeless_window.h"
@@ -11,20 +10,23 @@ namespace shell {
 
 namespace {
 
-class EventsPopup final : public ModelessWindow {
+int ScreenHeight(platform::WindowHost& host) {
+  int width = 0, height = 0;
+  host.ScreenSize(&width, &height);
+  return height;
+}
+
+class EventsPopup final : public PopupModeless {
  public:
-  explicit EventsPopup(Desk& desk) : m_desk(desk) {
-    int width = 0, height = 0;
-    desk.Host().ScreenSize(&width, &height);
-    m_screenHeight = height;
-    m_window = desk.Host().CreatePopup(
-        "Events", EventsWindowPlace(desk.Window().X(), desk.Window().Y(), desk.Host().IsMinimized(),
-                                    desk.Window().WindowOpen(ids::kMoonPhases), height));
+  explicit EventsPopup(Desk& desk)
+      : PopupModeless(desk, ids::kEvents, "Events",
+                      EventsWindowPlace(desk.Window().X(), desk.Window().Y(), desk.Host().IsMinimized(),
+                                        desk.Window().WindowOpen(ids::kMoonPhases), ScreenHeight(desk.Host()))),
+        m_screenHeight(ScreenHeight(desk.Host())) {
     m_window->onPaint = [this](platform::Painter& p) {
       const platform::LocalDateTime now = m_desk.Clock().Now();
       PaintEvents(p, m_entries, m_year, {now.day, now.month, now.year}, m_screenHeight);
     };
-    m_window->onClosed = [&desk] { desk.SetModeless(ids::kEvents, nullptr); };
     Refresh();
   }
   void Refresh() override {
@@ -39,17 +41,11 @@ class EventsPopup final : public ModelessWindow {
     m_window->SetCaption(EventsTitle(m_desk.Settings().DstCountry, m_year));
     m_window->Repaint();
   }
-  void Raise() override { m_window->Raise(); }
-  void MoveTo(const platform::Rect& place) override {
-    m_window->MoveTo(place.left, place.top, place.right - place.left, place.bottom - place.top);
-  }
 
  private:
-  Desk& m_desk;
-  std::unique_ptr<platform::PopupWindow> m_window;
   std::vector<EventEntry> m_entries;
   int m_year = 0;
-  int m_screenHeight = 0;
+  int m_screenHeight;
 };
 
 }  // namespace

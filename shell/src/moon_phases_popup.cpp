@@ -6,20 +6,23 @@
 #include "shell/moon_phases_window.h"
 #include "shell/window_table.h"
 
-#include "platform/popup_window.h"
 
 namespace shell {
 
 namespace {
 
-class MoonPhasesPopup final : public ModelessWindow {
+int ScreenHeight(platform::WindowHost& host) {
+  int width = 0, height = 0;
+  host.ScreenSize(&width, &height);
+  return height;
+}
+
+class MoonPhasesPopup final : public PopupModeless {
  public:
-  explicit MoonPhasesPopup(Desk& desk) : m_desk(desk) {
-    int width = 0, height = 0;
-    desk.Host().ScreenSize(&width, &height);
-    m_window = desk.Host().CreatePopup("Moon Phases", MoonPhasesWindowPlace(desk.Window().X(), desk.Window().Y(), height));
+  explicit MoonPhasesPopup(Desk& desk)
+      : PopupModeless(desk, ids::kMoonPhases, "Moon Phases",
+                      MoonPhasesWindowPlace(desk.Window().X(), desk.Window().Y(), ScreenHeight(desk.Host()))) {
     m_window->onPaint = [this](platform::Painter& p) { PaintMoonPhases(p, m_desk.Settings(), m_phases); };
-    m_window->onClosed = [&desk] { desk.SetModeless(ids::kMoonPhases, nullptr); };
     Refresh();
   }
   void Refresh() override {
@@ -30,15 +33,8 @@ class MoonPhasesPopup final : public ModelessWindow {
     m_window->SetCaption(MoonPhasesTitle(m_desk.DisplayedMonth(), m_desk.DisplayedYear(), location.TimeZoneText));
     m_window->Repaint();
   }
-  void Raise() override { m_window->Raise(); }
-  void MoveTo(const platform::Rect& place) override {
-    m_window->MoveTo(place.left, place.top, place.right - place.left, place.bottom - place.top);
-  }
-  const MoonPhaseList& Phases() const { return m_phases; }
 
  private:
-  Desk& m_desk;
-  std::unique_ptr<platform::PopupWindow> m_window;
   MoonPhaseList m_phases;
 };
 

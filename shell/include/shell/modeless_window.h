@@ -2,9 +2,15 @@
 // A pop-up window that stays open beside the main window (the moon phases list, the
 // events list) and follows what the main window shows.
 
+#include <memory>
+#include <string>
+
+#include "platform/popup_window.h"
 #include "platform/window_host.h"
 
 namespace shell {
+
+class Desk;
 
 class ModelessWindow {
  public:
@@ -15,6 +21,19 @@ class ModelessWindow {
   virtual void Raise() = 0;
   // Where the window arrangement puts it (screen pixels).
   virtual void MoveTo(const platform::Rect& place) = 0;
+};
+
+// A modeless window over one platform pop-up: closing it by its close box hands it back
+// to the desk under its handler; the derived window paints and refreshes.
+class PopupModeless : public ModelessWindow {
+ public:
+  PopupModeless(Desk& desk, int handler, const std::string& caption, const platform::Rect& place);
+  void Raise() override { m_window->Raise(); }
+  void MoveTo(const platform::Rect& place) override;
+
+ protected:
+  Desk& m_desk;
+  std::unique_ptr<platform::PopupWindow> m_window;
 };
 
 }  // namespace shell
