@@ -11,6 +11,12 @@ const char* WeekdayAbbrev(int w) {
   return w >= 0 && w < 7 ? kNames[w] : nullptr;
 }
 
+const char* WeekdayName(int w) {
+  static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+  return w >= 0 && w < 7 ? kNames[w] : nullptr;
+}
+
 const char* MonthAbbrev(int m) {
   static constexpr const char* kNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -1,7 +1,6 @@
 #include "dialogs/astro_data.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
@@ -15,28 +14,12 @@ using orbit::Real6FromDouble;
 using orbit::Real6ToDouble;
 using platform::ControlKind;
 
-constexpr int kNotToday = 88;
-const std::string kDegree = "\u00B0";
-
 // The date unit's mode for the library's calendar: Julian before the reform year.
 calendar::CalendarMode LibraryMode(int year) { return {year < 1583, false}; }
 
 int Jan1Weekday(int year) { return calendar::YearStartWeekday(year, LibraryMode(year)); }
 
 orbit::DstRules RulesOf(const calendar::Settings& s) { return {s.DstCountry, s.DstNotAutomatic, s.DstMode}; }
-
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-// One decimal, three characters at least ("%3.1f").
-std::string Angle(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%3.1f", degrees);
-  return buffer;
-}
 
 // "92955807.3" -> "92,955,807.3".
 std::string Grouped(const std::string& fixed) {
@@ -56,43 +39,13 @@ std::string Grouped(const std::string& fixed) {
 }
 
 std::string Time(bool clock24, int hour, int minute) { return calendar::CurrentTimeText(hour, minute, clock24); }
-std::string EventTime(bool clock24, int hour, int minute) {
-  return hour == kNotToday ? "N/A" : Time(clock24, hour, minute);
-}
-
-// The Julian Day of a local clock date and time.
-Real6 JulianDayOf(const orbit::Api& api, int day, int month, int year, int hour, int minute) {
-  Real6 jd{};
-  api.GREGTOJUL(Real6FromDouble(day + (hour + minute / 60.0) / 24), month, year, &jd);
-  return jd;
-}
-
-struct Now {
-  double sunRa = 0, sunDec = 0, moonRa = 0, moonDec = 0;
-  double sunAltitude = 0, sunAzimuth = 0, moonAltitude = 0, moonAzimuth = 0, moonPercent = 0, parallactic = 0;
-};
 
 // NOWTIMES at a local clock instant of the date; the clock includes the summer hour
 // when the DST-active test holds for that hour.
-Now NowTimes(const orbit::Api& api, const calendar::Settings& s, const Location& loc, int day, int month, int year,
-             int hour, int minute, int16_t mode) {
-  const Real6 jd = JulianDayOf(api, day, month, year, hour, minute);
-  const bool dst = DaylightSavingActive(api, s, day, month, year, hour);
-  Real6 r[10] = {};
-  api.NOWTIMES(jd, Real6FromDouble(loc.Latitude), Real6FromDouble(loc.Longitude), Real6FromDouble(loc.TimeZoneHours),
-               dst ? 1 : 0, mode, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]);
-  Now n;
-  n.sunRa = Real6ToDouble(r[0]);
-  n.sunDec = Real6ToDouble(r[1]);
-  n.moonRa = Real6ToDouble(r[2]);
-  n.moonDec = Real6ToDouble(r[3]);
-  n.sunAltitude = Real6ToDouble(r[4]);
-  n.sunAzimuth = Real6ToDouble(r[5]);
-  n.moonAltitude = Real6ToDouble(r[6]);
-  n.moonAzimuth = Real6ToDouble(r[7]);
-  n.moonPercent = Real6ToDouble(r[8]);
-  n.parallactic = Real6ToDouble(r[9]);
-  return n;
+SkyNow NowTimes(const orbit::Api& api, const calendar::Settings& s, const Location& loc, int day, int month, int year,
+                int hour, int minute, int16_t mode) {
+  const double jd = Real6ToDouble(JulianDayOf(api, day, month, year, hour, minute));
+  return NowTimesAt(api, loc, jd, DaylightSavingActive(api, s, day, month, year, hour), mode);
 }
 
 double MoonsFraction(const orbit::Api& api, double jd) {
@@ -102,16 +55,15 @@ double MoonsFraction(const orbit::Api& api, double jd) {
 }
 
 std::string AltitudeAtTransit(double altitude) {
-  return "Altitude at Transit: " + Angle(altitude) + kDegree + " (" + Angle(180) + kDegree + "), ";
+  return "Altitude at Transit: " + AngleDegrees(altitude) + " (" + AngleDegrees(180) + "), ";
 }
 
 std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Settings& s) {
-  static constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
-                                              "Thursday", "Friday", "Saturday"};
   const char* month = calendar::MonthName(t.month);
   const std::string monthText = month ? month : "";
   const std::string day = std::to_string(t.day);
-  std::string line = std::string(weekday >= 0 && weekday < 7 ? kWeekdays[weekday] : "") + ", ";
+  const char* name = calendar::WeekdayName(weekday);
+  std::string line = std::string(name ? name : "") + ", ";
   line += s.DateFormatMDY ? monthText + " " + day : day + " " + monthText;
   line += ", " + (t.year > 0 ? std::to_string(t.year) + " AD" : std::to_string(1 - t.year) + " BC");
   return line + " at " + Time(s.Clock24Hour, t.hour, t.minute);
@@ -218,8 +170,6 @@ std::string DistanceText(double value, int unit, bool moon) {
   }
 }
 
-std::string AzimuthText(double degrees) { return Angle(degrees) + kDegree + " " + calendar::CompassPoint(degrees); }
-
 // ---- The snapshot -----------------------------------------------------------------------
 
 Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
@@ -259,7 +209,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
 
   slot[6].clear();
   if (sunRises) {
-    const Now atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, sun.transitHour, sun.transitMinute, 0);
+    const SkyNow atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, sun.transitHour, sun.transitMinute, 0);
     slot[6] = AltitudeAtTransit(atTransit.sunAltitude);
   }
   slot[6] += EquationOfTimeText(Real6ToDouble(equation));
@@ -285,9 +235,9 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   slot[9] = TwilightTimesLine(clock24, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute, twilightHours);
 
   // The Sun and the Moon at the instant.
-  const Now now = NowTimes(api, s, loc, t.day, t.month, t.year, t.hour, t.minute, 3);
-  slot[17] = "Current Azimuth: " + AzimuthText(now.sunAzimuth) + ", Current Altitude: " + Angle(now.sunAltitude) +
-             kDegree;
+  const SkyNow now = NowTimes(api, s, loc, t.day, t.month, t.year, t.hour, t.minute, 3);
+  slot[17] = "Current Azimuth: " + AzimuthText(now.sunAzimuth) +
+             ", Current Altitude: " + AngleDegrees(now.sunAltitude);
 
   // The Moon: events in the order of the day.
   const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, t.day, t.month, t.year, place, RulesOf(s));
@@ -297,20 +247,10 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
     slot[12] = moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
     moonTransits = false;
   } else {
-    const bool setFirst = moon.status == 2 || moon.status == 4;
-    const bool hasFirst = moon.riseHour != kNotToday, hasSecond = moon.setHour != kNotToday;
-    const std::string first = std::string(setFirst ? "Moonset: " : "Moonrise: ") +
-                              EventTime(clock24, moon.riseHour, moon.riseMinute);
-    const std::string second = std::string(setFirst ? "Moonrise: " : "Moonset: ") +
-                               EventTime(clock24, moon.setHour, moon.setMinute);
-    const std::string transit = "Transit: " + Time(clock24, moon.transitHour, moon.transitMinute);
+    const bool setFirst = MoonSetsFirst(moon.status);
+    const bool hasFirst = moon.riseHour != kNoEventHour, hasSecond = moon.setHour != kNoEventHour;
     if (!hasSecond && moon.status == 2) moonTransits = false;
-    if (moon.status == 2)
-      slot[10] = first + ", " + second + ", " + transit;
-    else if (moon.status == 3 || moon.status == 4)
-      slot[10] = transit + ", " + first + ", " + second;
-    else
-      slot[10] = first + ", " + transit + ", " + second;
+    slot[10] = MoonEventsInOrder(clock24, moon);
 
     // The azimuths are RISEANDSET's own, of the refined events (the first event's in the
     // rise field for every status, as its times). NOWTIMES at the reported clock minute
@@ -332,7 +272,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
     api.MOONS_ANGLE(Real6FromDouble(now.sunRa), Real6FromDouble(now.sunDec), Real6FromDouble(now.moonRa),
                     Real6FromDouble(now.moonDec), &limb);
   slot[11] = "Illuminated Fraction: " + Fixed(now.moonPercent, 2) + "%, Angle of Limb: " +
-             Fixed(Real6ToDouble(limb), 2) + kDegree;
+             Fixed(Real6ToDouble(limb), 2) + kDegreeSign;
 
   Real6 moonDistance{};
   api.ASTROEXTRAS2(s.DistanceUnit, Real6FromDouble(moon.moonParallax), &moonDistance);
@@ -340,7 +280,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
 
   slot[14].clear();
   if (moonTransits) {
-    const Now atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, moon.transitHour, moon.transitMinute, 1);
+    const SkyNow atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, moon.transitHour, moon.transitMinute, 1);
     slot[14] = AltitudeAtTransit(atTransit.moonAltitude);
   }
   const bool waxing = MoonsFraction(api, jd + 0.1) > MoonsFraction(api, jd);
@@ -350,8 +290,8 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
                                        s.DstMode,    s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
                                        LibraryMode(t.year)};
   slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
-  slot[16] = "Current Azimuth: " + AzimuthText(now.moonAzimuth) + ", Current Altitude: " + Angle(now.moonAltitude) +
-             kDegree;
+  slot[16] = "Current Azimuth: " + AzimuthText(now.moonAzimuth) +
+             ", Current Altitude: " + AngleDegrees(now.moonAltitude);
 
   for (std::string& line : slot) line = CutCharacters(line, kSnapshotLineCharacters);
   return slot;

@@ -1,11 +1,12 @@
 #include "dialogs/moon_data.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
+#include "dialogs/almanac_text.h"
+#include "dialogs/astro_data.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 
@@ -15,40 +16,6 @@ namespace {
 using orbit::Real6FromDouble;
 using orbit::Real6ToDouble;
 using platform::ControlKind;
-
-constexpr int kNotThatDay = 88;
-const std::string kDegree = "\u00B0";
-
-std::string Decimals(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-// An angle with one decimal, three characters at least.
-std::string OneDecimalAngle(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%3.1f", degrees);
-  return buffer + kDegree;
-}
-
-std::string MoonEventTime(bool clock24, int hour, int minute) {
-  return hour == kNotThatDay ? "N/A" : calendar::CurrentTimeText(hour, minute, clock24);
-}
-
-struct MoonNow {
-  double sunRa, sunDec, moonRa, moonDec, altitude, azimuth, percent;
-};
-
-// NOWTIMES for Sun and Moon with the fraction, at a Julian Day of the local clock.
-MoonNow MoonAt(const orbit::Api& api, const Location& loc, double jd, bool dst) {
-  Real6 r[10] = {};
-  api.NOWTIMES(Real6FromDouble(jd), Real6FromDouble(loc.Latitude), Real6FromDouble(loc.Longitude),
-               Real6FromDouble(loc.TimeZoneHours), dst ? 1 : 0, 3, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6],
-               &r[7], &r[8], &r[9]);
-  return {Real6ToDouble(r[0]), Real6ToDouble(r[1]), Real6ToDouble(r[2]), Real6ToDouble(r[3]),
-          Real6ToDouble(r[6]), Real6ToDouble(r[7]), Real6ToDouble(r[8])};
-}
 
 struct Pixel {
   int x, y;
@@ -83,20 +50,10 @@ const platform::DialogTemplate& MoonDataTemplate() {
   return t;
 }
 
-// The library puts the set in the rise fields when it comes first (status 2 and 4).
 std::string MoonEventsLine(bool clock24, const orbit::RiseSetDay& moon) {
   if (moon.status == 1)
     return moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
-  const bool setFirst = moon.status == 2 || moon.status == 4;
-  const std::string first =
-      std::string(setFirst ? "Moonset: " : "Moonrise: ") + MoonEventTime(clock24, moon.riseHour, moon.riseMinute);
-  const std::string second =
-      std::string(setFirst ? "Moonrise: " : "Moonset: ") + MoonEventTime(clock24, moon.setHour, moon.setMinute);
-  const std::string transit =
-      "Transit: " + calendar::CurrentTimeText(moon.transitHour, moon.transitMinute, clock24);
-  if (moon.status == 2) return first + ", " + second + ", " + transit;
-  if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;
-  return first + ", " + transit + ", " + second;
+  return MoonEventsInOrder(clock24, moon);
 }
 
 int MoonDrawingAngle(double limb, double percentNow, double percentLater) {
@@ -107,8 +64,6 @@ int MoonDrawingAngle(double limb, double percentNow, double percentLater) {
 
 MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
                        const std::string& cityName, const MoonDataMoment& now) {
-  static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                              "Thursday", "Friday", "Saturday"};
   const calendar::CalendarMode gregorian{false, false};
   const int jan1 = calendar::YearStartWeekday(now.year, gregorian);
   const orbit::DstRules rules{s.DstCountry, s.DstNotAutomatic, s.DstMode};
@@ -116,7 +71,8 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
 
   const char* month = calendar::MonthName(now.month);
   const std::string monthText = month ? month : "", dayText = std::to_string(now.day);
-  out.dateTime = std::string(now.weekday >= 0 && now.weekday < 7 ? kWeekdays[now.weekday] : "") + ", " +
+  const char* weekday = calendar::WeekdayName(now.weekday);
+  out.dateTime = std::string(weekday ? weekday : "") + ", " +
                  (s.DateFormatMDY ? monthText + " " + dayText : dayText + " " + monthText) + ", " +
                  std::to_string(now.year) + " at " + calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour);
   out.city = cityName;
@@ -126,24 +82,23 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
                                                    {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, rules);
   out.riseSet = MoonEventsLine(s.Clock24Hour, moon);
 
-  Real6 jd{};
-  api.GREGTOJUL(Real6FromDouble(now.day + (now.hour + now.minute / 60.0) / 24), now.month, now.year, &jd);
+  const double jd = Real6ToDouble(JulianDayOf(api, now.day, now.month, now.year, now.hour, now.minute));
   // The clock of the moment includes the summer hour or not; 0.1 day later keeps it.
-  const bool dst = orbit::ClockShifted(api, now.year, jan1, rules, now.day, now.month, now.hour);
-  const MoonNow at = MoonAt(api, loc, Real6ToDouble(jd), dst);
-  const MoonNow later = MoonAt(api, loc, Real6ToDouble(jd) + 0.1, dst);
-  out.percentNow = at.percent;
-  out.percentLater = later.percent;
+  const bool dst = DaylightSavingActive(api, s, now.day, now.month, now.year, now.hour);
+  const SkyNow at = NowTimesAt(api, loc, jd, dst, 3);
+  const SkyNow later = NowTimesAt(api, loc, jd + 0.1, dst, 3);
+  out.percentNow = at.moonPercent;
+  out.percentLater = later.moonPercent;
 
-  out.azimuth = "Azimuth: " + OneDecimalAngle(at.azimuth) + " " + calendar::CompassPoint(at.azimuth) +
-                ", Altitude: " + OneDecimalAngle(at.altitude) + (later.altitude >= at.altitude ? " (+)" : "");
-  out.fraction = "Illuminated Fraction: " + Decimals(at.percent, 2) + "%";
+  out.azimuth = "Azimuth: " + AzimuthText(at.moonAzimuth) + ", Altitude: " + AngleDegrees(at.moonAltitude) +
+                (later.moonAltitude >= at.moonAltitude ? " (+)" : "");
+  out.fraction = "Illuminated Fraction: " + Fixed(at.moonPercent, 2) + "%";
 
   Real6 limb{};
   api.MOONS_ANGLE(Real6FromDouble(at.sunRa), Real6FromDouble(at.sunDec), Real6FromDouble(at.moonRa),
                   Real6FromDouble(at.moonDec), &limb);
   const double limbDeg = Real6ToDouble(limb);
-  out.limb = "Angle of Limb: " + Decimals(limbDeg, 2) + kDegree;
+  out.limb = "Angle of Limb: " + Fixed(limbDeg, 2) + kDegreeSign;
   out.drawingAngle = MoonDrawingAngle(limbDeg, out.percentNow, out.percentLater);
 
   const calendar::PhaseContext phases{&api,      loc.TimeZoneHours, s.DstCountry,   s.DstNotAutomatic, s.DstMode,

@@ -302,11 +302,9 @@ std::optional<dialogs::TwoDateStart> Desk::TakeTwoDateStart() {
 void Desk::StartTwoDateSelection(const CellDate& date, int column) {
   Real6 jd{};
   m_api.GREGTOJUL(orbit::Real6FromDouble(date.day), date.month, date.year, &jd);
-  static constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                              "Thursday", "Friday", "Saturday"};
   const int weekday = (calendar::WeekdayOfJulianDay(orbit::Real6ToDouble(jd)) + 1) % 7;  // Sunday = 0
   const std::string day = std::to_string(date.day), month = calendar::MonthName(date.month);
-  const std::string text = std::string(kWeekdays[weekday]) + ", " +
+  const std::string text = std::string(calendar::WeekdayName(weekday)) + ", " +
                            (m_settings.DateFormatMDY ? month + " " + day : day + " " + month) + ", " +
                            std::to_string(date.year);
   if (m_settings.DialogSounds) m_host.Beep();

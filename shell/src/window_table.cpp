@@ -18,6 +18,7 @@ constexpr std::array kUnits = {
     WindowUnit{ids::kEvents, &OpenEvents},
     WindowUnit{ids::kOnThisDay, &OpenOnThisDay},
     WindowUnit{kStatisticsHandler, &OpenStatistics},
+    WindowUnit{ids::kSystemInfo, &OpenSystemInfo},
 };
 
 }  // namespace

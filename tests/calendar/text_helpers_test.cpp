@@ -26,6 +26,22 @@ TEST(TextHelpers, NamesAndNumbers) {
   EXPECT_EQ(FourDigitYear(1998), "1998");
 }
 
+TEST(TextHelpers, WeekdayNames) {
+  struct Row {
+    int weekday;
+    const char* name;  // nullptr: no such weekday
+  };
+  const Row rows[] = {{-1, nullptr},     {0, "Sunday"}, {1, "Monday"},   {2, "Tuesday"}, {3, "Wednesday"},
+                      {4, "Thursday"},   {5, "Friday"}, {6, "Saturday"}, {7, nullptr}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.weekday);
+    if (row.name)
+      EXPECT_STREQ(WeekdayName(row.weekday), row.name);
+    else
+      EXPECT_EQ(WeekdayName(row.weekday), nullptr);
+  }
+}
+
 TEST(TextHelpers, ClockHourAndCurrentTime) {
   struct Row {
     int hour;

@@ -11,6 +11,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
 #include "resources/strings.h"
+#include "dialogs/system_info.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
 #include "support/orbit_builds.h"
@@ -263,6 +264,19 @@ TEST_F(DeskTest, EventsWindowFollowsTheYearAndCountryAndLeavesForTheJulianCalend
   EXPECT_FALSE(desk->Window().WindowOpen(shell::ids::kEvents));
   desk->OnFunctionKey(3, false);
   EXPECT_EQ(host.popup, nullptr) << "no events list in the Julian calendar";
+}
+
+TEST_F(DeskTest, SystemInfoShowsTheMachineItWasGiven) {
+  host.machine.kernelRelease = "6.1.0-test";
+  host.machine.defaultPrinter = "";
+  desk->OnFunctionKey(10, false);
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->name, "SYSTEM_INFO");
+  const dialogs::SystemInfoSlots expected = dialogs::FillSystemInfo(host.machine);
+  for (int slot = 0; slot < dialogs::kSystemInfoSlotCount; ++slot)
+    EXPECT_EQ(host.lastDialog->Text(dialogs::kSystemInfoControls[slot]), expected[slot]) << "slot " << slot;
+  EXPECT_EQ(expected[1], "6.1.0-test");
+  EXPECT_EQ(expected[20], "none");
 }
 
 }  // namespace

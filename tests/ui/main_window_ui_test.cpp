@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -343,6 +344,22 @@ TEST_F(MainWindowUi, StatisticsByAltClick) {
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
   EXPECT_EQ(lines.filter(QRegularExpression("^Start Date: ")).size(), 1) << lines.join("|").toStdString();
+}
+
+TEST_F(MainWindowUi, SystemInfoByF10) {
+  bool done = false;
+  QStringList lines;
+  WhenModal("SYSTEM_INFO", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/system_info_by_f10.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
+    Button(w, "OK")->click();
+    done = true;
+  });
+  Key(Qt::Key_F10);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  // The kernel's release as the system reports it stands among the lines.
+  EXPECT_TRUE(lines.contains(QSysInfo::kernelVersion())) << lines.join("|").toStdString();
 }
 
 TEST_F(MainWindowUi, Screenshot) {

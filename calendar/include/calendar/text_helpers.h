@@ -12,6 +12,7 @@ namespace calendar {
 
 // Weekday 0 = Sunday .. 6 = Saturday; nullptr outside (the caller keeps its text).
 const char* WeekdayAbbrev(int sundayBasedWeekday);
+const char* WeekdayName(int sundayBasedWeekday);  // "Sunday"; nullptr outside 0..6
 const char* MonthAbbrev(int month);       // "Jan"; nullptr outside 1..12
 const char* MonthAbbrevUpper(int month);  // "JAN"
 const char* MonthName(int month);         // "January"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calendar/settings.h"
+#include "dialogs/almanac_text.h"  // AzimuthText and the other pieces shared with Moon Data
 #include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/dialog.h"
@@ -93,7 +94,5 @@ std::string EquationOfTimeText(double hours);
 // A distance with its unit (0 miles, 1 kilometres, 2 Earth radii, 3 AU), by the Sun's
 // or the Moon's layout.
 std::string DistanceText(double value, int unit, bool moon);
-// "231.4° (SW)".
-std::string AzimuthText(double degrees);
 
 }  // namespace dialogs

@@ -14,6 +14,7 @@ struct DialogTemplate;
 class Painter;
 class PopupWindow;
 class Progress;
+struct MachineFacts;
 struct MenuItem;
 
 enum class MessageIcon { Stop, Question, Exclamation, Information };
@@ -97,6 +98,8 @@ class WindowHost {
   virtual std::string DocumentsFolder() const = 0;
   // The progress window of long runs, made on first use and kept between runs.
   virtual Progress& ProgressWindow() = 0;
+  // The machine, its system, session, memory, disks, screen and printer, read now.
+  virtual MachineFacts CollectMachineFacts() const = 0;
 };
 
 }  // namespace platform

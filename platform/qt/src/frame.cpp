@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include "platform/popup_window.h"
+#include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
 #include <fstream>
@@ -441,6 +442,8 @@ std::string Frame::SystemName() const { return QSysInfo::prettyProductName().toS
 std::string Frame::DocumentsFolder() const {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString() + "/Sorvanta";
 }
+
+MachineFacts Frame::CollectMachineFacts() const { return SystemInfoSource().Collect(); }
 
 Progress& Frame::ProgressWindow() {
   if (!m_progress) m_progress = MakeProgressWindow(this);

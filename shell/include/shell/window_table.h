@@ -43,5 +43,6 @@ void OpenMoonPhases(Desk& desk);
 void OpenEvents(Desk& desk);
 void OpenOnThisDay(Desk& desk);
 void OpenStatistics(Desk& desk);
+void OpenSystemInfo(Desk& desk);
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/machine_facts.h"
 #include "platform/fake/scripted_dialog.h"
 #include "platform/menu.h"
 #include "platform/painter.h"
@@ -214,6 +215,8 @@ class RecordingHost final : public WindowHost {
   };
   FakeProgress progress;
   Progress& ProgressWindow() override { return progress; }
+  MachineFacts machine;  // what CollectMachineFacts reports
+  MachineFacts CollectMachineFacts() const override { return machine; }
 };
 
 }  // namespace platform::fake

@@ -108,6 +108,7 @@ class Frame : public QWidget, public WindowHost {
   std::string SystemName() const override;
   std::string DocumentsFolder() const override;
   Progress& ProgressWindow() override;
+  MachineFacts CollectMachineFacts() const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

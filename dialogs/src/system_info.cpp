@@ -1,0 +1,211 @@
+#include "dialogs/system_info.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "dialogs/astro_data.h"
+
+namespace dialogs {
+
+namespace {
+
+using platform::ControlKind;
+
+constexpr const char* kUnknown = "Unknown";
+constexpr const char* kNotAvailable = "N/A";
+
+std::string Plural(std::int64_t n, const char* one, const char* many) {
+  return std::to_string(n) + (n == 1 ? one : many);
+}
+
+// round(part / whole × 100); 0 for an empty whole.
+int SharePercent(std::uint64_t part, std::uint64_t whole) {
+  if (whole == 0) return 0;
+  return static_cast<int>(std::llround(100.0 * static_cast<double>(part) / static_cast<double>(whole)));
+}
+
+std::string WithShare(std::uint64_t bytes, int percent) {
+  return SizeText(bytes) + " (" + std::to_string(percent) + "%)";
+}
+
+std::string ProcessorText(const platform::MachineFacts& f) {
+  std::string text = !f.processorModel.empty() ? f.processorModel : !f.architecture.empty() ? f.architecture : kUnknown;
+  if (f.coreCount > 0) text += " (" + Plural(f.coreCount, " core)", " cores)");
+  return text;
+}
+
+std::string FpuText(const std::optional<bool>& fpu) {
+  if (!fpu) return kUnknown;
+  return *fpu ? "Installed" : "Not Installed";
+}
+
+std::string DisplayServerText(const std::string& session) {
+  if (session.empty()) return kUnknown;
+  std::string lower;
+  for (const char c : session) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  // Qt's platform names stand in when the session does not say ("xcb" is X11).
+  if (lower == "x11" || lower == "xcb") return "X11";
+  if (lower == "wayland") return "Wayland";
+  if (lower == "tty") return "Console";
+  return session;
+}
+
+std::string DesktopText(const std::string& desktop) {
+  if (desktop.empty()) return kUnknown;
+  // XDG_CURRENT_DESKTOP lists the desktop and what it derives from, colon-separated.
+  std::string text;
+  for (const char c : desktop) text += c == ':' ? std::string(", ") : std::string(1, c);
+  return text;
+}
+
+std::string FileSystemText(const platform::FileSystemFacts& fs) {
+  return "[" + fs.mountPoint + "] " + WithShare(fs.freeBytes, SharePercent(fs.freeBytes, fs.totalBytes));
+}
+
+std::string ScreenText(const std::optional<platform::ScreenFacts>& s) {
+  if (!s) return kNotAvailable;
+  return std::to_string(s->width) + " x " + std::to_string(s->height) + ", " + std::to_string(s->depthBits) +
+         "-bit colour";
+}
+
+void FillMemory(const std::optional<platform::MemoryFacts>& memory, SystemInfoSlots& slot) {
+  if (!memory) {
+    for (const int k : {5, 9, 10, 11, 12, 13, 14, 15, 16}) slot[k] = kNotAvailable;
+    return;
+  }
+  const platform::MemoryFacts& m = *memory;
+  // Free figures above their totals would make negative used ones.
+  const std::uint64_t ramFree = std::min(m.ramFreeBytes, m.ramTotalBytes);
+  const std::uint64_t swapFree = std::min(m.swapFreeBytes, m.swapTotalBytes);
+  const std::uint64_t ramUsed = m.ramTotalBytes - ramFree, swapUsed = m.swapTotalBytes - swapFree;
+  const std::uint64_t total = m.ramTotalBytes + m.swapTotalBytes, used = ramUsed + swapUsed;
+
+  // Each group's free share is 100 minus its used share, so the two add up to 100.
+  const int p = SharePercent(used, total);
+  slot[9] = SizeText(total);
+  slot[10] = WithShare(used, p);
+  slot[5] = WithShare(total - used, total == 0 ? 0 : 100 - p);
+
+  const int q = SharePercent(ramUsed, m.ramTotalBytes);
+  slot[11] = SizeText(m.ramTotalBytes);
+  slot[13] = WithShare(ramUsed, q);
+  slot[15] = WithShare(ramFree, m.ramTotalBytes == 0 ? 0 : 100 - q);
+
+  // Without swap both shares are 0.
+  const int r = SharePercent(swapUsed, m.swapTotalBytes);
+  slot[12] = SizeText(m.swapTotalBytes);
+  slot[14] = WithShare(swapUsed, r);
+  slot[16] = WithShare(swapFree, m.swapTotalBytes == 0 ? 0 : 100 - r);
+}
+
+}  // namespace
+
+std::string SizeText(std::uint64_t bytes) {
+  const std::uint64_t kb = bytes / 1024;
+  if (kb < 1000) return std::to_string(kb) + " KB";
+  // Hundredths of the unit, rounded once, so the unit matches the digits shown.
+  std::uint64_t hundredths = (kb + 5) / 10;  // of MB (1000 KB)
+  const char* unit = " MB";
+  if (hundredths >= 100000) {
+    hundredths = (kb + 5000) / 10000;  // of GB (1,000,000 KB)
+    unit = " GB";
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, "%llu.%02llu%s", static_cast<unsigned long long>(hundredths / 100),
+                static_cast<unsigned long long>(hundredths % 100), unit);
+  return text;
+}
+
+std::string UptimeText(std::int64_t seconds) {
+  const std::int64_t minutes = seconds > 0 ? seconds / 60 : 0;
+  const std::int64_t days = minutes / 1440, hours = minutes / 60 % 24, rest = minutes % 60;
+  std::string text;
+  if (days > 0) text = Plural(days, " day ", " days ");
+  if (days > 0 || hours > 0) text += Plural(hours, " hr ", " hrs ");
+  return text + Plural(rest, " min", " mins");
+}
+
+SystemInfoSlots FillSystemInfo(const platform::MachineFacts& f) {
+  SystemInfoSlots slot;
+  slot[0] = ProcessorText(f);
+  slot[1] = f.kernelRelease.empty() ? kUnknown : f.kernelRelease;
+  slot[2] = FpuText(f.floatingPointUnit);
+  slot[3] = f.distribution.empty() ? kUnknown : f.distribution;
+  slot[4] = DisplayServerText(f.sessionType);
+  slot[7] = DesktopText(f.desktopName);
+  slot[8] = f.uptimeSeconds ? UptimeText(*f.uptimeSeconds) : kUnknown;
+  FillMemory(f.memory, slot);
+  static constexpr int kFileSystemSlots[] = {17, 18, 6};
+  for (size_t i = 0; i < 3; ++i)
+    slot[kFileSystemSlots[i]] = i < f.fileSystems.size() ? FileSystemText(f.fileSystems[i]) : kNotAvailable;
+  slot[19] = ScreenText(f.screen);
+  slot[20] = f.defaultPrinter.empty() ? "none" : f.defaultPrinter;
+  for (std::string& s : slot) s = CutCharacters(s, kSystemInfoSlotCharacters);
+  return slot;
+}
+
+const platform::DialogTemplate& SystemInfoTemplate() {
+  static const platform::DialogTemplate t = [] {
+    // Values in Qt's default 9-point sans take about 7 px a character: the processor and
+    // the file systems get the whole width, the distribution and the printer about 40
+    // characters, the session and the screen about 25.
+    constexpr int kWidth = 720, kLine = 22;
+    constexpr int kLeft = 10, kRight = kWidth - 10, kSplit = 410, kVideoSplit = 290;
+    platform::DialogTemplate d{"SYSTEM_INFO", "System Info", kWidth, 0, {}};
+    auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
+    // A group box from left to right at top with its rows of label and value (a label
+    // of "" gives the value the row's whole width); returns the box's bottom.
+    struct Row {
+      const char* label;
+      int id;
+    };
+    auto group = [&](const char* caption, int left, int right, int top, int labelWidth,
+                     std::initializer_list<Row> rows) {
+      add({0, ControlKind::GroupBox, caption, {left, top, right, top + 26 + kLine * static_cast<int>(rows.size())}});
+      int y = top + 20;
+      for (const Row& r : rows) {
+        const int valueLeft = r.label[0] ? left + 10 + labelWidth : left + 10;
+        if (r.label[0]) add({0, ControlKind::Static, r.label, {left + 10, y, valueLeft - 4, y + kLine}});
+        add({r.id, ControlKind::Static, "", {valueLeft, y, right - 8, y + kLine}, 80});
+        y += kLine;
+      }
+      return top + 26 + kLine * static_cast<int>(rows.size());
+    };
+    int y = group("Hardware Configuration", kLeft, kRight, 8, 140,
+                  {{"Central Processor:", 700}, {"Math Co-processor:", 701}}) + 8;
+    group("Operating Systems", kLeft, kSplit, y, 110, {{"Kernel Version:", 702}, {"Distribution:", 703}});
+    y = group("Desktop Session", kSplit + 10, kRight, y, 100,
+              {{"Display Server:", 704}, {"Desktop:", 709}, {"Uptime:", 705}}) + 8;
+    // The file systems name their mount points in their values.
+    y = group("Hard Drive Space", kLeft, kRight, y, 0, {{"", 718}, {"", 719}, {"", 707}}) + 8;
+    group("Video Card", kLeft, kVideoSplit, y, 0, {{"", 720}});
+    y = group("Printer", kVideoSplit + 10, kRight, y, 0, {{"", 721}}) + 8;
+    constexpr int kThird = (kWidth - 40) / 3;
+    const char* const kMemoryGroups[] = {"Memory and Swap", "Physical RAM", "Virtual RAM"};
+    constexpr int kMemoryIds[3][3] = {{710, 711, 708}, {712, 714, 716}, {713, 715, 717}};  // total, used, free
+    int bottom = y;
+    for (int g = 0; g < 3; ++g) {
+      const int left = kLeft + g * (kThird + 10);
+      bottom = group(kMemoryGroups[g], left, left + kThird, y, 48,
+                     {{"Total:", kMemoryIds[g][0]}, {"Used:", kMemoryIds[g][1]}, {"Free:", kMemoryIds[g][2]}});
+    }
+    y = bottom + 12;
+    // OK and Help centred; the hidden Cancel, which Escape reports, sits at the right.
+    const int x0 = (kWidth - (2 * 90 + 20)) / 2;
+    add({kSystemInfoOk, ControlKind::DefaultButton, "OK", {x0, y, x0 + 90, y + 30}});
+    add({kSystemInfoHelp, ControlKind::Button, "Help", {x0 + 110, y, x0 + 200, y + 30}});
+    add({kSystemInfoCancel, ControlKind::Button, "Cancel", {kRight - 90, y, kRight, y + 30}});
+    d.height = y + 30 + 12;
+    return d;
+  }();
+  return t;
+}
+
+void ShowSystemInfo(platform::DialogView& view, const SystemInfoSlots& texts) {
+  for (size_t k = 0; k < texts.size(); ++k) view.SetText(kSystemInfoControls[k], texts[k]);
+  view.Show(kSystemInfoCancel, false);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,31 @@
+// The real machine's facts: the adapter run once, every slot printed for the CI log and
+// none left empty; then the texts shown in the dialog Qt builds from the template.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "dialogs/system_info.h"
+#include "platform/qt/system_info_source.h"
+#include "platform/qt/template_dialog.h"
+
+namespace {
+
+TEST(SystemInfoSource, EverySlotOfThisMachine) {
+  const platform::qt::SystemInfoSource source;
+  const dialogs::SystemInfoSlots texts = dialogs::FillSystemInfo(source.Collect());
+  for (int k = 0; k < dialogs::kSystemInfoSlotCount; ++k) {
+    std::cout << "system info slot " << k << " (" << dialogs::kSystemInfoControls[k] << "): " << texts[k] << "\n";
+    EXPECT_FALSE(texts[k].empty()) << "slot " << k;
+  }
+  std::cout.flush();
+
+  platform::qt::TemplateDialog dialog(nullptr, dialogs::SystemInfoTemplate());
+  dialogs::ShowSystemInfo(dialog, texts);
+  for (int k = 0; k < dialogs::kSystemInfoSlotCount; ++k)
+    EXPECT_EQ(dialog.Text(dialogs::kSystemInfoControls[k]), texts[k]) << "slot " << k;
+  dialog.grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/system_info.png"));
+}
+
+}  // namespace
