@@ -21,11 +21,7 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   m_frame.onSystemCommand = [&desk](int id) { desk.OnSystemCommand(id); };
   m_frame.onFunctionKey = [&desk](int n, bool shift) { desk.OnFunctionKey(n, shift); };
   m_frame.onEscape = [&desk] { desk.OnEscape(); };
-  m_frame.onTimer = [this, &desk, &clock] {
-    desk.OnTimer();
-    if (m_frame.IsMinimized()) m_frame.SetCaption(shell::IconCaption(desk.Settings(), clock.Now()));
-    else if (m_frame.windowTitle() != "Sorvanta") m_frame.SetCaption("Sorvanta");
-  };
+  m_frame.onTimer = [&desk] { desk.OnTimer(); };
   m_frame.onPaint = [&desk](platform::Painter& painter) { desk.Paint(painter); };
   m_frame.onMouse = [&desk](const platform::MouseEvent& e) { desk.OnMouse(e); };
   m_frame.onScroll = [&desk](int year, int month) { desk.OnScroll(year, month); };

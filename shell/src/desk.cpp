@@ -112,6 +112,14 @@ void Desk::OnTimer() {
   m_window->OnTimer();
   const platform::LocalDateTime now = m_clock.Now();
   if (m_settings.IconMoonPhase && m_location && now.second == 0 && now.minute % 10 == 0) UpdateMoonIcon();
+  // The minimised window's caption shows the date and time; restored, the name again.
+  if (m_host.IsMinimized()) {
+    m_host.SetCaption(IconCaption(m_settings, now));
+    m_iconCaption = true;
+  } else if (m_iconCaption) {
+    m_host.SetCaption("Sorvanta");
+    m_iconCaption = false;
+  }
 }
 
 void Desk::OnScroll(int year, int month) {

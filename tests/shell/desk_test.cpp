@@ -151,11 +151,11 @@ TEST_F(DeskTest, ControlClickShowsTheDayAtTheInternalClock) {
   host.SetYearRange(1753, 2153, 5, 1997);
   host.SetMonth(1);
   desk->Window().SetInternalClock(8, 0);
-  Press(24 + 32 * 2 + 5, 89 + 5, false, true, false);  // Wednesday 1 January 1997
+  Press(24 + 32 * 3 + 5, 89 + 5, false, true, false);  // Thursday 2 January 1997
   ASSERT_TRUE(host.lastDialog);
   EXPECT_EQ(host.lastDialog->name, "ASTRO_DETAILS");
   // The selected day's own weekday at 08:00, not the clock's (Wednesday 15 January).
-  EXPECT_EQ(host.lastDialog->Text(8000), "Wednesday, 1 January, 1997 AD at 8:00 am");
+  EXPECT_EQ(host.lastDialog->Text(8000), "Thursday, 2 January, 1997 AD at 8:00 am");
   EXPECT_FALSE(desk->Window().HeldDateActive) << "the hold ends with the dialog";
   EXPECT_FALSE(desk->DayInQuestion().given);
 
@@ -277,6 +277,18 @@ TEST_F(DeskTest, SystemInfoShowsTheMachineItWasGiven) {
     EXPECT_EQ(host.lastDialog->Text(dialogs::kSystemInfoControls[slot]), expected[slot]) << "slot " << slot;
   EXPECT_EQ(expected[1], "6.1.0-test");
   EXPECT_EQ(expected[20], "none");
+}
+
+TEST_F(DeskTest, TheMinimisedCaptionTicksAndGivesWayOnRestore) {
+  host.minimized = true;
+  desk->OnTimer();
+  ASSERT_FALSE(host.log.empty());
+  EXPECT_EQ(host.log.back().rfind("caption  Wed, 15 Jan,", 0), 0u) << host.log.back();
+  host.minimized = false;
+  host.log.clear();
+  desk->OnTimer();
+  desk->OnTimer();
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "caption Sorvanta"), 1) << "the name comes back once";
 }
 
 }  // namespace

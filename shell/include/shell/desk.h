@@ -147,6 +147,7 @@ class Desk {
   std::optional<std::string> m_nextEvent;   // the date band held: the next event
   std::optional<dialogs::TwoDateStart> m_twoDateStart;
   bool m_onThisDayShown = false;
+  bool m_iconCaption = false;  // the caption shows the minimised window's clock
   SavedEventFlags m_savedEvents;
   std::vector<std::pair<int, std::unique_ptr<ModelessWindow>>> m_modeless;
 };
