@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
@@ -289,6 +290,42 @@ TEST_F(DeskTest, TheMinimisedCaptionTicksAndGivesWayOnRestore) {
   desk->OnTimer();
   desk->OnTimer();
   EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "caption Sorvanta"), 1) << "the name comes back once";
+}
+
+TEST_F(DeskTest, TheHiddenResearchExportWritesBothFiles) {
+  host.documentsFolder = (m_dir / "Documents" / "Sorvanta").string();
+  host.SetYearRange(1753, 2153, 5, 1971);
+  host.SetMonth(1);
+  host.dialogScripts["HISTORY"] = [](ScriptedDialog& d) { d.Press(1); };
+  host.shift = true;  // held as On This Day opens
+  desk->OnFunctionKey(4, false);
+  const std::filesystem::path research = m_dir / "Documents" / "Sorvanta" / "RESEARCH";
+  EXPECT_TRUE(std::filesystem::exists(research / "OTHISDAY.TXT"));
+  EXPECT_TRUE(std::filesystem::exists(research / "LOCATION.TXT"));
+  EXPECT_EQ(host.progress.lines.front(), "1 Generating Sorvanta database...");
+
+  // Without Shift, or in another month, nothing is exported.
+  std::filesystem::remove_all(research);
+  host.shift = false;
+  desk->OnFunctionKey(4, false);
+  host.shift = true;
+  host.SetMonth(2);
+  desk->OnFunctionKey(4, false);
+  EXPECT_FALSE(std::filesystem::exists(research));
+}
+
+TEST_F(DeskTest, AnExportThatCannotWriteSaysSo) {
+  // A file stands where the documents folder should be.
+  std::ofstream(m_dir / "blocked") << "x";
+  host.documentsFolder = (m_dir / "blocked").string();
+  host.SetYearRange(1753, 2153, 5, 1971);
+  host.SetMonth(1);
+  host.dialogScripts["HISTORY"] = [](ScriptedDialog& d) { d.Press(1); };
+  host.shift = true;
+  desk->OnFunctionKey(4, false);
+  const bool told = std::any_of(host.log.begin(), host.log.end(),
+                                [](const std::string& line) { return line.rfind("message File Error: ", 0) == 0; });
+  EXPECT_TRUE(told);
 }
 
 }  // namespace
