@@ -132,7 +132,9 @@ TEST_P(EventsList, ChristmasNewYearAndHemisphereRules) {
       {"... Australia Day is red in Australia", 9, 2024, -33.9, "Australia Day", "2024-01-26", true},
       {"New Zealand 2005 (Christmas on a Sunday): Holiday Tuesday on the 27th", 10, 2005, -41.3, "Holiday Tuesday",
        "2005-12-27", true},
-      {"New Zealand 2004 (Christmas on a Saturday): none", 10, 2004, -41.3, "Holiday Tuesday", nullptr, false},
+      // Boxing Day is kept on the Tuesday after a Saturday Christmas, as in the day events.
+      {"New Zealand 2004 (Christmas on a Saturday): Holiday Tuesday on the 28th", 10, 2004, -41.3,
+       "Holiday Tuesday", "2004-12-28", true},
       {"U.S.A.: no Spring Begins", 5, 2025, 40.7, "Spring Begins", nullptr, false},
       {"U.S.A.: no Autumn Begins", 5, 2025, 40.7, "Autumn Begins", nullptr, false},
       {"U.S.A.: no Easter Monday", 5, 2025, 40.7, "Easter Monday", nullptr, false},
