@@ -1,5 +1,7 @@
 #include "calendar/events.h"
 
+#include <optional>
+
 #include "calendar/date_arithmetic.h"
 #include "calendar/holiday_rules.h"
 #include "calendar/text_helpers.h"
@@ -23,6 +25,7 @@ class Group {
   }
   void Rule(const DayMonth& when, const char* text) { Rule(when.day, when.month, text); }
   void Rule(const WeekdayDate& when, const char* text) { Rule(when.day, when.month, text); }
+  void Rule(const RuleDay& when, int month, const char* text) { Rule(when.day, month, text); }
   void Text(int day, int month, const std::string& text) {
     if (!m_done && day == m_day && month == m_month) {
       m_text = text;
@@ -36,9 +39,25 @@ class Group {
   bool m_done = false;
 };
 
+// "2:00 am": the clock reading of a change, a whole hour of the day.
+std::string ChangeClockText(int hour) {
+  int h = hour % 24;
+  const std::string suffix = ClockHour(false, h);
+  return std::to_string(h) + ":00" + suffix;
+}
+
+// The change texts state the clock reading at which the change happens, as the tz table
+// has it for the zone of the rule set.
 void ChangeDayRules(Group& g, const ChangeDays& days, const char* begins, const char* ends) {
-  if (begins != nullptr && days.begins) g.Rule(days.begin, begins);
-  if (ends != nullptr && days.ends) g.Rule(days.end, ends);
+  if (begins != nullptr && days.begins)
+    g.Text(days.begin.day, days.begin.month, std::string(begins) + " (" + ChangeClockText(days.beginHour) + ")");
+  if (ends != nullptr && days.ends)
+    g.Text(days.end.day, days.end.month, std::string(ends) + " (" + ChangeClockText(days.endHour) + ")");
+}
+
+template <typename Day>
+void OptionalRule(Group& g, const std::optional<Day>& day, int month, const char* text) {
+  if (day) g.Rule(*day, month, text);
 }
 
 }  // namespace
@@ -101,17 +120,20 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
     g.Rule(NthMonday(code == kAustralia ? 2 : 1, 6, year, j, mode), 6, SovereignsBirthdayName(year));
     if (code == kAustralia) g.Rule(feasts[kEasterSaturday], "Easter Saturday");
     if (code == kNewZealand) g.Rule(NthMonday(4, 10, year, j, mode), 10, "Labour Day Holiday");
+    if (code == kNewZealand) {
+      const std::optional<DayMonth> matariki = MatarikiDay(year);
+      if (matariki) g.Rule(*matariki, "Matariki");
+    }
     const ChangeDays dst = code == kAustralia ? AustralianDaylightSavingDays(year) : NewZealandDaylightSavingDays(year);
     ChangeDayRules(g, dst, "Daylight Saving Time Begins", "Daylight Saving Time Ends");
   }
 
   if (code == kWorld) {
     Group g(day, month, text);
-    ChangeDayRules(g, EuropeanSummerTimeDays(year), "European Summer Time Begins (2:00 am)",
-                   "European Summer Time Ends (2:00 am)");
-    ChangeDayRules(g, NorthAmericanDaylightSavingDays(year), "Daylight Saving Time Begins (2:00 am)",
-                   "Daylight Saving Time Ends (2:00 am)");
-    ChangeDayRules(g, BritishSummerTimeDays(year), nullptr, "British Summer Time Ends (2:00 am)");
+    ChangeDayRules(g, EuropeanSummerTimeDays(year), "European Summer Time Begins", "European Summer Time Ends");
+    ChangeDayRules(g, NorthAmericanDaylightSavingDays(year), "Daylight Saving Time Begins",
+                   "Daylight Saving Time Ends");
+    ChangeDayRules(g, BritishSummerTimeDays(year), nullptr, "British Summer Time Ends");
   }
 
   {
@@ -121,24 +143,24 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
         const ChangeDays dst = NorthAmericanDaylightSavingDays(year);
         g.Rule(NthMonday(2, 3, year, j, mode), 3, "Commonwealth Day");
         g.Rule(VictoriaDay(year, j, mode), 5, "Victoria Day");
-        ChangeDayRules(g, dst, "Daylight Saving Time Begins (2:00 am)", nullptr);
+        ChangeDayRules(g, dst, "Daylight Saving Time Begins", nullptr);
         g.Rule(CanadaDayObserved(year, j, mode).day, 7, "Canada Day");
         g.Rule(NthMonday(1, 9, year, j, mode), 9, "Labour Day");
-        ChangeDayRules(g, dst, nullptr, "Daylight Saving Time Ends (2:00 am)");
+        ChangeDayRules(g, dst, nullptr, "Daylight Saving Time Ends");
         g.Rule(NthMonday(2, 10, year, j, mode), 10, "Thanksgiving Day");
-        g.Rule(11, 11, "Remembrance Day");
+        g.Rule(EleventhOfNovemberMonday(year, j, mode), 11, "Remembrance Day");
+        OptionalRule(g, TruthAndReconciliationDay(year), 9, "National Day for Truth and Reconciliation");
         break;
       }
       case kEurope:
-        ChangeDayRules(g, EuropeanSummerTimeDays(year), "European Summer Time Begins (2:00 am)",
-                       "European Summer Time Ends (2:00 am)");
+        ChangeDayRules(g, EuropeanSummerTimeDays(year), "European Summer Time Begins", "European Summer Time Ends");
         g.Rule(1, 5, "Labour Day");
         break;
       case kUsa: {
         const ChangeDays dst = NorthAmericanDaylightSavingDays(year);
         g.Rule(ThirdMondayOfJanuary(year, j, mode), 1, "Martin Luther King Day");
         g.Rule(NthMonday(3, 2, year, j, mode), 2, "George Washington's Birthday");
-        ChangeDayRules(g, dst, "US Daylight Saving Time Begins (2:00 am)", nullptr);
+        ChangeDayRules(g, dst, "US Daylight Saving Time Begins", nullptr);
         g.Rule(NthSunday(2, 5, year, j, mode), 5, "Mother's Day");
         g.Rule(TwelfthOfFebruary(year, j, mode).day, 2, "Abraham Lincoln's Birthday");
         g.Rule(LastMonday(5, year, j, mode), 5, "Memorial Day");
@@ -147,7 +169,16 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
         g.Rule(EleventhOfNovemberNearest(year, j, mode).day, 11, "Veterans' Day");
         g.Rule(FourthThursday(11, year, j, mode), 11, "Thanksgiving Day");
         g.Rule(NthSunday(3, 6, year, j, mode), 6, "Father's Day");
-        ChangeDayRules(g, dst, nullptr, "US Daylight Saving Time Ends (2:00 am)");
+        ChangeDayRules(g, dst, nullptr, "US Daylight Saving Time Ends");
+        // The holiday's own day, then the federal day off when it falls on a weekend.
+        if (const auto independence = IndependenceDayObserved(year, j, mode)) {
+          g.Rule(4, 7, "Independence Day");
+          g.Rule(*independence, 7, "Independence Day (observed)");
+        }
+        if (const auto juneteenth = JuneteenthObserved(year, j, mode)) {
+          g.Rule(19, 6, "Juneteenth National Independence Day");
+          g.Rule(*juneteenth, 6, "Juneteenth National Independence Day (observed)");
+        }
         break;
       }
       case kEire:
@@ -155,15 +186,18 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
         g.Rule(NthMonday(1, 6, year, j, mode), 6, "June Bank Holiday");
         g.Rule(NthMonday(1, 8, year, j, mode), 8, "August Bank Holiday");
         g.Rule(LastMonday(10, year, j, mode), 10, "October Bank Holiday");
+        OptionalRule(g, EireMayDay(year, j, mode), 5, "May Day");
+        OptionalRule(g, StBrigidsDay(year, j, mode), 2, "St Brigid's Day");
         break;
       case kNorthernIreland:
-        g.Rule(12, 7, "Orangeman's Day");
-        g.Rule(17, 3, "St. Patrick's Day");
+        // Both days move to the next Monday off a weekend.
+        g.Rule(TwelfthOfJulyObserved(year, j, mode), 7, "Orangeman's Day");
+        g.Rule(SeventeenthOfMarchObserved(year, j, mode), 3, "St. Patrick's Day");
         break;
       case kScotland:
         g.Rule(SecondJanuaryHoliday(year, j, mode).day, 1, "New Year Bank Holiday");
         g.Rule(NthMonday(1, 8, year, j, mode), 8, "August Bank Holiday");
-        g.Rule(30, 11, "St. Andrew's Day");
+        g.Rule(StAndrewsDay(year, j, mode), "St. Andrew's Day");
         break;
       case kWales:
         g.Rule(1, 3, "St David's Day");
@@ -202,8 +236,7 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
 
   if (british) {
     Group g(day, month, text);
-    ChangeDayRules(g, BritishSummerTimeDays(year), "British Summer Time Begins (1:00 am)",
-                   "British Summer Time Ends (2:00 am)");
+    ChangeDayRules(g, BritishSummerTimeDays(year), "British Summer Time Begins", "British Summer Time Ends");
     g.Rule(feasts[kMotheringSunday], "Mother's Day");
     g.Rule(NthSunday(3, 6, year, j, mode), 6, "Father's Day");
   }
@@ -223,14 +256,17 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
     } else if (code == kEire) {
       g.Rule(boxing.day, 12, "St. Stephen's Holiday");
     } else if (code == kCanada || code == kAustralia || code == kNewZealand) {
-      g.Rule(christmasWeekday == 4 ? 26 : boxing.day, 12, "Christmas Holiday");
+      // As in Britain: a weekend Boxing Day is kept on the next weekday.
+      g.Rule(boxing.day, 12, "Christmas Holiday");
     } else if (code == kUsa) {
       if (christmasWeekday >= 5) g.Rule(ChristmasObservedUsa(year, j, mode).day, 12, "Christmas Holiday");
     } else if (code == kEurope) {
       g.Rule(26, 12, "Christmas Holiday");
     }
   }
-  if (british && christmasWeekday >= 5)
+  // The second weekday off after a weekend Christmas.
+  const bool secondDayOff = british || code == kCanada || code == kAustralia || code == kNewZealand;
+  if (secondDayOff && christmasWeekday >= 5)
     Group(day, month, text).Rule(christmasWeekday == 5 ? 28 : 27, 12, "Holiday Tuesday");
   return text;
 }

@@ -27,10 +27,13 @@ ChangeDays ChangeDaysOfCode(int code, int year) {
     if (!out.begins && !(p.startMonth == 1 && p.startDay == 1 && p.startHour == 0)) {
       out.begins = true;
       out.begin = {p.startDay, p.startMonth};
+      out.beginHour = p.startHour;
     }
     if (!(p.endMonth == 12 && p.endDay == 31 && p.endHour == 24)) {
       out.ends = true;  // the year's last end, should there be more than one
       out.end = {p.endDay, p.endMonth};
+      // The table counts standard time; the five zones asked about save one hour.
+      out.endHour = p.endHour + 1;
     }
   }
   return out;
@@ -109,7 +112,7 @@ RuleDay SeventeenthOfMarchObserved(int year, int jan1Weekday, CalendarMode mode)
 }
 
 RuleDay AustraliaDayObserved(int year, int jan1Weekday, CalendarMode mode) {
-  return Observed(26, 1, 26, 27, year, jan1Weekday, mode);
+  return Observed(26, 1, 28, 27, year, jan1Weekday, mode);
 }
 
 RuleDay AnzacDayObserved(int year, int jan1Weekday, CalendarMode mode) {
@@ -142,8 +145,55 @@ RuleDay AnzacDayNewZealand(int year, int jan1Weekday, CalendarMode mode) {
   return Observed(25, 4, 27, 26, year, jan1Weekday, mode);
 }
 
+RuleDay UsFederalObserved(int day, int month, int year, int jan1Weekday, CalendarMode mode) {
+  return Observed(day, month, day - 1, day + 1, year, jan1Weekday, mode);
+}
+
 RuleDay ChristmasObservedUsa(int year, int jan1Weekday, CalendarMode mode) {
-  return Observed(25, 12, 24, 26, year, jan1Weekday, mode);
+  return UsFederalObserved(25, 12, year, jan1Weekday, mode);
+}
+
+std::optional<RuleDay> IndependenceDayObserved(int year, int jan1Weekday, CalendarMode mode) {
+  if (year < kIndependenceDayFrom) return std::nullopt;
+  return UsFederalObserved(4, 7, year, jan1Weekday, mode);
+}
+
+std::optional<RuleDay> JuneteenthObserved(int year, int jan1Weekday, CalendarMode mode) {
+  if (year < kJuneteenthFrom) return std::nullopt;
+  return UsFederalObserved(19, 6, year, jan1Weekday, mode);
+}
+
+std::optional<int> EireMayDay(int year, int jan1Weekday, CalendarMode mode) {
+  if (year < kEireMayDayFrom) return std::nullopt;
+  return NthMonday(1, 5, year, jan1Weekday, mode);
+}
+
+std::optional<int> StBrigidsDay(int year, int jan1Weekday, CalendarMode mode) {
+  if (year < kStBrigidsDayFrom) return std::nullopt;
+  if (FirstWeekdayOf(2, year, jan1Weekday, mode) == 4) return 1;
+  return NthMonday(1, 2, year, jan1Weekday, mode);
+}
+
+std::optional<int> TruthAndReconciliationDay(int year) {
+  if (year < kTruthAndReconciliationFrom) return std::nullopt;
+  return 30;
+}
+
+WeekdayDate StAndrewsDay(int year, int jan1Weekday, CalendarMode mode) {
+  const int weekday = (FirstWeekdayOf(11, year, jan1Weekday, mode) + 29) % 7;
+  if (year < kStAndrewsSubstituteFrom || weekday < 5) return {weekday, 30, 11};
+  return {0, weekday == 5 ? 2 : 1, 12};
+}
+
+std::optional<DayMonth> MatarikiDay(int year) {
+  // Schedule 1 of Te Kahui o Matariki Public Holiday Act 2022: the day and month of each
+  // year's holiday, 2022 first.
+  static constexpr DayMonth kDays[kMatarikiTo - kMatarikiFrom + 1] = {
+      {24, 6}, {14, 7}, {28, 6}, {20, 6}, {10, 7}, {25, 6}, {14, 7}, {6, 7},  {21, 6}, {11, 7}, {2, 7},
+      {24, 6}, {7, 7},  {29, 6}, {18, 7}, {10, 7}, {25, 6}, {15, 7}, {6, 7},  {19, 7}, {11, 7}, {3, 7},
+      {24, 6}, {7, 7},  {29, 6}, {19, 7}, {3, 7},  {25, 6}, {15, 7}, {30, 6}, {21, 6}};
+  if (year < kMatarikiFrom || year > kMatarikiTo) return std::nullopt;
+  return kDays[year - kMatarikiFrom];
 }
 
 RuleDay NewYearObservedUsa(int year, int jan1Weekday, CalendarMode mode) {

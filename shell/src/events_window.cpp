@@ -191,7 +191,9 @@ std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& sett
   b.Add("                Ash Wednesday:  Wed    ", Weekday::InLabel, feasts[calendar::kAshWednesday], 3, false);
   if (code == kEngland) b.Add("                St. George's Day: ", Weekday::OfDay, 23, 4, 1, false);
   if (code == kWales) b.Add("                  St. David's Day: ", Weekday::OfDay, 1, 3, 2, false);
-  if (code == kScotland) b.Add("               St. Andrew's Day: ", Weekday::OfDay, 30, 11, 3, false);
+  // From 2007 a weekend St Andrew's Day is kept on the Monday after, as the day events have it.
+  if (code == kScotland)
+    b.Add("               St. Andrew's Day: ", Weekday::OfDay, calendar::StAndrewsDay(year, j, kGregorian), 3, false);
   if (code != kUsa && seasons[0].found)
     b.Add(southern ? "                   Autumn Begins: " : "                     Spring Begins: ", Weekday::OfDay,
           seasons[0].day, seasons[0].month, 1, false, EventKind::Season);
@@ -309,8 +311,9 @@ std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& sett
       b.Add("         St. Stephen's Holiday: ", Weekday::OfDay, boxing, 12, 1, true, EventKind::Feast,
             "  December    ");
     } else if (code == kCanada || anzac) {
-      b.Add("               Christmas Holiday: ", Weekday::OfDay, christmasWeekday == 4 ? 26 : boxing, 12, 1, true,
-            EventKind::Feast, "  December    ");
+      // A weekend Boxing Day is kept on the next weekday, as the day events have it.
+      b.Add("               Christmas Holiday: ", Weekday::OfDay, boxing, 12, 1, true, EventKind::Feast,
+            "  December    ");
     } else if (code == kUsa && christmasWeekend) {
       // Federal: a Saturday Christmas is kept on Friday 24, a Sunday one on Monday 26.
       b.Add("               Christmas Holiday: ", Weekday::OfDay,
@@ -319,7 +322,8 @@ std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& sett
   }
   if (code == kEurope)
     b.Add("               Christmas Holiday: ", Weekday::OfDay, 26, 12, 1, true, EventKind::Feast, "  December    ");
-  if (((british || code == kAustralia) && christmasWeekend) || (code == kNewZealand && christmasWeekday == 6))
+  // Canada's second day off has no line: its list has no fill-up line to give way.
+  if ((british || anzac) && christmasWeekend)
     b.Add("                Holiday Tuesday:  Tue   ", Weekday::InLabel, christmasWeekday == 5 ? 28 : 27, 12, 2, true,
           EventKind::Feast, "  December    ");
   b.AddFixed("                 New Year's Eve: ", "31  December    ", 31, 12, 2, false);

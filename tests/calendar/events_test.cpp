@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "calendar/date_arithmetic.h"
 #include "calendar/holiday_rules.h"
 #include "support/orbit_builds.h"
@@ -31,13 +33,25 @@ struct World {
   }
 };
 
+// One date of one country's list and the event it must show.
+struct DayRow {
+  const char* note;
+  int code, day, month, year;
+  const char* text;
+};
+
+void ExpectDayEvents(std::span<const DayRow> rows, const orbit::Api& api) {
+  for (const DayRow& row : rows) {
+    SCOPED_TRACE(row.note);
+    World w;
+    w.settings.DstCountry = static_cast<int16_t>(row.code);
+    w.latitude = row.code == 9 || row.code == 10 ? -37.0 : 51.5;
+    EXPECT_EQ(calendar::EventsOfDate(row.day, row.month, row.year, w.Context(api)), row.text);
+  }
+}
+
 TEST_P(EventsOfDate, CountryListsAndGroups) {
-  struct Row {
-    const char* note;
-    int code, day, month, year;
-    const char* text;
-  };
-  const Row rows[] = {
+  const DayRow rows[] = {
       {"Mothering Sunday loses to summer time (group 10, first rule)", 0, 26, 3, 2017,
        "British Summer Time Begins (1:00 am)"},
       {"New Year Holiday on Monday 2", 0, 2, 1, 2017, "New Year Holiday"},
@@ -56,8 +70,9 @@ TEST_P(EventsOfDate, CountryListsAndGroups) {
       {"Scotland: New Year Bank Holiday", 2, 2, 1, 2004, "New Year Bank Holiday"},
       {"Scotland: August Bank Holiday", 2, 2, 8, 2004, "August Bank Holiday"},
       {"Scotland: no Easter Monday", 2, 12, 4, 2004, ""},
-      {"Europe 1995: summer time ends in September", 6, 24, 9, 1995, "European Summer Time Ends (2:00 am)"},
-      {"Europe 1999: the end was 31 October", 6, 31, 10, 1999, "European Summer Time Ends (2:00 am)"},
+      // Paris puts its clocks back at 3:00 am summer time (01:00 UT), not 2:00.
+      {"Europe 1995: summer time ends in September", 6, 24, 9, 1995, "European Summer Time Ends (3:00 am)"},
+      {"Europe 1999: the end was 31 October", 6, 31, 10, 1999, "European Summer Time Ends (3:00 am)"},
       {"Europe: Christmas Holiday", 6, 26, 12, 1999, "Christmas Holiday"},
       {"Europe: Labour Day", 6, 1, 5, 2025, "Labour Day"},
       {"U.S.A.: Veterans' Day moved to Friday", 5, 10, 11, 2000, "Veterans' Day"},
@@ -98,22 +113,106 @@ TEST_P(EventsOfDate, CountryListsAndGroups) {
       {"Australia: still Queen's Birthday in 2022", 9, 13, 6, 2022, "Queen's Birthday"},
       {"Australia: King's Birthday from 2023", 9, 12, 6, 2023, "King's Birthday"},
       {"Australia: Easter Saturday", 9, 4, 4, 2015, "Easter Saturday"},
-      {"Australia: summer time ends in April now", 9, 5, 4, 2015, "Daylight Saving Time Ends"},
+      {"Australia: summer time ends in April now", 9, 5, 4, 2015, "Daylight Saving Time Ends (3:00 am)"},
       {"World 1994: British end", 8, 23, 10, 1994, "British Summer Time Ends (2:00 am)"},
       {"World 1994: North American end", 8, 30, 10, 1994, "Daylight Saving Time Ends (2:00 am)"},
       {"Wales: St David's Day", 1, 1, 3, 2025, "St David's Day"},
-      {"N. Ireland: Orangeman's Day", 3, 12, 7, 2025, "Orangeman's Day"},
+      {"N. Ireland: Orangeman's Day", 3, 12, 7, 2024, "Orangeman's Day"},
+      {"N. Ireland: a Saturday 12 July moves to Monday 14", 3, 14, 7, 2025, "Orangeman's Day"},
+      {"N. Ireland: ... and the Saturday shows nothing", 3, 12, 7, 2025, ""},
       {"Eire: St. Stephen's Holiday", 4, 26, 12, 2025, "St. Stephen's Holiday"},
       {"a code without a list: Easter Monday and Christmas", 13, 21, 4, 2025, "Easter Monday"},
       {"New Year's Eve", 13, 31, 12, 2025, "New Year's Eve"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.note);
-    World w;
-    w.settings.DstCountry = static_cast<int16_t>(row.code);
-    w.latitude = row.code == 9 || row.code == 10 ? -37.0 : 51.5;
-    EXPECT_EQ(calendar::EventsOfDate(row.day, row.month, row.year, w.Context(api())), row.text);
-  }
+  ExpectDayEvents(rows, api());
+}
+
+// Holidays that came into force after the lists were drawn up, from their first year
+// only, and the weekend substitutes of the days the lists already had. Dates from the
+// countries' official holiday pages and, for Matariki, the law's schedule.
+TEST_P(EventsOfDate, HolidaysFromTheYearTheyTookEffect) {
+  const DayRow rows[] = {
+      {"U.S.A.: Independence Day in its first year, 1870", 5, 4, 7, 1870, "Independence Day"},
+      {"U.S.A.: ... and not in 1869", 5, 4, 7, 1869, ""},
+      {"U.S.A.: ... nor its Monday off then", 5, 5, 7, 1869, ""},
+      {"U.S.A.: a Saturday 4 July keeps its name", 5, 4, 7, 2020, "Independence Day"},
+      {"U.S.A.: ... and the Friday before is the day off", 5, 3, 7, 2020, "Independence Day (observed)"},
+      {"U.S.A.: a Sunday 4 July is kept on Monday 5", 5, 5, 7, 2021, "Independence Day (observed)"},
+      {"U.S.A.: ... and the Monday after a Saturday is a working day", 5, 6, 7, 2020, ""},
+      {"U.S.A.: Juneteenth in its first year, 2021", 5, 19, 6, 2021, "Juneteenth National Independence Day"},
+      {"U.S.A.: ... a Saturday, kept on Friday 18", 5, 18, 6, 2021, "Juneteenth National Independence Day (observed)"},
+      {"U.S.A.: ... not in 2020", 5, 19, 6, 2020, ""},
+      {"U.S.A.: a Sunday Juneteenth is kept on Monday 20", 5, 20, 6, 2022,
+       "Juneteenth National Independence Day (observed)"},
+      // One headline a day: Father's Day comes first in the U.S.A. list.
+      {"U.S.A.: ... the Sunday itself is Father's Day", 5, 19, 6, 2022, "Father's Day"},
+      {"Eire: May Day in its first year, 1994", 4, 2, 5, 1994, "May Day"},
+      {"Eire: ... and not in 1993", 4, 3, 5, 1993, ""},
+      {"Eire: St Brigid's Day in its first year, 2023", 4, 6, 2, 2023, "St Brigid's Day"},
+      {"Eire: ... and not in 2022", 4, 7, 2, 2022, ""},
+      {"Eire: 1 February on a Friday is the day itself", 4, 1, 2, 2030, "St Brigid's Day"},
+      {"Eire: ... not the Monday after", 4, 4, 2, 2030, ""},
+      {"Eire: a Thursday 1 February gives the first Monday", 4, 5, 2, 2024, "St Brigid's Day"},
+      {"Canada: Truth and Reconciliation in its first year, 2021", 7, 30, 9, 2021,
+       "National Day for Truth and Reconciliation"},
+      {"Canada: ... and not in 2020", 7, 30, 9, 2020, ""},
+      {"New Zealand: Matariki in its first year, 2022", 10, 24, 6, 2022, "Matariki"},
+      {"New Zealand: ... 2023", 10, 14, 7, 2023, "Matariki"},
+      {"New Zealand: ... 2025", 10, 20, 6, 2025, "Matariki"},
+      {"New Zealand: ... 2021 had none", 10, 25, 6, 2021, ""},
+      {"Scotland: St Andrew's Day on a weekday", 2, 30, 11, 2020, "St. Andrew's Day"},
+      {"Scotland: on a Sunday from 2007, Monday 1 December", 2, 1, 12, 2008, "St. Andrew's Day"},
+      {"Scotland: on a Saturday, Monday 2 December", 2, 2, 12, 2013, "St. Andrew's Day"},
+      {"Scotland: ... and the Saturday shows nothing", 2, 30, 11, 2013, ""},
+      {"Scotland: before 2007 a Saturday kept the day", 2, 30, 11, 2002, "St. Andrew's Day"},
+      {"Scotland: ... with no Monday", 2, 2, 12, 2002, ""},
+      {"N. Ireland: a Sunday 17 March is kept on Monday 18", 3, 18, 3, 2024, "St. Patrick's Day"},
+      {"Australia: a Friday Christmas, Boxing Day kept on Monday 28", 9, 28, 12, 2020, "Christmas Holiday"},
+      {"Australia: ... the Saturday shows nothing", 9, 26, 12, 2020, ""},
+      {"New Zealand: a Saturday Christmas, Monday 27", 10, 27, 12, 2021, "Christmas Holiday"},
+      {"New Zealand: ... and Tuesday 28", 10, 28, 12, 2021, "Holiday Tuesday"},
+      {"Canada: a Sunday Christmas, Monday 26", 7, 26, 12, 2022, "Christmas Holiday"},
+      {"Canada: ... and Tuesday 27", 7, 27, 12, 2022, "Holiday Tuesday"},
+      {"Australia: a Saturday Australia Day moves to Monday 28", 9, 28, 1, 2019, "Australia Day"},
+      {"Australia: ... the Saturday shows nothing", 9, 26, 1, 2019, ""},
+      {"Canada: a Saturday Remembrance Day moves to Monday 13", 7, 13, 11, 2023, "Remembrance Day"},
+  };
+  ExpectDayEvents(rows, api());
+}
+
+TEST(HolidayRules, MatarikiOnlyWithinTheLawsTable) {
+  EXPECT_FALSE(MatarikiDay(2021).has_value());
+  ASSERT_TRUE(MatarikiDay(2052).has_value());
+  EXPECT_EQ(MatarikiDay(2052)->day, 21);
+  EXPECT_EQ(MatarikiDay(2052)->month, 6);
+  EXPECT_FALSE(MatarikiDay(2053).has_value()) << "no guess after the table's end";
+}
+
+// The clock readings of the changes as the tz database has them for London, Paris, New
+// York, Sydney and Auckland: forward at the standard-time hour, back at the summer-time one.
+TEST_P(EventsOfDate, ChangeTextsStateTheClockReading) {
+  const DayRow rows[] = {
+      {"Europe 1995 begins", 6, 26, 3, 1995, "European Summer Time Begins (2:00 am)"},
+      {"Europe 1995 ends in September, at 3:00 am summer time", 6, 24, 9, 1995, "European Summer Time Ends (3:00 am)"},
+      {"World 1995 names the European end", 8, 24, 9, 1995, "European Summer Time Ends (3:00 am)"},
+      {"Europe 2025 begins", 6, 30, 3, 2025, "European Summer Time Begins (2:00 am)"},
+      {"Europe 2025 ends", 6, 26, 10, 2025, "European Summer Time Ends (3:00 am)"},
+      {"World 2025 names the European end", 8, 26, 10, 2025, "European Summer Time Ends (3:00 am)"},
+      {"Europe 2026 begins", 6, 29, 3, 2026, "European Summer Time Begins (2:00 am)"},
+      {"Europe 2026 ends", 6, 25, 10, 2026, "European Summer Time Ends (3:00 am)"},
+      {"World 2026 names the European end", 8, 25, 10, 2026, "European Summer Time Ends (3:00 am)"},
+      {"Britain 2025 begins at 1:00 am GMT", 0, 30, 3, 2025, "British Summer Time Begins (1:00 am)"},
+      {"Britain 2025 ends at 2:00 am BST", 0, 26, 10, 2025, "British Summer Time Ends (2:00 am)"},
+      {"Britain 1980 still changed at 2:00 am GMT", 0, 16, 3, 1980, "British Summer Time Begins (2:00 am)"},
+      {"... and went back at 3:00 am BST", 0, 26, 10, 1980, "British Summer Time Ends (3:00 am)"},
+      {"U.S.A. 2025 begins", 5, 9, 3, 2025, "US Daylight Saving Time Begins (2:00 am)"},
+      {"U.S.A. 2025 ends", 5, 2, 11, 2025, "US Daylight Saving Time Ends (2:00 am)"},
+      {"Australia 2025 ends", 9, 6, 4, 2025, "Daylight Saving Time Ends (3:00 am)"},
+      {"Australia 2025 begins", 9, 5, 10, 2025, "Daylight Saving Time Begins (2:00 am)"},
+      {"New Zealand 2025 ends", 10, 6, 4, 2025, "Daylight Saving Time Ends (3:00 am)"},
+      {"New Zealand 2025 begins", 10, 28, 9, 2025, "Daylight Saving Time Begins (2:00 am)"},
+  };
+  ExpectDayEvents(rows, api());
 }
 
 TEST_P(EventsOfDate, SeasonsInBothHemispheres) {

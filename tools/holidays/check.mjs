@@ -1,7 +1,9 @@
 // Development-time check of the named national holidays of our country lists against
-// the date-holidays package. See README.md; nothing here runs in the program or in CI.
+// two references, the date-holidays package and Debian's python3-holidays. See README.md;
+// nothing here runs in the program or in CI.
 //
-//   node tools/holidays/check.mjs --dump DUMP_EVENTS --modules DIR [--from 1990] [--to 2035] [--codes 0,1,...]
+//   node tools/holidays/check.mjs --dump DUMP_EVENTS --modules DIR [--python /usr/bin/python3]
+//        [--reference both|date-holidays|python3-holidays] [--from 1990] [--to 2035] [--codes 0,1,...]
 //
 // DIR is the scratch folder where date-holidays is installed (npm install date-holidays).
 
@@ -18,6 +20,8 @@ const dumpPath = option('dump');
 const modulesDir = option('modules');
 const first = Number(option('from', '1990'));
 const last = Number(option('to', '2035'));
+const pythonPath = option('python', '/usr/bin/python3');
+const referenceOption = option('reference', 'both');
 if (!dumpPath || !modulesDir || !(first <= last)) {
   console.error('usage: check.mjs --dump DUMP_EVENTS --modules DIR [--from Y] [--to Y] [--codes 0,1,...]');
   process.exit(2);
@@ -63,140 +67,168 @@ const GB = (state) => ({ country: 'GB', state });
 const IE = { country: 'IE' }, US = { country: 'US' }, AU = { country: 'AU' }, NZ = { country: 'NZ' };
 const CA = { country: 'CA' }, ON = { country: 'CA', state: 'ON' }, BC = { country: 'CA', state: 'BC' };
 const NSW = { country: 'AU', state: 'NSW' };
+// python3-holidays classes (and provinces) for the same places.
+const PY = (cls, prov) => ({ lib: 'py', cls, prov });
 
 function british(ref, { easterMonday = true, shrove = true, augustFirstMonday = false } = {}) {
   return [
-    { ours: "New Year's Day", ref, real: ["New Year's Day"], mainOnly: true },
-    { ours: 'New Year Holiday', ref, real: ["New Year's Day"], observedOnly: true },
-    { ours: 'Good Friday', ref, real: ['Good Friday'] },
-    ...(easterMonday ? [{ ours: 'Easter Monday', ref, real: ['Easter Monday'] }] : []),
+    { ours: "New Year's Day", ref, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
+    { ours: 'New Year Holiday', ref, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+    { ours: 'Good Friday', ref, real: ['Good Friday'], py: ['Good Friday'] },
+    ...(easterMonday ? [{ ours: 'Easter Monday', ref, real: ['Easter Monday'], py: ['Easter Monday'] }] : []),
     ...(shrove ? [{ ours: 'Shrove Tuesday', expect: easterPlus(-47) }] : []),
     { ours: "Mother's Day", ref, real: ["Mother's Day"] },
     { ours: "Father's Day", ref, real: ["Father's Day"] },
-    { ours: 'May Day Bank Holiday', ref, real: ['Early May bank holiday', 'Early May bank holiday (VE day)'] },
-    { ours: 'Spring Bank Holiday', ref, real: ['Spring bank holiday'] },
-    { ours: 'August Bank Holiday', ref, real: ['Summer bank holiday'], note: augustFirstMonday ? 'first Monday' : 'last Monday' },
-    { ours: 'Christmas Day', ref, real: ['Christmas Day'], mainOnly: true },
-    { ours: 'Boxing Day', ref, real: ['Boxing Day'] },
+    { ours: 'May Day Bank Holiday', ref, real: ['Early May bank holiday', 'Early May bank holiday (VE day)'], py: ['May Day'] },
+    { ours: 'Spring Bank Holiday', ref, real: ['Spring bank holiday'], py: ['Spring Bank Holiday'] },
+    {
+      ours: 'August Bank Holiday', ref, real: ['Summer bank holiday'],
+      py: [augustFirstMonday ? 'Summer Bank Holiday' : 'Late Summer Bank Holiday'],
+    },
+    { ours: 'Christmas Day', ref, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
+    { ours: 'Boxing Day', ref, real: ['Boxing Day'], py: ['Boxing Day'] },
     // The second weekday off when Christmas falls at a weekend, whichever holiday it stands for.
-    { ours: 'Holiday Tuesday', ref, real: ['Christmas Day', 'Boxing Day'], observedOnly: true, weekday: 2 },
+    ...holidayTuesday(ref, ['Christmas Day', 'Boxing Day']),
   ];
 }
 
+function holidayTuesday(ref, real) {
+  return [{ ours: 'Holiday Tuesday', ref, real, observedOnly: true, weekday: 2, py: ['Christmas Day', 'Boxing Day'] }];
+}
+
 const LISTS = [
-  { code: 0, title: 'England (GB-ENG)', rows: [...british(GB('ENG')), { ours: "St. George's Day", expect: fixed(4, 23) }] },
-  { code: 1, title: 'Wales (GB-WLS)', rows: [...british(GB('WLS')), { ours: "St David's Day", expect: fixed(3, 1) }] },
+  { code: 0, title: 'England (GB-ENG)', py: PY('England'), rows: [...british(GB('ENG')), { ours: "St. George's Day", expect: fixed(4, 23) }] },
+  { code: 1, title: 'Wales (GB-WLS)', py: PY('Wales'), rows: [...british(GB('WLS')), { ours: "St David's Day", expect: fixed(3, 1) }] },
   {
     code: 2,
     title: 'Scotland (GB-SCT)',
+    py: PY('Scotland'),
     rows: [
       ...british(GB('SCT'), { easterMonday: false, augustFirstMonday: true }),
-      { ours: 'New Year Bank Holiday', ref: GB('SCT'), real: ['January 2nd'] },
-      { ours: "St. Andrew's Day", ref: GB('SCT'), real: ["St Andrew's Day"] },
+      { ours: 'New Year Bank Holiday', ref: GB('SCT'), real: ['January 2nd'], py: ['New Year Holiday'] },
+      // The Monday substitute exists from 2007 (St Andrew's Day Bank Holiday (Scotland) Act 2007).
+      { ours: "St. Andrew's Day", ref: GB('SCT'), real: ["St Andrew's Day"], py: ["St. Andrew's Day"], substitutesSince: 2007 },
     ],
   },
   {
     code: 3,
     title: 'N. Ireland (GB-NIR)',
+    py: PY('NorthernIreland'),
     rows: [
       ...british(GB('NIR'), { shrove: false }),
-      { ours: "St. Patrick's Day", ref: GB('NIR'), real: ["St Patrick's Day"] },
-      { ours: "Orangeman's Day", ref: GB('NIR'), real: ["Battle of the Boyne (Orangemen's Day)"] },
+      { ours: "St. Patrick's Day", ref: GB('NIR'), real: ["St Patrick's Day"], py: ["St. Patrick's Day"] },
+      { ours: "Orangeman's Day", ref: GB('NIR'), real: ["Battle of the Boyne (Orangemen's Day)"], py: ['Battle of the Boyne'] },
     ],
   },
   {
     code: 4,
     title: 'Eire (IE)',
+    py: PY('Ireland'),
     rows: [
-      { ours: "New Year's Day", ref: IE, real: ["New Year's Day"], mainOnly: true },
-      { ours: 'New Year Holiday', ref: IE, real: ["New Year's Day"], observedOnly: true },
-      { ours: "St. Patrick's Day", ref: IE, real: ["St. Patrick's Day"] },
+      { ours: "New Year's Day", ref: IE, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
+      { ours: 'New Year Holiday', ref: IE, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+      { ours: "St Brigid's Day", ref: IE, real: ["St. Brigid's Day"] },
+      { ours: "St. Patrick's Day", ref: IE, real: ["St. Patrick's Day"], py: ["St. Patrick's Day"] },
       { ours: 'Shrove Tuesday', expect: easterPlus(-47) },
       { ours: 'Good Friday', ref: IE, real: ['Good Friday'] },
-      { ours: 'Easter Monday', ref: IE, real: ['Easter Monday'] },
+      { ours: 'Easter Monday', ref: IE, real: ['Easter Monday'], py: ['Easter Monday'] },
       { ours: "Mother's Day", ref: IE, real: ["Mother's Day"] },
       { ours: "Father's Day", ref: IE, real: ["Father's Day"] },
-      { ours: 'June Bank Holiday', ref: IE, real: ['First Monday in June'] },
-      { ours: 'August Bank Holiday', ref: IE, real: ['First Monday in August'] },
-      { ours: 'October Bank Holiday', ref: IE, real: ['Last Monday in October'] },
-      { ours: 'Christmas Day', ref: IE, real: ['Christmas Day'], mainOnly: true },
-      { ours: "St. Stephen's Holiday", ref: IE, real: ["St. Stephen's Day"] },
-      { ours: 'Holiday Tuesday', ref: IE, real: ['Christmas Day', "St. Stephen's Day"], observedOnly: true, weekday: 2 },
+      { ours: 'May Day', ref: IE, real: ['First Monday in May'], py: ['May Day'] },
+      { ours: 'June Bank Holiday', ref: IE, real: ['First Monday in June'], py: ['June Bank Holiday'] },
+      { ours: 'August Bank Holiday', ref: IE, real: ['First Monday in August'], py: ['Summer Bank Holiday'] },
+      { ours: 'October Bank Holiday', ref: IE, real: ['Last Monday in October'], py: ['October Bank Holiday'] },
+      { ours: 'Christmas Day', ref: IE, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
+      { ours: "St. Stephen's Holiday", ref: IE, real: ["St. Stephen's Day"], py: ['Boxing Day'] },
+      ...holidayTuesday(IE, ['Christmas Day', "St. Stephen's Day"]),
     ],
   },
   {
     code: 5,
     title: 'U.S.A. (US)',
+    py: PY('US'),
     rows: [
-      { ours: "New Year's Day", ref: US, real: ["New Year's Day"], mainOnly: true },
-      { ours: 'New Year Holiday', ref: US, real: ["New Year's Day"], observedOnly: true },
-      { ours: 'Martin Luther King Day', ref: US, real: ['Martin Luther King Jr. Day'] },
+      { ours: "New Year's Day", ref: US, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
+      { ours: 'New Year Holiday', ref: US, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+      { ours: 'Martin Luther King Day', ref: US, real: ['Martin Luther King Jr. Day'], py: ['Martin Luther King, Jr. Day'] },
       { ours: "Abraham Lincoln's Birthday", expect: fixed(2, 12) },
-      { ours: "George Washington's Birthday", ref: US, real: ["Washington's Birthday"] },
+      { ours: "George Washington's Birthday", ref: US, real: ["Washington's Birthday"], py: ["Washington's Birthday"] },
       { ours: "Mother's Day", ref: US, real: ["Mother's Day"] },
-      { ours: 'Memorial Day', ref: US, real: ['Memorial Day'] },
+      { ours: 'Memorial Day', ref: US, real: ['Memorial Day'], py: ['Memorial Day'] },
       { ours: "Father's Day", ref: US, real: ["Father's Day"] },
-      { ours: 'Labor Day', ref: US, real: ['Labour Day'] },
-      { ours: 'Columbus Day', ref: US, real: ['Columbus Day'] },
-      { ours: "Veterans' Day", ref: US, real: ['Veterans Day'] },
-      { ours: 'Thanksgiving Day', ref: US, real: ['Thanksgiving Day'] },
-      { ours: 'Christmas Day', ref: US, real: ['Christmas Day'], mainOnly: true },
-      { ours: 'Christmas Holiday', ref: US, real: ['Christmas Day'], observedOnly: true },
+      { ours: 'Juneteenth National Independence Day', ref: US, real: ['Juneteenth'], mainOnly: true },
+      { ours: 'Juneteenth National Independence Day (observed)', ref: US, real: ['Juneteenth'], observedOnly: true },
+      { ours: 'Independence Day', ref: US, real: ['Independence Day'], mainOnly: true, py: ['Independence Day'] },
+      { ours: 'Independence Day (observed)', ref: US, real: ['Independence Day'], observedOnly: true, py: ['Independence Day'] },
+      { ours: 'Labor Day', ref: US, real: ['Labour Day'], py: ['Labor Day'] },
+      { ours: 'Columbus Day', ref: US, real: ['Columbus Day'], py: ['Columbus Day'] },
+      { ours: "Veterans' Day", ref: US, real: ['Veterans Day'], py: ['Veterans Day'] },
+      { ours: 'Thanksgiving Day', ref: US, real: ['Thanksgiving Day'], py: ['Thanksgiving'] },
+      { ours: 'Christmas Day', ref: US, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
+      { ours: 'Christmas Holiday', ref: US, real: ['Christmas Day'], observedOnly: true, py: ['Christmas Day'] },
     ],
   },
   {
     code: 7,
     title: 'Canada (CA; ON for the provincial days, BC for Remembrance Day)',
+    py: PY('CA'),
     rows: [
-      { ours: "New Year's Day", ref: CA, real: ["New Year's Day"], mainOnly: true },
-      { ours: 'New Year Holiday', ref: ON, real: ["New Year's Day"], observedOnly: true },
+      { ours: "New Year's Day", ref: CA, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
+      { ours: 'New Year Holiday', ref: ON, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
       { ours: 'Commonwealth Day', expect: nthWeekday(2, 1, 3) },
-      { ours: 'Good Friday', ref: CA, real: ['Good Friday'] },
+      { ours: 'Good Friday', ref: CA, real: ['Good Friday'], py: ['Good Friday'] },
       { ours: 'Easter Monday', ref: ON, real: ['Easter Monday'] },
-      { ours: 'Victoria Day', ref: ON, real: ['Victoria Day'] },
-      { ours: 'Canada Day', ref: CA, real: ['Canada Day'] },
-      { ours: 'Labour Day', ref: CA, real: ['Labour Day'] },
-      { ours: 'Thanksgiving Day', ref: ON, real: ['Thanksgiving'] },
-      { ours: 'Remembrance Day', ref: BC, real: ['Remembrance Day'] },
-      { ours: 'Christmas Day', ref: CA, real: ['Christmas Day'], mainOnly: true },
-      { ours: 'Christmas Holiday', ref: ON, real: ['Boxing Day'] },
+      { ours: 'Victoria Day', ref: ON, real: ['Victoria Day'], py: ['Victoria Day'] },
+      { ours: 'Canada Day', ref: CA, real: ['Canada Day'], py: ['Canada Day'] },
+      { ours: 'Labour Day', ref: CA, real: ['Labour Day'], py: ['Labour Day'] },
+      { ours: 'National Day for Truth and Reconciliation', ref: CA, real: ['National Day for Truth and Reconciliation'] },
+      { ours: 'Thanksgiving Day', ref: ON, real: ['Thanksgiving'], py: ['Thanksgiving'] },
+      { ours: 'Remembrance Day', ref: BC, real: ['Remembrance Day'], py: ['Remembrance Day'], pyRef: PY('CA', 'BC') },
+      { ours: 'Christmas Day', ref: CA, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
+      { ours: 'Christmas Holiday', ref: ON, real: ['Boxing Day'], py: ['Boxing Day', 'Christmas Day (substitute day)'] },
+      ...holidayTuesday(ON, ['Christmas Day', 'Boxing Day']),
     ],
   },
   {
     code: 9,
     title: 'Australia (AU; NSW for the sovereign\'s birthday)',
+    py: PY('AU', 'NSW'),
     rows: [
-      { ours: "New Year's Day", ref: AU, real: ["New Year's Day"], mainOnly: true },
-      { ours: 'New Year Holiday', ref: AU, real: ["New Year's Day"], observedOnly: true },
-      { ours: 'Australia Day', ref: AU, real: ['Australia Day'] },
-      { ours: 'Good Friday', ref: AU, real: ['Good Friday'] },
-      { ours: 'Easter Saturday', ref: AU, real: ['Easter Saturday'] },
-      { ours: 'Easter Monday', ref: AU, real: ['Easter Monday'] },
-      { ours: 'Anzac Day', ref: AU, real: ['Anzac Day'] },
-      { ours: "Queen's Birthday", ref: NSW, real: ["Queen's Birthday"] },
+      { ours: "New Year's Day", ref: AU, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
+      { ours: 'New Year Holiday', ref: AU, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+      { ours: 'Australia Day', ref: AU, real: ['Australia Day'], py: ['Australia Day'] },
+      { ours: 'Good Friday', ref: AU, real: ['Good Friday'], py: ['Good Friday'] },
+      { ours: 'Easter Saturday', ref: AU, real: ['Easter Saturday'], py: ['Easter Saturday'] },
+      { ours: 'Easter Monday', ref: AU, real: ['Easter Monday'], py: ['Easter Monday'] },
+      { ours: 'Anzac Day', ref: AU, real: ['Anzac Day'], py: ['Anzac Day'] },
+      { ours: "Queen's Birthday", ref: NSW, real: ["Queen's Birthday"], py: ["Queen's Birthday"] },
       { ours: "King's Birthday", ref: NSW, real: ["King's Birthday"] },
-      { ours: 'Christmas Day', ref: AU, real: ['Christmas Day'], mainOnly: true },
-      { ours: 'Christmas Holiday', ref: AU, real: ['Boxing Day', 'Christmas Day (substitute day)'] },
+      { ours: 'Christmas Day', ref: AU, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
+      { ours: 'Christmas Holiday', ref: AU, real: ['Boxing Day', 'Christmas Day (substitute day)'], py: ['Boxing Day', 'Christmas Day (substitute day)'] },
+      ...holidayTuesday(AU, ['Christmas Day', 'Boxing Day']),
     ],
   },
   {
     code: 10,
     title: 'New Zealand (NZ)',
+    py: PY('NZ'),
     rows: [
-      { ours: "New Year's Day", ref: NZ, real: ["New Year's Day"], mainOnly: true },
-      { ours: 'New Year Holiday', ref: NZ, real: ["New Year's Day"], observedOnly: true },
-      { ours: 'New Year Bank Holiday', ref: NZ, real: ["Day after New Year's Day"] },
+      { ours: "New Year's Day", ref: NZ, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
+      { ours: 'New Year Holiday', ref: NZ, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+      { ours: 'New Year Bank Holiday', ref: NZ, real: ["Day after New Year's Day"], py: ["Day after New Year's Day"] },
       // Both days are moved off weekends only from 2014 (Holidays Amendment Act 2013);
-      // the reference moves them in every year.
-      { ours: 'Waitangi Day', ref: NZ, real: ['Waitangi Day'], substitutesSince: 2014 },
-      { ours: 'Good Friday', ref: NZ, real: ['Good Friday'] },
-      { ours: 'Easter Monday', ref: NZ, real: ['Easter Monday'] },
-      { ours: 'Anzac Day', ref: NZ, real: ['ANZAC Day'], substitutesSince: 2014 },
-      { ours: "Queen's Birthday", ref: NZ, real: ["Queen's Birthday"] },
+      // the references move them in every year.
+      { ours: 'Waitangi Day', ref: NZ, real: ['Waitangi Day'], substitutesSince: 2014, py: ['Waitangi Day'] },
+      { ours: 'Good Friday', ref: NZ, real: ['Good Friday'], py: ['Good Friday'] },
+      { ours: 'Easter Monday', ref: NZ, real: ['Easter Monday'], py: ['Easter Monday'] },
+      { ours: 'Anzac Day', ref: NZ, real: ['ANZAC Day'], substitutesSince: 2014, py: ['Anzac Day'] },
+      { ours: "Queen's Birthday", ref: NZ, real: ["Queen's Birthday"], py: ["Queen's Birthday"] },
       { ours: "King's Birthday", ref: NZ, real: ["King's Birthday"] },
-      { ours: 'Labour Day Holiday', ref: NZ, real: ['Labour Day'] },
-      { ours: 'Christmas Day', ref: NZ, real: ['Christmas Day'], mainOnly: true },
-      { ours: 'Christmas Holiday', ref: NZ, real: ['Boxing Day', 'Christmas Day (substitute day)'] },
+      { ours: 'Matariki', ref: NZ, real: ['Matariki'] },
+      { ours: 'Labour Day Holiday', ref: NZ, real: ['Labour Day'], py: ['Labour Day'] },
+      { ours: 'Christmas Day', ref: NZ, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
+      { ours: 'Christmas Holiday', ref: NZ, real: ['Boxing Day', 'Christmas Day (substitute day)'], py: ['Boxing Day', 'Christmas Day (substitute day)'] },
+      ...holidayTuesday(NZ, ['Christmas Day', 'Boxing Day']),
     ],
   },
 ];
@@ -226,8 +258,23 @@ for (const line of dump.split('\n')) {
 const ascii = (s) => s.replace(/[\u2018\u2019]/g, "'");
 const SUB = ' (substitute day)';
 const referenceCache = new Map();
+const PY_SUB = ' (Observed)';
+const pythonScript = path.join(path.dirname(new URL(import.meta.url).pathname), 'python_holidays.py');
+function pythonDays(ref) {
+  const out = execFileSync(pythonPath, [pythonScript, ref.cls, ref.prov ?? '-', String(first - 1), String(last + 1)], {
+    encoding: 'utf8',
+    maxBuffer: 64 << 20,
+  });
+  return out.split('\n').filter(Boolean).map((line) => {
+    const [date, raw] = line.split('\t');
+    const name = ascii(raw);
+    const substitute = name.endsWith(PY_SUB);
+    return { date, base: substitute ? name.slice(0, -PY_SUB.length) : name, substitute };
+  });
+}
 function referenceDays(ref) {
-  const key = `${ref.country}-${ref.state ?? ''}`;
+  const key = ref.lib === 'py' ? `py-${ref.cls}-${ref.prov ?? ''}` : `${ref.country}-${ref.state ?? ''}`;
+  if (ref.lib === 'py' && !referenceCache.has(key)) referenceCache.set(key, pythonDays(ref));
   if (!referenceCache.has(key)) {
     const hd = ref.state ? new Holidays(ref.country, ref.state) : new Holidays(ref.country);
     const all = [];
@@ -288,13 +335,24 @@ const KINDS = {
   observed: 'observed day left out (we keep the holiday\'s own day)',
 };
 const short = (d) => d.slice(5);
+// The rows as each reference sees them: the second takes the rows with python3-holidays
+// names (the expected-date rows are checked once, with the first).
+const REFERENCES = [
+  { name: 'date-holidays', rows: (list) => list.rows },
+  {
+    name: 'python3-holidays',
+    rows: (list) => list.rows.filter((r) => r.py).map((r) => ({ ...r, ref: r.pyRef ?? list.py, real: r.py })),
+  },
+].filter((r) => referenceOption === 'both' || referenceOption === r.name);
 let differences = 0;
+for (const reference of REFERENCES) {
+console.log(`#### reference: ${reference.name}`);
 for (const list of lists) {
   const code = String(list.code);
   const byText = ours.get(code) ?? new Map();
   const onDay = shown.get(code) ?? new Map();
   const lines = [];
-  for (const row of list.rows) {
+  for (const row of reference.rows(list)) {
     const real = realByYear(row);
     const onWeekday = (d) => row.weekday === undefined || new Date(toTime(d)).getUTCDay() === row.weekday;
     const ok = (y) => {
@@ -325,7 +383,8 @@ for (const list of lists) {
       else if (!row.observedOnly && !row.mainOnly && r.sub.length && !have.some((d) => r.sub.includes(d)))
         found.observed.push(`${y} ours ${have.map(short).join('/')}, substitute ${r.sub.map(short).join('/')}`);
     }
-    const label = row.expect ? `${row.ours} [expected date]` : `${row.ours} [${row.real.join(' | ')}${row.ref.state ? ', ' + row.ref.state : ''}]`;
+    const region = row.ref?.state ?? row.ref?.prov;
+    const label = row.expect ? `${row.ours} [expected date]` : `${row.ours} [${row.real.join(' | ')}${region ? ', ' + region : ''}]`;
     for (const kind of Object.keys(KINDS)) {
       if (!found[kind].length) continue;
       ++differences;
@@ -335,5 +394,6 @@ for (const list of lists) {
   }
   console.log(`== ${list.code} ${list.title}`);
   console.log(lines.length ? lines.join('\n') : '  no differences');
+}
 }
 console.log(`\n${differences} difference group(s), years ${first}-${last}.`);

@@ -3,6 +3,8 @@
 // (the month is part of the rule) for a year and its 1 January weekday, and some the
 // weekday of that day (0 = Monday). Shared by the events of a day and the events list.
 
+#include <optional>
+
 #include "calendar/date_arithmetic.h"
 
 namespace calendar {
@@ -53,6 +55,37 @@ RuleDay NewYearObservedUsa(int year, int jan1Weekday, CalendarMode mode);
 // True when this year's 31 December (a Friday) is next year's New Year holiday.
 bool NewYearObservedOn31December(int year, int jan1Weekday, CalendarMode mode);
 
+// A United States federal holiday on a fixed day, as the federal government keeps it: a
+// Saturday on the Friday before, a Sunday on the Monday after (the same month for the
+// days it is used for).
+RuleDay UsFederalObserved(int day, int month, int year, int jan1Weekday, CalendarMode mode);
+
+// Holidays that came into force after the lists were first drawn up: each rule answers
+// nothing for the years before its first one.
+inline constexpr int kIndependenceDayFrom = 1870;         // U.S.A., Act of 28 June 1870
+inline constexpr int kJuneteenthFrom = 2021;              // U.S.A., Act of 17 June 2021
+inline constexpr int kEireMayDayFrom = 1994;              // Eire, first kept 2 May 1994
+inline constexpr int kStBrigidsDayFrom = 2023;            // Eire, first kept 6 February 2023
+inline constexpr int kTruthAndReconciliationFrom = 2021;  // Canada, federal, Act of 3 June 2021
+inline constexpr int kStAndrewsSubstituteFrom = 2007;     // Scotland, Act of 2007
+
+// 4 July and 19 June as the United States keep them (see UsFederalObserved).
+std::optional<RuleDay> IndependenceDayObserved(int year, int jan1Weekday, CalendarMode mode);
+std::optional<RuleDay> JuneteenthObserved(int year, int jan1Weekday, CalendarMode mode);
+// Eire's May Day: the first Monday of May.
+std::optional<int> EireMayDay(int year, int jan1Weekday, CalendarMode mode);
+// St Brigid's Day: the first Monday of February, or 1 February when that is a Friday.
+std::optional<int> StBrigidsDay(int year, int jan1Weekday, CalendarMode mode);
+// Canada's National Day for Truth and Reconciliation: 30 September.
+std::optional<int> TruthAndReconciliationDay(int year);
+// Scotland's St Andrew's Day: 30 November; from 2007 a Saturday or Sunday moves it to the
+// next Monday (2 or 1 December).
+WeekdayDate StAndrewsDay(int year, int jan1Weekday, CalendarMode mode);
+// New Zealand's Matariki holiday on the Friday the law fixes for each year, 2022-2052;
+// nothing outside the law's table.
+std::optional<DayMonth> MatarikiDay(int year);
+inline constexpr int kMatarikiFrom = 2022, kMatarikiTo = 2052;
+
 // The holiday of the sovereign's birthday in Australia and New Zealand is named after the
 // reigning monarch: "King's Birthday" before 1952 and from 2023, "Queen's Birthday" between.
 const char* SovereignsBirthdayName(int year);
@@ -60,11 +93,15 @@ const char* SovereignsBirthdayName(int year);
 // The days the clocks change under a rule set, from the same year-by-year table as the
 // ephemeris's local time (the tz database). A year without daylight saving, or whose
 // saving neither begins nor ends in it, has the corresponding flag false.
+// The hours are the local clock's reading at the change: the standard-time hour at which
+// the clocks go forward, and the summer-time hour at which they go back.
 struct ChangeDays {
   bool begins = false;
   DayMonth begin{0, 0};
+  int beginHour = 0;
   bool ends = false;
   DayMonth end{0, 0};
+  int endHour = 0;
 };
 ChangeDays BritishSummerTimeDays(int year);
 ChangeDays EuropeanSummerTimeDays(int year);
