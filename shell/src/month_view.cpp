@@ -274,7 +274,13 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
       if (kind == 1 || kind == 3) x += 1;
       if (kind == 0 && todayShown && d == st.now.day) x -= 1;
       if (kind == 0 && todayShown && d == st.now.day + 1) x += 1;
+      // The marks come after the cells: on today's cell the mark stops a pixel short of
+      // the box's left frame (x - 2 of the cell) rather than running into it.
+      const bool onToday = todayShown && d == st.now.day;
+      const platform::Rect gap{x, 87 + 16 * r, 25 + 32 * c - 3, 87 + 16 * r + 16};
+      if (onToday) p.SetClip(&gap);
       p.TextOut(x, 87 + 16 * r, kMarks[kind]);
+      if (onToday) p.SetClip(nullptr);
     }
   }
 }

@@ -250,4 +250,20 @@ TEST_P(MonthView, JulianMoonMarksAreTheGregorianDaysPhases) {
   EXPECT_EQ(static_cast<int>(shown.phases.size()), expected);
 }
 
+TEST_P(MonthView, TodaysPhaseMarkStopsShortOfItsBox) {
+  // 24 December 2026 holds a full moon: its mark keeps its place (13 + 32 x 3 + 1) and is
+  // cut a pixel before the box's left frame at 119.
+  View v;
+  v.now = {2026, 12, 24, 3, 9, 0, 0};
+  const auto calls = v.Draw(api(), 2026, 12);
+  const auto mark = std::find(calls.begin(), calls.end(), "text 110,135 fm");
+  ASSERT_NE(mark, calls.end());
+  EXPECT_EQ(*(mark - 1), "clip 110,135,118,151");
+  EXPECT_EQ(*(mark + 1), "no clip");
+  EXPECT_TRUE(Has(calls, "rectangle 119,137,140,153")) << "today's box";
+  const auto other = std::find(calls.begin(), calls.end(), "text 77,103 nm");
+  ASSERT_NE(other, calls.end());
+  EXPECT_NE(*(other - 1), "no clip") << "another day's mark is not cut";
+}
+
 }  // namespace

@@ -370,7 +370,8 @@ TEST_F(MainWindowUi, Screenshot) {
   ASSERT_TRUE(shot.save(path));
   // The toolbar's face is light grey; the month view's bands light yellow and green.
   const QImage image = shot.toImage();
-  EXPECT_EQ(image.pixelColor(150, 30), QColor(192, 192, 192));
+  EXPECT_EQ(image.pixelColor(150, 29), QColor(192, 192, 192));
+  EXPECT_EQ(m_program->ToolbarWindow().height(), 30) << "the toolbar's inside, rows 0-29";
   EXPECT_EQ(image.pixelColor(3, 35), QColor(255, 255, 128)) << "date band";
   EXPECT_EQ(image.pixelColor(3, 190), QColor(255, 255, 128)) << "sun band";
   EXPECT_EQ(image.pixelColor(3, 225), QColor(0, 255, 128)) << "event band";
@@ -382,7 +383,13 @@ TEST_F(MainWindowUi, Screenshot) {
     int top;
     QColor fill;
   };
-  // (The date band's top row lies under the toolbar: its bottom edge is checked below.)
+  // The date band's top line is the toolbar's bottom border, on row 30.
+  for (const int x : {3, 150, 280}) {
+    SCOPED_TRACE("x " + std::to_string(x));
+    EXPECT_EQ(image.pixelColor(x, 29), QColor(192, 192, 192)) << "the toolbar's face";
+    EXPECT_EQ(image.pixelColor(x, 30), QColor(Qt::black)) << "date: the top frame";
+    EXPECT_EQ(image.pixelColor(x, 31), QColor(255, 255, 128)) << "date: the fill";
+  }
   EXPECT_EQ(image.pixelColor(3, 49), QColor(Qt::black)) << "date: the bottom frame";
   EXPECT_EQ(image.pixelColor(3, 48), QColor(255, 255, 128)) << "date: the fill";
   EXPECT_EQ(image.pixelColor(3, 50), QColor(Qt::white)) << "date: the grid below";
