@@ -24,6 +24,7 @@
 #include "platform/orbit_library.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
+#include "shell/main_window.h"
 #include "shell/month_view.h"
 
 namespace {
@@ -191,6 +192,29 @@ TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {
   EXPECT_EQ(m_program->DisplayedMonth(), 8) << "September 1996 becomes August 1752";
   EXPECT_FALSE(m_program->Settings().ShowNationalEvents) << "event details are off in the Julian calendar";
   EXPECT_FALSE(m_program->Toolbar().IsEnabled(203));
+}
+
+TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
+  bool done = false;
+  QRect icon, name;
+  bool iconLoaded = false;
+  WhenModal("ABOUT_R", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/about.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      if (l->text() == "Sorvanta, v4.11") name = l->geometry();
+      if (!l->pixmap().isNull()) {
+        icon = l->geometry();
+        iconLoaded = true;
+      }
+    }
+    Button(w, "OK")->click();
+    done = true;
+  });
+  m_program->Desk().OnCommand(shell::ids::kCmdAbout);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(iconLoaded) << "the program's icon";
+  EXPECT_LE(icon.bottom(), name.top()) << "the name line below the icon";
 }
 
 TEST_F(MainWindowUi, WorldTimeZones) {
