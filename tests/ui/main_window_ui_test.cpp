@@ -98,7 +98,7 @@ TEST_F(MainWindowUi, FirstStartWritesTheDefaultSettingsAndSizesTheWindow) {
   EXPECT_EQ(m_program->Frame().width(), 286);
   EXPECT_EQ(m_program->Frame().height(), 242);
   EXPECT_EQ(m_program->Frame().windowTitle().toStdString(), "Sorvanta");
-  EXPECT_EQ(m_program->ToolbarWindow().height(), 32);
+  EXPECT_EQ(m_program->ToolbarWindow().height(), 30) << "the inside of the 32-pixel toolbar with its border";
   ASSERT_TRUE(m_program->Location());
   EXPECT_EQ(m_program->Location()->LatitudeText, "[51\u00B030'N]") << "London, the default city";
 }
