@@ -11,8 +11,10 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String);
   shell::Desk& desk = *m_desk;
 
-  // The toolbar across the top of the client area.
-  m_toolbarWindow = new platform::qt::ChildWindow(&m_frame, {0, 0, shell::kClientWidth, desk.Toolbar().Height()});
+  // The toolbar across the top of the client area: its inside; its bottom border is the
+  // date band's top line, which the month view draws.
+  m_toolbarWindow =
+      new platform::qt::ChildWindow(&m_frame, {0, 0, shell::kClientWidth, desk.Toolbar().InsideHeight()});
   m_toolbarWindow->onPaint = [&desk](platform::Painter& p) { desk.PaintToolbar(p); };
   m_toolbarWindow->onMouse = [&desk](const platform::MouseEvent& e) { desk.OnToolbarMouse(e); };
   desk.repaintToolbar = [this] { m_toolbarWindow->Repaint(); };

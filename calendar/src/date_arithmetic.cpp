@@ -172,4 +172,45 @@ const char* ZodiacSign(int year, int dayOfYear, CalendarMode mode) {
   return nullptr;
 }
 
+namespace {
+
+// Day numbers of the proleptic calendars (the Julian Day at noon).
+constexpr long kFirstGregorianDay = 2299161;  // 15 October 1582, Julian 5 October
+
+long DayNumber(Date d, bool julian) {
+  const long a = (14 - d.month) / 12, y = d.year + 4800L - a, m = d.month + 12 * a - 3;
+  const long days = d.day + (153 * m + 2) / 5 + 365 * y + y / 4;
+  return julian ? days - 32083 : days - y / 100 + y / 400 - 32045;
+}
+
+Date DateOfDayNumber(long n, bool julian) {
+  long b, c;
+  if (julian) {
+    b = 0;
+    c = n + 32082;
+  } else {
+    const long a = n + 32044;
+    b = (4 * a + 3) / 146097;
+    c = a - 146097 * b / 4;
+  }
+  const long d = (4 * c + 3) / 1461, e = c - 1461 * d / 4, m = (5 * e + 2) / 153;
+  return {static_cast<int>(e - (153 * m + 2) / 5 + 1), static_cast<int>(m + 3 - 12 * (m / 10)),
+          static_cast<int>(100 * b + d - 4800 + m / 10)};
+}
+
+}  // namespace
+
+Date LibraryDate(Date shown, CalendarMode mode) {
+  if (!mode.julianCalendar) return shown;
+  const long n = DayNumber(shown, true);
+  return n < kFirstGregorianDay ? shown : DateOfDayNumber(n, false);
+}
+
+Date ShownDate(Date library, CalendarMode mode) {
+  if (!mode.julianCalendar) return library;
+  const bool beforeReform =
+      library.year != 1582 ? library.year < 1582 : library.month != 10 ? library.month < 10 : library.day < 15;
+  return beforeReform ? library : DateOfDayNumber(DayNumber(library, false), true);
+}
+
 }  // namespace calendar

@@ -30,16 +30,20 @@ std::string WeeksAndDays(int weeks, int days) {
 int WeekdayOfJulianDay(double jd) { return static_cast<int>(static_cast<long long>(std::trunc(jd + 1)) % 7); }
 
 std::array<std::string, 13> CalendarStatistics(const DatedWeekday& startIn, int endDay, int endMonth, int endYear,
-                                               const orbit::Api& api) {
+                                               const orbit::Api& api, CalendarMode startShown,
+                                               CalendarMode endShown) {
   DatedWeekday start = startIn;
+  const Date startAsked = LibraryDate({start.day, start.month, start.year}, startShown);
+  const Date endAsked = LibraryDate({endDay, endMonth, endYear}, endShown);
   Real6 jd{};
-  api.GREGTOJUL(orbit::Real6FromDouble(endDay), endMonth, endYear, &jd);
+  api.GREGTOJUL(orbit::Real6FromDouble(endAsked.day), endAsked.month, endAsked.year, &jd);
   DatedWeekday end{endDay, endMonth, endYear, WeekdayOfJulianDay(orbit::Real6ToDouble(jd))};
   std::array<std::string, 13> lines;
   lines[0] = DateLine("Start Date: ", start);
   lines[1] = DateLine("End Date: ", end);
   int32_t n = 0;
-  api.DATEDIFFERENCE(start.day, start.month, start.year, end.day, end.month, end.year, &n);
+  api.DATEDIFFERENCE(startAsked.day, startAsked.month, startAsked.year, endAsked.day, endAsked.month, endAsked.year,
+                     &n);
   const int span = std::abs(n);
   lines[2] = "Days: " + std::to_string(n) + " (" + WeeksAndDays(span / 7, span % 7);
   if (n < 0) std::swap(start, end);  // count forwards from the earlier date

@@ -124,8 +124,8 @@ std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, i
   const bool inMonth = i < count;
   const int phaseIndex = inMonth ? i : 5;
   const int kind = kinds[phaseIndex];
-  const int phaseDay = inMonth ? days[i] : nextDay;
-  const int phaseMonth = inMonth ? month : nextMonth;
+  int phaseDay = inMonth ? days[i] : nextDay;
+  int phaseMonth = inMonth ? month : nextMonth;
   int weekday;
   if (inMonth) {
     weekday = (MonthStartWeekday(month, year, jan1, c.mode) + phaseDay) % 7;
@@ -134,6 +134,10 @@ std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, i
                                     : MonthStartWeekday(nextMonth, year, jan1, c.mode);
     weekday = (w + nextDay) % 7;
   }
+  // The weekday is the same day's in either calendar; the date is written as shown.
+  const Date written = ShownDate({phaseDay, phaseMonth, inMonth ? year : nextYear}, c.shownMode);
+  phaseDay = written.day;
+  phaseMonth = written.month;
   const char* name = kind >= 0 && kind < 4 ? (narrow ? kNarrow[kind] : kWide[kind]) : "";
   const std::string gap = narrow ? " " : "  ";
   const char* abbrev = MonthAbbrev(phaseMonth);

@@ -57,13 +57,16 @@ SkyNow NowTimesAt(const orbit::Api& api, const Location& loc, double jd, bool ds
 
 bool MoonSetsFirst(int status) { return status == 2 || status == 4; }
 
-std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon) {
+MoonFieldLabels MoonLabelsOf(int status) {
   // The library puts the set in the rise fields when it comes first.
-  const bool setFirst = MoonSetsFirst(moon.status);
-  const std::string first =
-      std::string(setFirst ? "Moonset: " : "Moonrise: ") + EventTime(clock24, moon.riseHour, moon.riseMinute);
-  const std::string second =
-      std::string(setFirst ? "Moonrise: " : "Moonset: ") + EventTime(clock24, moon.setHour, moon.setMinute);
+  if (MoonSetsFirst(status)) return {"Moonset: ", "Moonrise: "};
+  return {"Moonrise: ", "Moonset: "};
+}
+
+std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon) {
+  const MoonFieldLabels labels = MoonLabelsOf(moon.status);
+  const std::string first = labels.riseField + EventTime(clock24, moon.riseHour, moon.riseMinute);
+  const std::string second = labels.setField + EventTime(clock24, moon.setHour, moon.setMinute);
   const std::string transit = "Transit: " + calendar::CurrentTimeText(moon.transitHour, moon.transitMinute, clock24);
   if (moon.status == 2) return first + ", " + second + ", " + transit;
   if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;

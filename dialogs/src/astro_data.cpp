@@ -173,8 +173,16 @@ std::string DistanceText(double value, int unit, bool moon) {
 // ---- The snapshot -----------------------------------------------------------------------
 
 Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
-                      const std::string& cityName, const SnapshotInstant& t) {
+                      const std::string& cityName, const SnapshotInstant& shown) {
   Snapshot slot;
+  // The library's day; "now" is the system's date, already the library's calendar.
+  SnapshotInstant t = shown;
+  if (shown.given) {
+    const calendar::Date asked = calendar::LibraryDate({shown.day, shown.month, shown.year}, calendar::ModeOf(s));
+    t.day = asked.day;
+    t.month = asked.month;
+    t.year = asked.year;
+  }
   const bool clock24 = s.Clock24Hour;
   const orbit::Place place{loc.Latitude, loc.Longitude, loc.TimeZoneHours};
   const int jan1 = Jan1Weekday(t.year);
@@ -183,7 +191,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   const double jd = Real6ToDouble(JulianDayOf(api, t.day, t.month, t.year, t.hour, t.minute));
   const int weekday =
       t.given ? static_cast<int>(((static_cast<long long>(std::floor(jd + 1.5)) % 7) + 7) % 7) : t.weekday;
-  slot[0] = DateLine(weekday, t, s);
+  slot[0] = DateLine(weekday, shown, s);
   slot[1] = "Julian Date: " + Fixed(jd, 4);
   const PlaceLines lines = PlaceAndDaylightSaving(api, s, loc, cityName, t.day, t.month, t.year, t.hour);
   slot[2] = lines.place;
@@ -288,7 +296,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
 
   const calendar::PhaseContext context{&api,         loc.TimeZoneHours, s.DstCountry,    s.DstNotAutomatic,
                                        s.DstMode,    s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
-                                       LibraryMode(t.year)};
+                                       LibraryMode(t.year), shown.given ? calendar::ModeOf(s) : calendar::CalendarMode{}};
   slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
   slot[16] = "Current Azimuth: " + AzimuthText(now.moonAzimuth) +
              ", Current Altitude: " + AngleDegrees(now.moonAltitude);

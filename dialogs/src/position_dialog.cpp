@@ -377,7 +377,9 @@ const platform::DialogTemplate& InternalClockTemplate() {
 const platform::DialogTemplate& AboutTemplate() {
   static const platform::DialogTemplate t = [] {
     platform::DialogTemplate d{"ABOUT_R", "About", 260, 150, {}};
-    d.controls.push_back({1100, ControlKind::Static, "Sorvanta, v4.11", {20, 40, 240, 70}, 18, false, true});
+    // The program's icon, with the name line below it.
+    d.controls.push_back({kAboutIcon, ControlKind::Picture, "icons/sorvanta", {114, 8, 146, 40}});
+    d.controls.push_back({1100, ControlKind::Static, "Sorvanta, v4.11", {20, 48, 240, 74}, 18, false, true});
     d.controls.push_back({1, ControlKind::DefaultButton, "OK", {40, 100, 120, 130}});
     d.controls.push_back({998, ControlKind::Button, "Help", {140, 100, 220, 130}});
     return d;

@@ -53,8 +53,9 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
   m_toolbar.Layout({0, 0, kClientWidth - 1, kClientHeight - 1}, &exposed);
   const YearRange years = YearRangeOf(m_settings);
   const platform::LocalDateTime today = m_clock.Now();
-  m_host.SetYearRange(years.first, years.last, 5, std::clamp(today.year, years.first, years.last));
-  m_host.SetMonth(today.month);
+  const int year = std::clamp(today.year, years.first, years.last);
+  m_host.SetYearRange(years.first, years.last, 5, year);
+  m_host.SetMonth(AllowedMonth(today.month, year, m_settings));  // the Julian calendar ends in the reform year
   if (m_settings.AlwaysOnTop) m_host.SetTopmost(true);
 }
 
@@ -124,7 +125,7 @@ void Desk::OnTimer() {
 
 void Desk::OnScroll(int year, int month) {
   m_window->OnScroll();
-  if (!MonthAllowed(month, year, m_settings)) m_host.RestoreMonth(m_settings.DstCountry == 6 ? 9 : 8);
+  if (!MonthAllowed(month, year, m_settings)) m_host.RestoreMonth(AllowedMonth(month, year, m_settings));
   RefreshButtons();
   RefreshModeless();
   m_host.Invalidate();
@@ -309,7 +310,8 @@ std::optional<dialogs::TwoDateStart> Desk::TakeTwoDateStart() {
 
 void Desk::StartTwoDateSelection(const CellDate& date, int column) {
   Real6 jd{};
-  m_api.GREGTOJUL(orbit::Real6FromDouble(date.day), date.month, date.year, &jd);
+  const calendar::Date asked = calendar::LibraryDate({date.day, date.month, date.year}, calendar::ModeOf(m_settings));
+  m_api.GREGTOJUL(orbit::Real6FromDouble(asked.day), asked.month, asked.year, &jd);
   const int weekday = (calendar::WeekdayOfJulianDay(orbit::Real6ToDouble(jd)) + 1) % 7;  // Sunday = 0
   const std::string day = std::to_string(date.day), month = calendar::MonthName(date.month);
   const std::string text = std::string(calendar::WeekdayName(weekday)) + ", " +

@@ -6,6 +6,7 @@
 
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
+#include "dialogs/almanac_text.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 
@@ -60,12 +61,12 @@ void CellPosition(int row, int column, int* x, int* y) {
 CellDate DayOfCell(int row, int column, int month, int year, const calendar::Settings& s) {
   const calendar::CalendarMode mode = calendar::ModeOf(s);
   const calendar::MonthLayoutResult layout = calendar::MonthLayout(month, year, mode);
-  if (s.JulianCalendar && row == 6 &&
-      ((year == 1752 && month == 8 && s.DstCountry != 6 && column > 3) ||
-       (year == 1582 && month == 9 && s.DstCountry == 6 && column > 4)))
-    return {kForbiddenCell, month, year};
   const int w = layout.firstWeekday;
   const int day = 7 * (row - 1) + column - (s.WeekStartSunday ? 1 : 0) - w;
+  // The cells after the last Julian day (columns above 3 or 4 of row 6 with Monday-first
+  // rows) show the Gregorian days the reform skipped to.
+  if (const auto jump = ReformJumpAfter(month, year, s); jump && day - layout.daysInMonth > jump->lastJulianDay)
+    return {kForbiddenCell, month, year};
   if (day < 1) {
     return {layout.firstCellDay + column - 1, month == 1 ? 12 : month - 1, month == 1 ? year - 1 : year};
   }
@@ -79,8 +80,10 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
                         const platform::LocalDateTime& today, const CellDate& held, bool sun,
                         const std::function<std::string(int)>& fixedDateText) {
   const calendar::CalendarMode mode = calendar::ModeOf(s);
+  // The library is asked about the same day in its own calendar.
+  const calendar::Date asked = calendar::LibraryDate({held.day, held.month, held.year}, mode);
   int32_t difference = 0;
-  api.DATEDIFFERENCE(today.day, today.month, today.year, held.day, held.month, held.year, &difference);
+  api.DATEDIFFERENCE(today.day, today.month, today.year, asked.day, asked.month, asked.year, &difference);
   const calendar::MonthLayoutResult layout = calendar::MonthLayout(held.month, held.year, mode);
   const int w = layout.firstWeekday;
   const int weekday = held.year == 1582 && held.month == 12 ? (held.day + 2) % 7 : (w + held.day) % 7;
@@ -90,8 +93,8 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
   const char* zodiac = calendar::ZodiacSign(held.year, dayOfYear, mode);
 
   const orbit::RiseSetDay day =
-      orbit::RiseAndSet(api, sun, calendar::YearStartWeekday(held.year, {false, false}), held.day, held.month,
-                        held.year, {loc.Latitude, loc.Longitude, loc.TimeZoneHours},
+      orbit::RiseAndSet(api, sun, calendar::YearStartWeekday(asked.year, {false, false}), asked.day, asked.month,
+                        asked.year, {loc.Latitude, loc.Longitude, loc.TimeZoneHours},
                         {s.DstCountry, s.DstNotAutomatic, s.DstMode});
 
   HeldBands out;
@@ -105,10 +108,10 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
     out.sunBand = std::string(sun ? "The Sun" : "The Moon") + (day.alwaysAbove ? " is constantly above the horizon!"
                                                                     : " is constantly below the horizon!");
   } else {
-    const bool setFirst = !sun && day.status == 2;
-    const char* first = sun ? "Sr: " : setFirst ? "Moonset: " : "Moonrise: ";
-    const char* second = sun ? ", Ss: " : setFirst ? ", Moonrise: " : ", Moonset: ";
-    out.sunBand = first + Clock(day.riseHour, day.riseMinute, s.Clock24Hour) + second;
+    // The Moon's labels say which event each field holds, on every status.
+    const dialogs::MoonFieldLabels moon = dialogs::MoonLabelsOf(day.status);
+    out.sunBand = (sun ? "Sr: " : moon.riseField) + Clock(day.riseHour, day.riseMinute, s.Clock24Hour) +
+                  (sun ? ", Ss: " : std::string(", ") + moon.setField);
     if (day.setHour == 88) {
       out.sunBand += "N/A ";
       if (sun) out.sunBand += day.text;
@@ -245,10 +248,23 @@ std::vector<std::string> MonthMenuTexts(int displayedMonth) {
   return out;
 }
 
+namespace {
+int LastJulianMonth(const calendar::Settings& s) { return s.DstCountry == 6 ? 9 : 8; }
+int ReformYearOf(const calendar::Settings& s) { return s.DstCountry == 6 ? 1582 : 1752; }
+}  // namespace
+
 bool MonthAllowed(int month, int year, const calendar::Settings& s) {
   if (!s.JulianCalendar) return true;
-  if (s.DstCountry == 6) return year < 1582 || (year == 1582 && month <= 9);
-  return year < 1752 || (year == 1752 && month <= 8);
+  return year < ReformYearOf(s) || (year == ReformYearOf(s) && month <= LastJulianMonth(s));
+}
+
+int AllowedMonth(int month, int year, const calendar::Settings& s) {
+  return MonthAllowed(month, year, s) ? month : LastJulianMonth(s);
+}
+
+std::optional<ReformJump> ReformJumpAfter(int month, int year, const calendar::Settings& s) {
+  if (!s.JulianCalendar || year != ReformYearOf(s) || month != LastJulianMonth(s)) return std::nullopt;
+  return s.DstCountry == 6 ? ReformJump{4, 15} : ReformJump{2, 14};
 }
 
 const platform::DialogTemplate& TwoDateTemplate() {

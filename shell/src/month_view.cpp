@@ -10,6 +10,7 @@
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "platform/fonts.h"
+#include "shell/month_input.h"
 #include "shell/moon_phase_list.h"
 
 namespace shell {
@@ -243,14 +244,11 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   // month is followed by the Gregorian days the reform skipped to.
   p.SetTextColor(platform::kGrey);
   int next = 1;
-  const bool julianEnd = s.JulianCalendar && ((year == 1752 && month == 8 && s.DstCountry != 6) ||
-                                              (year == 1582 && month == 9 && s.DstCountry == 6));
-  const int reformFirst = year == 1752 ? 14 : 15;
-  const int plainColumns = year == 1752 ? 2 : 3;  // trailing days before the jump
+  const std::optional<ReformJump> jump = ReformJumpAfter(month, year, s);
   while (row < 6) {
     int shown = next;
-    if (julianEnd && next > plainColumns) shown = reformFirst + (next - plainColumns - 1);
-    if (julianEnd && shown > 17) break;
+    if (jump && next > jump->lastJulianDay) shown = jump->firstGregorianDay + (next - jump->lastJulianDay - 1);
+    if (jump && shown > 17) break;
     p.TextOut(cellX(column), cellY(row), std::to_string(shown));
     ++next;
     if (column == 6 && weekNumbers) weekNumber(row, cellX(7) - 11, 4, platform::kGrey);
@@ -276,7 +274,13 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
       if (kind == 1 || kind == 3) x += 1;
       if (kind == 0 && todayShown && d == st.now.day) x -= 1;
       if (kind == 0 && todayShown && d == st.now.day + 1) x += 1;
+      // The marks come after the cells: on today's cell the mark stops a pixel short of
+      // the box's left frame (x - 2 of the cell) rather than running into it.
+      const bool onToday = todayShown && d == st.now.day;
+      const platform::Rect gap{x, 87 + 16 * r, 25 + 32 * c - 3, 87 + 16 * r + 16};
+      if (onToday) p.SetClip(&gap);
       p.TextOut(x, 87 + 16 * r, kMarks[kind]);
+      if (onToday) p.SetClip(nullptr);
     }
   }
 }

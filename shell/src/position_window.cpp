@@ -51,8 +51,7 @@ void OpenPositionOnEarth(Desk& desk) {
   const platform::LocalDateTime now = desk.Clock().Now();
   if (settings.JulianCalendar) {
     host.SetYearRange(range.first, range.last, 5, std::min(host.Year(), range.last));
-    if (host.Year() == range.last && !MonthAllowed(host.Month(), range.last, settings))
-      host.SetMonth(settings.DstCountry == 6 ? 9 : 8);
+    if (!MonthAllowed(host.Month(), host.Year(), settings)) host.SetMonth(AllowedMonth(host.Month(), host.Year(), settings));
   } else {
     host.SetYearRange(range.first, range.last, 5, std::clamp(now.year, range.first, range.last));
     if (settings.DstCountry != 6) host.SetMonth(now.month);

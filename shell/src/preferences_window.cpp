@@ -30,9 +30,8 @@ void OpenPreferences(Desk& desk) {
     const YearRange range = YearRangeOf(settings);
     if (settings.JulianCalendar) {
       // The last Julian month: the view jumps to the reform year.
-      const int lastMonth = settings.DstCountry == 6 ? 9 : 8;
       host.SetYearRange(range.first, range.last, 5, range.last);
-      if (host.Month() > lastMonth) host.SetMonth(lastMonth);
+      if (!MonthAllowed(host.Month(), range.last, settings)) host.SetMonth(AllowedMonth(host.Month(), range.last, settings));
     } else {
       host.SetYearRange(range.first, range.last, 5, std::clamp(now.year, range.first, range.last));
       host.SetMonth(now.month);

@@ -9,10 +9,14 @@ namespace shell {
 
 void OpenStatistics(Desk& desk) {
   const DayAsked end = desk.DayInQuestion();
+  const std::optional<dialogs::TwoDateStart> pending = desk.TakeTwoDateStart();
   const calendar::DatedWeekday start =
-      dialogs::StatisticsStart(desk.TakeTwoDateStart(), desk.Settings().WeekStartSunday, desk.Clock().Now());
-  const std::array<std::string, 13> lines =
-      calendar::CalendarStatistics(start, end.day, end.month, end.year, desk.Api());
+      dialogs::StatisticsStart(pending, desk.Settings().WeekStartSunday, desk.Clock().Now());
+  // Grid days are written in the view's calendar, today in the system's.
+  const calendar::CalendarMode view = calendar::ModeOf(desk.Settings());
+  const std::array<std::string, 13> lines = calendar::CalendarStatistics(
+      start, end.day, end.month, end.year, desk.Api(), pending ? view : calendar::CalendarMode{},
+      end.given ? view : calendar::CalendarMode{});
   auto dialog = desk.MakeDialog(dialogs::StatisticsTemplate());
   dialogs::ShowStatistics(*dialog, lines);
   dialog->onControl = [&](int id) { dialogs::OnStatisticsControl(*dialog, id); };

@@ -264,3 +264,48 @@ TEST(ZodiacSign, LeapYearShiftsFromPisces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryDate, JulianDaysAfterTheReformAreTheGregorianDay) {
+  struct Row {
+    const char* note;
+    Date shown, library;
+  } rows[] = {
+      {"before the reform the library is Julian too", {4, 10, 1582}, {4, 10, 1582}},
+      {"the first Julian day the library reads as Gregorian", {5, 10, 1582}, {15, 10, 1582}},
+      {"ten days until the Gregorian February 1700 ends", {18, 2, 1700}, {28, 2, 1700}},
+      {"eleven days from then: Gregorian 1700 has no 29 February", {19, 2, 1700}, {1, 3, 1700}},
+      {"the Julian leap day", {29, 2, 1700}, {11, 3, 1700}},
+      {"Britain's held 1 September 1752", {1, 9, 1752}, {12, 9, 1752}},
+      {"Britain's last Julian day", {2, 9, 1752}, {13, 9, 1752}},
+      {"a year's end crosses into the next year", {25, 12, 1752}, {5, 1, 1753}},
+      {"early years stay", {1, 1, 50}, {1, 1, 50}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    EXPECT_EQ(LibraryDate(r.shown, kJulian), r.library);
+    EXPECT_EQ(ShownDate(r.library, kJulian), r.shown);
+  }
+}
+
+TEST(LibraryDate, GregorianViewAndEveryJulianDayRoundTrip) {
+  EXPECT_EQ(LibraryDate({1, 9, 1752}, kGregorian), (Date{1, 9, 1752}));
+  EXPECT_EQ(ShownDate({12, 9, 1752}, kGregorian), (Date{12, 9, 1752}));
+  // Every shown day of Julian 1583-1760 maps to the day after its predecessor's library
+  // day (the Gregorian count) and back.
+  long previous = 0;
+  for (int y = 1583; y <= 1760; ++y)
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= DaysInMonth(m, y, kJulian); ++d) {
+        const Date library = LibraryDate({d, m, y}, kJulian);
+        ASSERT_EQ(ShownDate(library, kJulian), (Date{d, m, y})) << d << "." << m << "." << y;
+        const long n = DayNumber(library.year, library.month, library.day);
+        if (previous != 0) {
+          ASSERT_EQ(n, previous + 1) << d << "." << m << "." << y;
+        }
+        previous = n;
+      }
+}
+
+}  // namespace

@@ -36,6 +36,15 @@ TEST(Toolbar, ResourceAndLayout) {
   EXPECT_FALSE(dialogs::ParseToolBarData(truncated));
 }
 
+TEST(Toolbar, ItsBottomBorderIsTheDateBandsTopLine) {
+  // Placed at (-1, -1), 32 pixels high with its border: the border's bottom row is 30,
+  // where the date band (-1, 30, 286, 50) draws its black top line.
+  const Toolbar t = ProgramToolbar();
+  EXPECT_EQ(t.Height(), 32);
+  EXPECT_EQ(-1 + t.Height() - 1, 30);
+  EXPECT_EQ(t.InsideHeight(), 30);
+}
+
 TEST(Toolbar, PressMoveReleasePostsOnce) {
   Toolbar toolbar = ProgramToolbar();
   const auto& help = toolbar.Tools()[0];  // command 198 at 2..26

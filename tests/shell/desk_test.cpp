@@ -165,6 +165,49 @@ TEST_F(DeskTest, ControlClickShowsTheDayAtTheInternalClock) {
   EXPECT_EQ(host.lastDialog->Text(8000), "Wednesday, 15 January, 1997 AD at 10:30 am");
 }
 
+TEST_F(DeskTest, TheJulianStartShowsTheLastJulianMonth) {
+  struct Row {
+    const char* note;
+    int country, year, month;
+  } rows[] = {{"Britain", 0, 1752, 8}, {"Europe", 6, 1582, 9}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    calendar::Settings s;
+    s.JulianCalendar = true;
+    s.DstCountry = static_cast<int16_t>(r.country);
+    std::string error;
+    ASSERT_TRUE(shell::WriteSettings(m_dir.string(), s, &error)) << error;
+    RecordingHost started;
+    ManualClock december{platform::LocalDateTime{2026, 12, 24, 3, 9, 0, 0}};
+    const shell::Desk julian(m_dir.string(), m_orbit->Api(), december, started, resources::String);
+    EXPECT_EQ(started.Year(), r.year);
+    EXPECT_EQ(started.Month(), r.month);
+  }
+}
+
+TEST_F(DeskTest, AJulianDaysAstronomicalDataIsItsGregorianDays) {
+  desk->Window().SetInternalClock(12, 0);
+  const auto snapshot = [&](bool julianCalendar, int row, int column, int month) {
+    desk->Settings().JulianCalendar = julianCalendar;
+    host.SetYearRange(1, 2153, 5, 1752);
+    host.SetMonth(month);
+    Press(24 + 32 * (column - 1) + 5, 89 + 16 * (row - 1) + 5, false, true, false);
+    EXPECT_EQ(host.lastDialog->name, "ASTRO_DETAILS");
+    return host.lastDialog;
+  };
+  // Julian Tuesday 1 September 1752 (row 6, column 2 of August) is Gregorian 12 September
+  // (row 3, column 2 of September).
+  const auto julian = snapshot(true, 6, 2, 8);
+  const std::string julianDate = julian->Text(8000), julianSun = julian->Text(8003);
+  const std::string julianMoon = julian->Text(8010), julianDay = julian->Text(8001);
+  const auto gregorian = snapshot(false, 3, 2, 9);
+  EXPECT_EQ(julianDate, "Tuesday, 1 September, 1752 AD at 12:00 pm");
+  EXPECT_EQ(gregorian->Text(8000), "Tuesday, 12 September, 1752 AD at 12:00 pm");
+  EXPECT_EQ(julianDay, gregorian->Text(8001)) << "the same Julian Date";
+  EXPECT_EQ(julianSun, gregorian->Text(8003));
+  EXPECT_EQ(julianMoon, gregorian->Text(8010));
+}
+
 TEST_F(DeskTest, TheBottomBandOpensMoonData) {
   Press(100, 230);
   ASSERT_TRUE(host.lastDialog);

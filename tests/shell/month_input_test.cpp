@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/orbit_calls.h"
 #include "support/orbit_builds.h"
 
 namespace {
@@ -61,6 +62,58 @@ TEST(MonthInput, DayOfACell) {
   EXPECT_EQ(shell::MonthMenuTexts(5)[4], "May*");
 }
 
+TEST(MonthInput, TheJulianCalendarsLastRow) {
+  // Row 6 of the last Julian month: the next month's days up to the last Julian one, then
+  // the Gregorian days the reform skipped to, which cannot be held.
+  struct Row {
+    const char* note;
+    int country, month, year;
+    bool sundayFirst;
+    int column;
+    CellDate date;
+  };
+  const int kF = shell::kForbiddenCell;
+  const Row rows[] = {
+      {"Britain: Monday 31 August", 0, 8, 1752, false, 1, {31, 8, 1752}},
+      {"Britain: Tuesday 1 September", 0, 8, 1752, false, 2, {1, 9, 1752}},
+      {"Britain: Wednesday 2 September", 0, 8, 1752, false, 3, {2, 9, 1752}},
+      {"Britain: 14 September", 0, 8, 1752, false, 4, {kF, 8, 1752}},
+      {"Britain: 17 September", 0, 8, 1752, false, 7, {kF, 8, 1752}},
+      {"Europe: Monday 1 October", 6, 9, 1582, false, 1, {1, 10, 1582}},
+      {"Europe: Wednesday 3 October", 6, 9, 1582, false, 3, {3, 10, 1582}},
+      {"Europe: Thursday 4 October", 6, 9, 1582, false, 4, {4, 10, 1582}},
+      {"Europe: 15 October under Friday", 6, 9, 1582, false, 5, {kF, 9, 1582}},
+      {"Europe: 17 October under Sunday", 6, 9, 1582, false, 7, {kF, 9, 1582}},
+      {"Europe, Sunday first: Thursday 4 October", 6, 9, 1582, true, 5, {4, 10, 1582}},
+      {"Europe, Sunday first: 15 October", 6, 9, 1582, true, 6, {kF, 9, 1582}},
+      {"Britain, Sunday first: Wednesday 2 September", 0, 8, 1752, true, 4, {2, 9, 1752}},
+      {"Britain, Sunday first: 14 September", 0, 8, 1752, true, 5, {kF, 8, 1752}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    calendar::Settings s;
+    s.JulianCalendar = true;
+    s.DstCountry = static_cast<int16_t>(r.country);
+    s.WeekStartSunday = r.sundayFirst;
+    const CellDate date = shell::DayOfCell(6, r.column, r.month, r.year, s);
+    EXPECT_EQ(date.day, r.date.day);
+    EXPECT_EQ(date.month, r.date.month);
+    EXPECT_EQ(date.year, r.date.year);
+  }
+}
+
+TEST(MonthInput, TheJulianStartMonth) {
+  calendar::Settings s;
+  s.JulianCalendar = true;
+  EXPECT_EQ(shell::AllowedMonth(12, 1752, s), 8);
+  EXPECT_EQ(shell::AllowedMonth(12, 1751, s), 12);
+  s.DstCountry = 6;
+  EXPECT_EQ(shell::AllowedMonth(12, 1582, s), 9);
+  EXPECT_EQ(shell::AllowedMonth(9, 1582, s), 9);
+  s.JulianCalendar = false;
+  EXPECT_EQ(shell::AllowedMonth(12, 1752, s), 12);
+}
+
 TEST(MonthInput, AustralianPlacesWithoutSaving) {
   EXPECT_TRUE(shell::AustralianWithoutSaving(9, 10.0, true, 27)) << "Brisbane";
   EXPECT_FALSE(shell::AustralianWithoutSaving(9, 10.0, true, 33)) << "Sydney";
@@ -103,6 +156,66 @@ TEST_P(MonthInputTexts, HeldDay) {
   dialogs::ReadCityRecord({"Longyearbyen", "78", "13", "NE", "15", "38", "8", "+01.0"}, north);
   const shell::HeldBands polar = shell::HeldDateBands(api(), s, north, {2025, 6, 1, 6, 9, 0, 0}, {21, 6, 2025}, true, fixed);
   EXPECT_EQ(polar.sunBand, "The Sun is constantly above the horizon!");
+}
+
+TEST_P(MonthInputTexts, AJulianDayHasTheAstronomyOfItsGregorianDay) {
+  // The same day in both calendars: eleven days apart from 1700, ten before.
+  struct Row {
+    const char* note;
+    int country;
+    CellDate julian, gregorian;
+  } rows[] = {
+      {"Britain's held 1 September 1752", 0, {1, 9, 1752}, {12, 9, 1752}},
+      {"Britain, midsummer 1700", 0, {21, 6, 1700}, {2, 7, 1700}},
+      {"Britain, 1650: ten days", 0, {1, 6, 1650}, {11, 6, 1650}},
+      {"Europe, the last Julian day", 6, {4, 10, 1582}, {4, 10, 1582}},
+  };
+  const auto fixed = [](int) { return std::string(); };
+  const platform::LocalDateTime today{2026, 12, 24, 3, 9, 0, 0};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    calendar::Settings julian;
+    julian.JulianCalendar = true;
+    julian.DstNotAutomatic = true;
+    julian.DstCountry = static_cast<int16_t>(r.country);
+    calendar::Settings gregorian = julian;
+    gregorian.JulianCalendar = false;
+    for (const bool sun : {true, false}) {
+      const shell::HeldBands a = shell::HeldDateBands(api(), julian, London(), today, r.julian, sun, fixed);
+      const shell::HeldBands b = shell::HeldDateBands(api(), gregorian, London(), today, r.gregorian, sun, fixed);
+      // Sunrise, sunset and day length (the zodiac sign follows the shown date).
+      EXPECT_EQ(a.sunBand.substr(0, a.sunBand.find(" - ")), b.sunBand.substr(0, b.sunBand.find(" - ")));
+      // The day count from today ends the date band.
+      EXPECT_EQ(a.dateBand.substr(a.dateBand.rfind(" (")), b.dateBand.substr(b.dateBand.rfind(" (")));
+    }
+  }
+  calendar::Settings s;
+  s.JulianCalendar = true;
+  const shell::HeldBands held = shell::HeldDateBands(api(), s, London(), today, {1, 9, 1752}, true, fixed);
+  EXPECT_EQ(held.dateBand.rfind("Tue, 1 Sep, 1752, ", 0), 0u) << held.dateBand;
+}
+
+TEST_P(MonthInputTexts, TheMoonsLabelsSayWhatEachTimeIs) {
+  calendar::Settings s;
+  const auto fixed = [](int) { return std::string(); };
+  const platform::LocalDateTime today{2026, 12, 24, 3, 9, 0, 0};
+  struct Row {
+    const char* note;
+    CellDate day;
+    int status;
+    const char* band;
+  } rows[] = {
+      {"status 4: transit, set, rise", {24, 12, 2026}, 4, "Moonset: 8:57 am, Moonrise: 4:08 pm"},
+      {"status 2: set, rise", {20, 1, 1997}, 2, "Moonset: 5:06 am, Moonrise: 2:09 pm"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    const orbit::RiseSetDay moon = orbit::RiseAndSet(api(), false, calendar::YearStartWeekday(r.day.year, {}),
+                                                     r.day.day, r.day.month, r.day.year,
+                                                     {51.5, 1.0 / 6, 0}, {s.DstCountry, s.DstNotAutomatic, s.DstMode});
+    EXPECT_EQ(moon.status, r.status);
+    EXPECT_EQ(shell::HeldDateBands(api(), s, London(), today, r.day, false, fixed).sunBand, r.band);
+  }
 }
 
 TEST_P(MonthInputTexts, NextEvent) {

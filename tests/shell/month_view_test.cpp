@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/fake/recording_painter.h"
+#include "shell/moon_phase_list.h"
 #include "support/orbit_builds.h"
 
 namespace {
@@ -196,6 +197,73 @@ TEST_P(MonthView, JulianEndOfAugust1752) {
   ASSERT_GE(trailing.size(), 6u);
   EXPECT_EQ(std::vector<std::string>(trailing.begin(), trailing.begin() + 6),
             (std::vector<std::string>{"1", "2", "14", "15", "16", "17"}));
+}
+
+TEST_P(MonthView, TheJulianCalendarsLastRowAsDrawn) {
+  // Row 6 (y 167): the next month's days to the last Julian one, then the skipped-to days.
+  struct Row {
+    const char* note;
+    int country, month, year;
+    std::vector<std::string> cells;  // columns 1-7
+  } rows[] = {
+      {"Britain, August 1752", 0, 8, 1752, {"31", "1", "2", "14", "15", "16", "17"}},
+      {"Europe, September 1582", 6, 9, 1582, {"1", "2", "3", "4", "15", "16", "17"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    View v;
+    v.settings.JulianCalendar = true;
+    v.settings.ShowWeekNumbers = false;
+    v.settings.DstCountry = static_cast<int16_t>(r.country);
+    const auto calls = v.Draw(api(), r.year, r.month);
+    for (int c = 0; c < 7; ++c) {
+      SCOPED_TRACE("column " + std::to_string(c + 1));
+      EXPECT_TRUE(Has(calls, "text " + std::to_string(25 + 32 * c) + ",167 " + r.cells[c]));
+    }
+  }
+}
+
+TEST_P(MonthView, JulianMoonMarksAreTheGregorianDaysPhases) {
+  // Julian August 1752 is Gregorian 12 August - 11 September: the marks of each phase
+  // stand eleven days earlier than on the Gregorian grid.
+  calendar::Settings julian;
+  julian.JulianCalendar = true;
+  julian.DstNotAutomatic = true;
+  calendar::Settings gregorian = julian;
+  gregorian.JulianCalendar = false;
+  const shell::MoonPhaseList shown = shell::MonthMoonPhases(api(), julian, London(), 8, 1752);
+  ASSERT_FALSE(shown.phases.empty());
+  for (const shell::MoonPhase& phase : shown.phases) {
+    SCOPED_TRACE(std::to_string(phase.day) + " August (Julian)");
+    const calendar::Date library = calendar::LibraryDate({phase.day, 8, 1752}, {true, false});
+    const shell::MoonPhaseList there = shell::MonthMoonPhases(api(), gregorian, London(), library.month, 1752);
+    const bool found = std::any_of(there.phases.begin(), there.phases.end(), [&](const shell::MoonPhase& p) {
+      return p.day == library.day && p.kind == phase.kind && p.time == phase.time;
+    });
+    EXPECT_TRUE(found);
+  }
+  // Every phase of Gregorian 12 August - 11 September is marked.
+  int expected = 0;
+  for (const int month : {8, 9})
+    for (const shell::MoonPhase& p : shell::MonthMoonPhases(api(), gregorian, London(), month, 1752).phases)
+      if ((month == 8 && p.day >= 12) || (month == 9 && p.day <= 11)) ++expected;
+  EXPECT_EQ(static_cast<int>(shown.phases.size()), expected);
+}
+
+TEST_P(MonthView, TodaysPhaseMarkStopsShortOfItsBox) {
+  // 24 December 2026 holds a full moon: its mark keeps its place (13 + 32 x 3 + 1) and is
+  // cut a pixel before the box's left frame at 119.
+  View v;
+  v.now = {2026, 12, 24, 3, 9, 0, 0};
+  const auto calls = v.Draw(api(), 2026, 12);
+  const auto mark = std::find(calls.begin(), calls.end(), "text 110,135 fm");
+  ASSERT_NE(mark, calls.end());
+  EXPECT_EQ(*(mark - 1), "clip 110,135,118,151");
+  EXPECT_EQ(*(mark + 1), "no clip");
+  EXPECT_TRUE(Has(calls, "rectangle 119,137,140,153")) << "today's box";
+  const auto other = std::find(calls.begin(), calls.end(), "text 77,103 nm");
+  ASSERT_NE(other, calls.end());
+  EXPECT_NE(*(other - 1), "no clip") << "another day's mark is not cut";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/orbit_library.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
+#include "shell/main_window.h"
 #include "shell/month_view.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(MainWindowUi, FirstStartWritesTheDefaultSettingsAndSizesTheWindow) {
   EXPECT_EQ(m_program->Frame().width(), 286);
   EXPECT_EQ(m_program->Frame().height(), 242);
   EXPECT_EQ(m_program->Frame().windowTitle().toStdString(), "Sorvanta");
-  EXPECT_EQ(m_program->ToolbarWindow().height(), 32);
+  EXPECT_EQ(m_program->ToolbarWindow().height(), 30) << "the inside of the 32-pixel toolbar with its border";
   ASSERT_TRUE(m_program->Location());
   EXPECT_EQ(m_program->Location()->LatitudeText, "[51\u00B030'N]") << "London, the default city";
 }
@@ -191,6 +192,29 @@ TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {
   EXPECT_EQ(m_program->DisplayedMonth(), 8) << "September 1996 becomes August 1752";
   EXPECT_FALSE(m_program->Settings().ShowNationalEvents) << "event details are off in the Julian calendar";
   EXPECT_FALSE(m_program->Toolbar().IsEnabled(203));
+}
+
+TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
+  bool done = false;
+  QRect icon, name;
+  bool iconLoaded = false;
+  WhenModal("ABOUT_R", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/about.png"));
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      if (l->text() == "Sorvanta, v4.11") name = l->geometry();
+      if (!l->pixmap().isNull()) {
+        icon = l->geometry();
+        iconLoaded = true;
+      }
+    }
+    Button(w, "OK")->click();
+    done = true;
+  });
+  m_program->Desk().OnCommand(shell::ids::kCmdAbout);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(iconLoaded) << "the program's icon";
+  EXPECT_LE(icon.bottom(), name.top()) << "the name line below the icon";
 }
 
 TEST_F(MainWindowUi, WorldTimeZones) {
@@ -370,7 +394,8 @@ TEST_F(MainWindowUi, Screenshot) {
   ASSERT_TRUE(shot.save(path));
   // The toolbar's face is light grey; the month view's bands light yellow and green.
   const QImage image = shot.toImage();
-  EXPECT_EQ(image.pixelColor(150, 30), QColor(192, 192, 192));
+  EXPECT_EQ(image.pixelColor(150, 29), QColor(192, 192, 192));
+  EXPECT_EQ(m_program->ToolbarWindow().height(), 30) << "the toolbar's inside, rows 0-29";
   EXPECT_EQ(image.pixelColor(3, 35), QColor(255, 255, 128)) << "date band";
   EXPECT_EQ(image.pixelColor(3, 190), QColor(255, 255, 128)) << "sun band";
   EXPECT_EQ(image.pixelColor(3, 225), QColor(0, 255, 128)) << "event band";
@@ -382,7 +407,13 @@ TEST_F(MainWindowUi, Screenshot) {
     int top;
     QColor fill;
   };
-  // (The date band's top row lies under the toolbar: its bottom edge is checked below.)
+  // The date band's top line is the toolbar's bottom border, on row 30.
+  for (const int x : {3, 150, 280}) {
+    SCOPED_TRACE("x " + std::to_string(x));
+    EXPECT_EQ(image.pixelColor(x, 29), QColor(192, 192, 192)) << "the toolbar's face";
+    EXPECT_EQ(image.pixelColor(x, 30), QColor(Qt::black)) << "date: the top frame";
+    EXPECT_EQ(image.pixelColor(x, 31), QColor(255, 255, 128)) << "date: the fill";
+  }
   EXPECT_EQ(image.pixelColor(3, 49), QColor(Qt::black)) << "date: the bottom frame";
   EXPECT_EQ(image.pixelColor(3, 48), QColor(255, 255, 128)) << "date: the fill";
   EXPECT_EQ(image.pixelColor(3, 50), QColor(Qt::white)) << "date: the grid below";

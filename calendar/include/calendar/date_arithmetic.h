@@ -67,6 +67,17 @@ std::array<WeekdayDate, kMovableFeastCount> MovableFeasts(int easterDayOfYear, i
 // The fourth Sunday before Christmas Day (27 November - 3 December).
 WeekdayDate AdventSunday(int jan1Weekday, int year, CalendarMode mode);
 
+// The ephemeris reads dates from 15 October 1582 on as Gregorian and earlier ones as
+// Julian. With the Julian calendar on, a shown date from Julian 5 October 1582 on is
+// passed to it as the same day in the Gregorian calendar (10 or 11 days later), and its
+// dates are read back the same way. Without the Julian calendar both are the identity.
+struct Date {
+  int day, month, year;
+  bool operator==(const Date&) const = default;
+};
+Date LibraryDate(Date shown, CalendarMode mode);
+Date ShownDate(Date library, CalendarMode mode);
+
 // The sign of a day of the year, or nullptr for a day outside 1..365/366.
 const char* ZodiacSign(int year, int dayOfYear, CalendarMode mode);
 

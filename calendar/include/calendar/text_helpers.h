@@ -46,6 +46,7 @@ struct PhaseContext {
   bool approxPhases;
   bool dateFormatMDY;
   CalendarMode mode;
+  CalendarMode shownMode = {};  // the calendar the phase's date is written in (see ShownDate)
 };
 
 // "Next Phase - Full Moon:  Sat,  11  Apr  at  7:23 pm": the first phase after the given

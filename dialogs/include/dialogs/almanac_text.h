@@ -49,6 +49,14 @@ SkyNow NowTimesAt(const orbit::Api& api, const Location& location, double julian
 // Whether RISEANDSET reports the Moon's set in its rise fields (status 2 and 4).
 bool MoonSetsFirst(int status);
 
+// The labels of RISEANDSET's Moon fields, for any status but 1: the rise fields hold
+// the set ("Moonset: ") when it comes first, and the set fields then the rise.
+struct MoonFieldLabels {
+  const char* riseField;
+  const char* setField;
+};
+MoonFieldLabels MoonLabelsOf(int status);
+
 // The Moon's rise, transit and set with their times in the order they happen that day, for
 // any status but 1: the set first for status 2 and 4, the transit first for 3 and 4.
 std::string MoonEventsInOrder(bool clock24Hour, const orbit::RiseSetDay& moon);

@@ -39,8 +39,8 @@ PlaceLines PlaceAndDaylightSaving(const orbit::Api& api, const calendar::Setting
 
 // ---- The snapshot -----------------------------------------------------------------------
 
-// The instant described. Dates are in the library's calendar (Gregorian from 15 October
-// 1582, Julian before); a caller that shows Julian dates later passes the Gregorian day.
+// The instant described. A given day is the view's date (Julian with the Julian calendar
+// on); the snapshot asks the library about the same day in its own calendar.
 struct SnapshotInstant {
   int day = 1, month = 1, year = 2000;
   int hour = 12, minute = 0;

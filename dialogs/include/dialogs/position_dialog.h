@@ -90,5 +90,6 @@ const platform::DialogTemplate& InternalClockTemplate();
 
 // "ABOUT_R": the program's name line below its icon, OK and Help.
 const platform::DialogTemplate& AboutTemplate();
+inline constexpr int kAboutIcon = 1101;  // the icon's picture control
 
 }  // namespace dialogs

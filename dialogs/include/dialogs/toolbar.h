@@ -31,6 +31,9 @@ class Toolbar {
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
+  // The window stands at (-1, -1) with a one-pixel border: the parent shows its inside,
+  // rows 0 .. InsideHeight() - 1, and its bottom border on row InsideHeight().
+  int InsideHeight() const { return m_height - 2; }
 
   // Grey a button out or in (the first tool with the command).
   void SetEnabled(int command, bool enabled);

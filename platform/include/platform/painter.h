@@ -53,6 +53,8 @@ class Painter {
   virtual void DrawTextCentered(const Rect& rect, std::string_view text) = 0;
   virtual int TextWidth(std::string_view text) = 0;
   virtual void DrawBitmap(const std::string& name, int x, int y, BitmapMode mode) = 0;
+  // Later drawing stays inside the rectangle (right and bottom excluded); nullptr ends it.
+  virtual void SetClip(const Rect* rect) { (void)rect; }
 };
 
 }  // namespace platform

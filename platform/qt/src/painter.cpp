@@ -152,6 +152,12 @@ class QtPainter final : public Painter {
     if (image.isNull()) return;
     m_p.drawImage(QPoint(x, y), mode == BitmapMode::Dimmed ? Dimmed(image) : image);
   }
+  void SetClip(const Rect* r) override {
+    if (r == nullptr)
+      m_p.setClipping(false);
+    else
+      m_p.setClipRect(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top));
+  }
 
  private:
   QPainter& m_p;

@@ -117,10 +117,14 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         w = new Canvas(this);
         break;
       case ControlKind::Picture: {
+        // A bitmap by name, or with a folder ("icons/sorvanta") a picture of the data
+        // folder shown without a panel.
         auto* picture = new QLabel(this);
-        picture->setPixmap(QPixmap(QString::fromStdString(DataDirectory() + "/bitmaps/" + c.text + ".png")));
+        const bool plain = c.text.find('/') != std::string::npos;
+        const std::string file = plain ? c.text : "bitmaps/" + c.text;
+        picture->setPixmap(QPixmap(QString::fromStdString(DataDirectory() + "/" + file + ".png")));
         picture->setAlignment(Qt::AlignCenter);
-        picture->setFrameShape(QFrame::StyledPanel);
+        picture->setFrameShape(plain ? QFrame::NoFrame : QFrame::StyledPanel);
         w = picture;
         break;
       }

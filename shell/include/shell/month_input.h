@@ -74,5 +74,16 @@ const platform::DialogTemplate& TwoDateTemplate();
 // The months the view may show: with the Julian calendar, nothing after August 1752
 // (September 1582 for Europe).
 bool MonthAllowed(int month, int year, const calendar::Settings& settings);
+// The month to show for a wanted month of a year in range: the Julian calendar's last
+// month (8, or 9 for Europe) for a later month of the reform year, else the month.
+int AllowedMonth(int month, int year, const calendar::Settings& settings);
+
+// The Julian calendar's last month is followed in its grid by the next month's days up
+// to the last Julian one (2 September 1752, 4 October 1582), then by the Gregorian days
+// the reform skipped to, up to the 17th; those cannot be held. Nothing for other months.
+struct ReformJump {
+  int lastJulianDay, firstGregorianDay;
+};
+std::optional<ReformJump> ReformJumpAfter(int month, int year, const calendar::Settings& settings);
 
 }  // namespace shell

@@ -34,6 +34,9 @@ class RecordingPainter final : public Painter {
   void DrawBitmap(const std::string& name, int x, int y, BitmapMode mode) override {
     calls.push_back("bitmap " + name + " " + Two(x, y) + (mode == BitmapMode::Dimmed ? " dimmed" : ""));
   }
+  void SetClip(const Rect* r) override {
+    calls.push_back(r ? "clip " + Four(r->left, r->top, r->right, r->bottom) : std::string("no clip"));
+  }
 
  private:
   static std::string Rgb(Color c) {
