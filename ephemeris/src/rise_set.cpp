@@ -15,8 +15,9 @@
 namespace orbit {
 
 ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) {
+  // Into the day by whole days: an offset of days (a far year's ΔT, an absurd zone) too.
   Real t = dayFraction + hoursOffset / 24;
-  if (t > 1) t = t - 1;
+  t = t - Int(t);
   if (t < 0) t = t + 1;
   const Real hours = 24 * t;
   const Real minutes = 60 * Frac(hours);

@@ -33,7 +33,9 @@ using EPHEMERISTIME_t = void(int32_t Year, Real6* DeltaT);
 using GREGTOJUL_t = void(Real6 Day, int32_t Month, int32_t Year, Real6* JD);
 
 // Julian Day to calendar date (Gregorian from JD 2299160.5, Julian before). Day 1-31,
-// Month 1-12, Year astronomical, DayFraction the part of the day since 0 h, 0 <= f < 1.
+// Month 1-12, Year astronomical, DayFraction the part of the day since 0 h, 0 <= f < 1,
+// for negative Julian days too. A JD beyond the years -30000..30000 (or NaN) is taken at
+// the nearer of those limits, so the Int16 Year always holds the result.
 using JULTOGREG_t = void(Real6 JD, int16_t* Day, int16_t* Month, int16_t* Year, Real6* DayFraction);
 
 // Whole days from date 1 to date 2 (negative when date 2 comes first).
