@@ -68,6 +68,9 @@ PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
 
 MonthPhases PhasesOfMonth(int64_t month, int64_t year, const LocalRules& rules, bool approximate) {
   MonthPhases out;
+  // Beyond these years a phase's date does not fit the Int16 year of the results (and
+  // the day counts would overflow): no phases, as for a month without any.
+  if (year < -30000 || year > 30000) return out;
   const Real tz = rules.timeZone / 24;
   Real deltaTHours = 0;
   if (!approximate) deltaTHours = DeltaT(year) / 3600;

@@ -152,6 +152,10 @@ TEST_P(OrbitEdges, FarYearPhaseTimesAreClockTimes) {
       Str255 times[6] = {};
       api().CALCNEXTMOONPHASES(8, 6, year, 0, R6(zone), 1, 2, 1, 0, days, kinds, &count, &nd, &nm, &ny, times);
       EXPECT_LE(count, 5);
+      // Three or four phases in the years where ΔT first exceeds a day; none beyond the
+      // Int16 year. (Around +-20000 ΔT is weeks and the month search may come back empty.)
+      if (year == 6640 || year == 9999) EXPECT_GE(count, 3);
+      if (year < -30000 || year > 30000) EXPECT_EQ(count, 0);
       for (int i = 0; i < count; ++i) {
         const std::string text(times[i].text, times[i].length);
         ASSERT_EQ(text.size(), 5u) << text;
@@ -194,7 +198,7 @@ TEST_P(OrbitEdges, AbsurdInputsStayDefined) {
     Real6 fraction{}, jd{};
     api().FLMOON(year, 3, 0, &whole, &fraction);
     api().GREGTOJUL(R6(1.7e38), 14, year, &jd);
-    api().DATEDIFFERENCE(INT32_MAX, INT32_MIN, year, INT32_MIN, INT32_MAX, -year, &days);
+    api().DATEDIFFERENCE(INT32_MAX, INT32_MIN, year, INT32_MIN, INT32_MAX, year == INT32_MIN ? INT32_MAX : -year, &days);
     int16_t fd, fm, fy, fw;
     Str255 ft{};
     api().NEXTGIVENPHASE(0, 0, 31, 12, year, 23, 59, R6(1e29), 0, 1, 0, 0, 2, &fd, &fm, &fy, &fw, &ft);

@@ -63,6 +63,9 @@ using LOCAL_TIME_t = void(int32_t Year, int16_t DstCountry, int16_t YearStartWee
 // Int32[1..6] arrays are pointers to six consecutive int32_t; Str255[1..6] to six
 // consecutive Str255 values.
 
+// CALCNEXTMOONPHASES and NEXTGIVENPHASE find no phases (PhaseCount 0, nothing written)
+// for years outside -30000..30000, where a date would not fit the Int16 year; zones beyond
+// +-24 hours count as +-24.
 using CALCNEXTMOONPHASES_t = void(int16_t DstCountry, int32_t Month, int32_t Year, int16_t
     YearStartWeekday, Real6 TimeZone, uint8_t DstNotAutomatic, int16_t DstMode, uint8_t Clock24Hour,
     uint8_t Approximate, int32_t* PhaseDays, int32_t* PhaseKinds, int32_t* PhaseCount, int16_t*
