@@ -63,6 +63,16 @@ std::string CurrentTimeText(int hour, int minute, bool clock24Hour) {
   return std::to_string(h) + ":" + TwoDigits(minute) + (hour < 12 ? " am" : " pm");
 }
 
+bool SetIsNextMorning(int status, int riseHour, int riseMinute, int setHour, int setMinute) {
+  constexpr int kNoEvent = 88;
+  if (status != 0 || riseHour == kNoEvent || setHour == kNoEvent) return false;
+  return setHour * 60 + setMinute < riseHour * 60 + riseMinute;
+}
+
+std::string SetTimeText(const std::string& timeText, bool nextMorning) {
+  return nextMorning ? timeText + " (+1)" : timeText;
+}
+
 std::string CompassPoint(double azimuth) {
   static constexpr const char* kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                             "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};

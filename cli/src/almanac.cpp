@@ -261,7 +261,9 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
       out << "N/A\tN/A\tN/A";
     else
       out << Clock(day.riseHour, day.riseMinute) << "\t" << Clock(day.transitHour, day.transitMinute) << "\t"
-          << Clock(day.setHour, day.setMinute);
+          << calendar::SetTimeText(Clock(day.setHour, day.setMinute),
+                                   calendar::SetIsNextMorning(day.status, day.riseHour, day.riseMinute,
+                                                              day.setHour, day.setMinute));
     out << "\t" << day.status << "\n";
   }
   return 0;

@@ -203,7 +203,9 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   if (sunRises)
     slot[4] = "Sunrise: " + Time(clock24, sun.riseHour, sun.riseMinute) + ", Transit: " +
               Time(clock24, sun.transitHour, sun.transitMinute) + ", Sunset: " +
-              Time(clock24, sun.setHour, sun.setMinute);
+              calendar::SetTimeText(Time(clock24, sun.setHour, sun.setMinute),
+                                    calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
+                                                               sun.setHour, sun.setMinute));
   else
     slot[4] = sun.alwaysAbove ? "The Sun is constantly above the horizon!" : "The Sun is constantly below the horizon!";
 

@@ -24,20 +24,29 @@ Real GregToJul(Real day, int64_t month, int64_t year) {
   return jd;
 }
 
+int64_t Floor(Real x) {
+  const int64_t t = Trunc(x);
+  return Real(t) > x ? t - 1 : t;
+}
+
 CalendarDate JulToGreg(Real jd) {
+  if (!(jd >= kMinJulianDay)) jd = Real(kMinJulianDay);  // also a NaN
+  if (jd > kMaxJulianDay) jd = Real(kMaxJulianDay);
+  // Floors, not truncations: before JD 0 (4713 BC) truncation rounds the days and the
+  // years the wrong way, giving month -2 and negative days.
   const Real j = jd + 0.5_r;
-  const int64_t z = Trunc(j);
-  const Real f = j - z;
+  const int64_t z = Floor(j);
+  const Real f = j - z;  // 0 <= f < 1
   int64_t a = z;
   if (z >= 2299161) {  // from 15 October 1582 on
-    const int64_t alpha = Trunc((Real(z) - 1867216.25_r) / 36524.25_r);
-    a = z + 1 + alpha - Trunc(Real(alpha) / 4);
+    const int64_t alpha = Floor((Real(z) - 1867216.25_r) / 36524.25_r);
+    a = z + 1 + alpha - Floor(Real(alpha) / 4);
   }
   const int64_t b = a + 1524;
-  const int64_t c = Trunc((Real(b) - 122.1_r) / 365.25_r);
-  const int64_t d = Trunc(365.25_r * c);
-  const int64_t e = Trunc(Real(b - d) / 30.6001_r);
-  const Real dayWithFraction = Real(b - d - Trunc(30.6001_r * e)) + f;
+  const int64_t c = Floor((Real(b) - 122.1_r) / 365.25_r);
+  const int64_t d = Floor(365.25_r * c);
+  const int64_t e = Floor(Real(b - d) / 30.6001_r);
+  const Real dayWithFraction = Real(b - d - Floor(30.6001_r * e)) + f;
   CalendarDate out;
   out.day = Trunc(dayWithFraction);
   out.dayFraction = dayWithFraction - out.day;

@@ -18,6 +18,14 @@ struct CalendarDate {
   Real dayFraction;  // 0 <= f < 1, the part of the day since 0 h
 };
 
+// Julian Day to date; a JD outside kMinJulianDay..kMaxJulianDay is taken at that limit
+// (years -30000..30000, inside the Int16 of the export), so every step stays defined.
 CalendarDate JulToGreg(Real jd);
+
+inline constexpr int64_t kMinJulianDay = -9236000;  // year -30000
+inline constexpr int64_t kMaxJulianDay = 12678000;  // year 30000
+
+// The largest whole number not above x (saturating like Trunc).
+int64_t Floor(Real x);
 
 }  // namespace orbit

@@ -68,6 +68,9 @@ PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
 
 MonthPhases PhasesOfMonth(int64_t month, int64_t year, const LocalRules& rules, bool approximate) {
   MonthPhases out;
+  // Beyond these years a phase's date does not fit the Int16 year of the results (and
+  // the day counts would overflow): no phases, as for a month without any.
+  if (year < -30000 || year > 30000) return out;
   const Real tz = rules.timeZone / 24;
   Real deltaTHours = 0;
   if (!approximate) deltaTHours = DeltaT(year) / 3600;
@@ -87,19 +90,19 @@ MonthPhases PhasesOfMonth(int64_t month, int64_t year, const LocalRules& rules, 
     const PhaseInstant instant = FlMoon(n, phase, approximate);
     int64_t w = instant.jdWhole;
     Real h = (instant.jdFraction + tz) * 24 - deltaTHours;  // hours after noon of day w
-    if (h < 0) {
-      w = w - 1;
-      h = h + 24;
-    }
-    if (h > 12) {
+    // Whole days out of the hours: far from 2000 ΔT alone is days, and a zone can be too.
+    const int64_t days = Floor(h / 24);
+    w = w + days;
+    h = h - 24 * Real(days);  // 0 <= h < 24, hours after noon
+    if (h >= 12) {
       w = w + 1;
       h = h - 12;
     } else {
       h = h + 12;
     }
-    if (h >= 24) {  // a zone far east late in the day: into the next day, not hour 24
+    if (h >= 24 || h < 0) {  // rounding at the edge: into the next day, not hour 24
       w = w + 1;
-      h = h - 24;
+      h = 0;
     }
     const CalendarDate date = JulToGreg(Real(w));
     int16_t day = static_cast<int16_t>(date.day);
@@ -148,7 +151,12 @@ using orbit::Real;
 namespace {
 
 orbit::LocalRules Rules(Real6 timeZone, int16_t dstCountry, uint8_t dstNotAutomatic, int16_t dstMode) {
-  return {Real::FromReal6(timeZone), dstCountry, dstNotAutomatic != 0, dstMode};
+  // A zone beyond a day either way is no zone: clamped, so the day arithmetic stays defined.
+  using orbit::operator""_r;
+  Real zone = Real::FromReal6(timeZone);
+  if (!(zone >= -24)) zone = -24;  // also a NaN
+  if (zone > 24) zone = 24;
+  return {zone, dstCountry, dstNotAutomatic != 0, dstMode};
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 namespace orbit {
 
 ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) {
+  // Into the day by whole days: an offset of days (a far year's ΔT, an absurd zone) too.
   Real t = dayFraction + hoursOffset / 24;
-  if (t > 1) t = t - 1;
+  t = t - Int(t);
   if (t < 0) t = t + 1;
   const Real hours = 24 * t;
   const Real minutes = 60 * Frac(hours);
@@ -54,9 +55,10 @@ Real Interpolate(const Real y[3], Real n) {
 }
 
 // Improves the day fraction m of one event; `azimuth` receives the azimuth of the last
-// iteration for rise and set.
+// iteration for rise and set, `converged` whether the last step was small: below the
+// limit, or under three minutes when five steps were not enough (a flat crossing).
 Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Observer& obs,
-            Real* azimuth) {
+            Real* azimuth, bool* converged = nullptr) {
   // Right ascension across 0/360 between the days.
   if (Abs(triple.alpha[1] - triple.alpha[0]) > 30) {
     triple.alpha[1] = triple.alpha[1] + 360;
@@ -84,6 +86,7 @@ Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Obse
       if (azimuth != nullptr) *azimuth = Azimuth(obs.phi, delta, h, altitude);
     }
     m = m + dm;
+    if (converged != nullptr) *converged = Abs(dm) < 0.002_r;
     if (Abs(dm) < 0.0001_r) break;
   }
   return m;
@@ -125,9 +128,10 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   const Real longitude = Real::FromReal6(Longitude);
   const Real timeZone = Real::FromReal6(TimeZone);
   const bool notAutomatic = DstNotAutomatic != 0;
-  // Daylight saving is applied with the call's own date, which a roll-over may move on.
-  int16_t day = Day, month = Month;
+  // Daylight saving of each event on the call's own date (a roll-over past midnight
+  // leaves the hour 0 and must not move the date of the next event).
   const auto local = [&](int16_t& hour) {
+    int16_t day = Day, month = Month;
     LocalTime(Year, DstCountry, notAutomatic, DstMode, day, month, hour);
   };
 
@@ -144,12 +148,12 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
       h0[k] = -0.8333_r;
     } else {
       MoonPlace moon{Real(0), Real(0), Real(0)};
-      MoonPosition(basics.time, basics.sun.m, k == 1 || k == 2, moon);
+      MoonPosition(basics.time, basics.sun.m, k == 2, moon);
       const Equatorial e = EclipticToEquatorial(moon.longitude, moon.latitude);
       place[k] = {e.alpha, e.delta, moon.parallax};
       h0[k] = 0.7275_r * moon.parallax - 0.5666666_r;
     }
-    if (k == 2 || (!sun && k == 1))
+    if (k == 2)
       theta0[k] = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2));
   }
   if (sun) {
@@ -186,63 +190,80 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   Real m1 = IntoDay(m0 - hourAngle0 / 360);
   Real m2 = IntoDay(m0 + hourAngle0 / 360);
 
-  // Step 4: the approximate clock times and the alignment with the local date.
+  // The local date as day fractions from 0 h UT of J: [-z, 1 - z), z the clock's offset,
+  // with the daylight-saving hour of the date's noon.
+  int16_t noonHour = 12, noonDay = Day, noonMonth = Month;
+  LocalTime(Year, DstCountry, notAutomatic, DstMode, noonDay, noonMonth, noonHour);
+  const Real z = (timeZone + (noonHour - 12)) / 24;
+  const auto intoDate = [&](Real m) {
+    for (int i = 0; i < 4 && m < -z; ++i) m = m + 1;
+    for (int i = 0; i < 4 && m >= 1 - z; ++i) m = m - 1;
+    return m;
+  };
+  const auto onDate = [&](Real m) { return m >= -z && m < 1 - z; };
+
+  // Step 4: the approximate clock times, written first as in the method.
   const ClockTime riseApprox = DayFractionToClock(timeZone, m1);
   const ClockTime setApprox = DayFractionToClock(timeZone, m2);
-  const int16_t riseBefore = Mod24(riseApprox.hour);
-  const int16_t setBefore = Mod24(setApprox.hour);
-  int16_t riseApproxHour = riseBefore;
-  int16_t setApproxHour = setBefore;
+  int16_t riseApproxHour = Mod24(riseApprox.hour);
+  int16_t setApproxHour = Mod24(setApprox.hour);
   local(riseApproxHour);
   local(setApproxHour);
   *RiseHour = riseApproxHour;
   *RiseMinute = riseApprox.minute;
   *SetHour = setApproxHour;
   *SetMinute = setApprox.minute;
-  const Real off = (timeZone + (riseApproxHour != riseBefore ? 1 : 0)) / 24;
-  if (m2 + off < 0) m2 = m2 + 1;
-  if (m1 + off < 0) m1 = m1 + 1;
-  if (m0 + off < 0) m0 = m0 + 1;
-  const auto shift = [](int16_t after, int16_t before) {
-    int d = after - before;
-    if (d < 0) d += 24;
-    return d;
-  };
-  const Real offR = (timeZone + shift(riseApproxHour, riseBefore)) / 24;
-  const Real offS = (timeZone + shift(setApproxHour, setBefore)) / 24;
-  const Real m1a = m1, m2a = m2;
 
-  // Steps 5 and 6: refinement.
+  // Steps 5 and 6: refinement, every event from the triple of J (its days J-1..J+1 span
+  // every local date's events, whose n runs from about -0.6 to 1.5).
   const Observer obs{phi, longitude, DeltaT(Year) / 86400};
+  const Triple today = tripleOf(2);
   Real riseAzimuth = 0, setAzimuth = 0;
+  bool riseToday = true, transitToday = true, setToday = true;
   if (sun) {
-    const Triple t = tripleOf(2);
-    m0 = Refine(Event::Transit, m0, t, theta0[2], h0[2], obs, nullptr);
-    m1 = Refine(Event::Rise, m1, t, theta0[2], h0[2], obs, &riseAzimuth);
-    m2 = Refine(Event::Set, m2, t, theta0[2], h0[2], obs, &setAzimuth);
-    // Step 7: a refinement that ran off to another day means no proper day here.
-    const Real riseMoved = Abs(m1 - m1a), setMoved = Abs(m2 - m2a);
-    if ((riseMoved > 0.042_r && riseMoved < 0.95_r) || (setMoved > 0.042_r && setMoved < 0.95_r)) {
+    // The day is the one of the date's transit: the rise before it and the set after it,
+    // which may fall the evening before or (a clock ahead of the Sun) past midnight.
+    m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
+    if (!onDate(m0)) m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
+    const Real m1a = m0 - hourAngle0 / 360, m2a = m0 + hourAngle0 / 360;
+    m1 = Refine(Event::Rise, m1a, today, theta0[2], h0[2], obs, &riseAzimuth);
+    m2 = Refine(Event::Set, m2a, today, theta0[2], h0[2], obs, &setAzimuth);
+    // Step 7: a refinement that ran far from its start grazes the horizon: no proper day.
+    if (Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1) {
       *Status = 1;
       return;
     }
   } else {
-    const bool lateTransit = m0 + off >= 1, lateRise = m1 + off >= 1, lateSet = m2 + off >= 1;
-    const Triple today = tripleOf(2);
-    if (!lateTransit) m0 = Refine(Event::Transit, m0, today, theta0[2], h0[2], obs, nullptr);
-    if (!lateRise) m1 = Refine(Event::Rise, m1, today, theta0[2], h0[2], obs, &riseAzimuth);
-    if (!lateSet) m2 = Refine(Event::Set, m2, today, theta0[2], h0[2], obs, &setAzimuth);
-    const Triple yesterday = tripleOf(1);
-    if (lateTransit) m0 = Refine(Event::Transit, m0, yesterday, theta0[1], h0[1], obs, nullptr);
-    if (lateRise) m1 = Refine(Event::Rise, m1, yesterday, theta0[1], h0[1], obs, &riseAzimuth);
-    if (lateSet) m2 = Refine(Event::Set, m2, yesterday, theta0[1], h0[1], obs, &setAzimuth);
-    // Step 8: the Moon's times are reported a little later, as the method asks.
-    m0 = m0 + 0.0002_r;
-    m1 = m1 + 0.0004_r;
-    m2 = m2 + 0.0006_r;
+    // Each event of the date: the approximate one moved into the date, refined; when the
+    // refinement leaves the date, the Moon's previous or next passage (a lunar day of
+    // about 1.035 days away) is the date's own, and when that too lies outside there is
+    // none. The reported times are a little later, as the method asks (step 8).
+    constexpr RealConst kLunarDay = Constant(1.0351L);
+    // A Moon that only grazes the horizon leaves the iteration wandering: no event then.
+    const auto find = [&](Event event, Real approx, Real lateBy, Real* azimuth, bool& found) {
+      bool converged = false;
+      Real m = Refine(event, intoDate(approx), today, theta0[2], h0[2], obs, azimuth, &converged) + lateBy;
+      if (!converged || !onDate(m)) {
+        const Real other = m < -z ? m + kLunarDay : m - kLunarDay;
+        Real otherAzimuth = 0;
+        bool otherConverged = false;
+        const Real again =
+            Refine(event, other - lateBy, today, theta0[2], h0[2], obs, &otherAzimuth, &otherConverged) + lateBy;
+        if (otherConverged && onDate(again)) {
+          m = again;
+          converged = true;
+          if (azimuth != nullptr) *azimuth = otherAzimuth;
+        }
+      }
+      found = converged && onDate(m);
+      return m;
+    };
+    m0 = find(Event::Transit, m0, 0.0002_r, nullptr, transitToday);
+    m1 = find(Event::Rise, m1, 0.0004_r, &riseAzimuth, riseToday);
+    m2 = find(Event::Set, m2, 0.0006_r, &setAzimuth, setToday);
   }
 
-  // Step 9: clock times.
+  // Step 9: clock times, each event's daylight saving on the call's own date.
   const ClockTime rise = DayFractionToClock(timeZone, m1);
   const ClockTime transit = DayFractionToClock(timeZone, m0);
   const ClockTime set = DayFractionToClock(timeZone, m2);
@@ -251,32 +272,20 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   local(transitHour);
   local(setHour);
   int16_t riseMinute = rise.minute, transitMinute = transit.minute, setMinute = set.minute;
+  if (!riseToday) riseHour = riseMinute = kNotToday;
+  if (!transitToday) transitHour = transitMinute = kNotToday;
+  if (!setToday) setHour = setMinute = kNotToday;
 
-  // Step 10.
-  const bool riseAfterTransit = Real(riseHour) / 24 + Real(riseMinute) / 1440 >
-                                Real(transitHour) / 24 + Real(transitMinute) / 1440;
+  // Step 10. The Sun's rise comes after the transit only when it was the evening before.
+  const bool riseAfterTransit =
+      riseToday && transitToday &&
+      Real(riseHour) / 24 + Real(riseMinute) / 1440 > Real(transitHour) / 24 + Real(transitMinute) / 1440;
   if (riseAfterTransit) *Status = 3;
 
-  // Step 11: Moon events that belong to another local date.
-  if (!sun) {
-    const bool keep = (m1a + offR > 1 && m1 + offR > 1) || (m2a + offS > 1 && m2 + offS > 1);
-    if (!keep) {
-      if (m1 + offR > 1) {
-        riseHour = riseMinute = kNotToday;
-      } else if (m2 + offS > 1) {
-        setHour = setMinute = kNotToday;
-      }
-    }
-    if (riseApproxHour == 23 && riseHour == 0) {
-      riseHour = riseMinute = kNotToday;
-    } else if (setApproxHour == 23 && setHour == 0) {
-      setHour = setMinute = kNotToday;
-    }
-  }
-
   // Step 12: the day length.
-  const Real length = (Real(setHour) + Real(setMinute) / 60 + Real(set.second) / 3600) -
-                      (Real(riseHour) + Real(riseMinute) / 60 + Real(rise.second) / 3600);
+  Real length = (Real(setHour) + Real(setMinute) / 60 + Real(set.second) / 3600) -
+                (Real(riseHour) + Real(riseMinute) / 60 + Real(rise.second) / 3600);
+  if (sun && length < 0) length = length + 24;  // the set past midnight, or the rise the evening before
   int64_t lh = Trunc(length);
   int64_t lm = Trunc(60 * (length - lh));
   int64_t ls = Round(60 * (60 * (length - lh) - lm));

@@ -55,8 +55,11 @@ std::string SunBandText(const calendar::Settings& s, const dialogs::Location& lo
     text += sun.alwaysAbove ? " Sun constantly above the horizon!" : " Sun constantly below the horizon!";
   } else {
     text += s.ShowEarthPosition ? " Sunrise: " : "Sunrise: ";
+    // Only days with a rise and a set come here (their Status 0 or 3).
     text += calendar::CurrentTimeText(sun.riseHour, sun.riseMinute, s.Clock24Hour) + ", Sunset: " +
-            calendar::CurrentTimeText(sun.setHour, sun.setMinute, s.Clock24Hour);
+            calendar::SetTimeText(calendar::CurrentTimeText(sun.setHour, sun.setMinute, s.Clock24Hour),
+                                  calendar::SetIsNextMorning(0, sun.riseHour, sun.riseMinute, sun.setHour,
+                                                             sun.setMinute));
   }
   if (s.ShowEarthPosition) text += " " + loc.LongitudeText;
   return text;

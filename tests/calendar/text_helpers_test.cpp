@@ -123,4 +123,29 @@ TEST_P(NextPhaseText, BeforeAfterAndAcrossTheYear) {
   EXPECT_EQ(december, "Next Phase - New Moon: Thu, 6 Jan at 18:13");
 }
 
+TEST(SetIsNextMorning, OnlyAStatusZeroSetBeforeTheRise) {
+  struct Row {
+    const char* note;
+    int status, riseHour, riseMinute, setHour, setMinute;
+    bool nextMorning;
+  };
+  const Row rows[] = {
+      {"an ordinary day", 0, 3, 43, 20, 21, false},
+      {"a set past midnight", 0, 2, 57, 0, 4, true},
+      {"the same minute is not earlier", 0, 0, 5, 0, 5, false},
+      {"one minute before the rise", 0, 0, 5, 0, 4, true},
+      {"Status 3: the rise was the evening before", 3, 23, 50, 22, 0, false},
+      {"the Moon's swapped fields", 2, 5, 6, 14, 9, false},
+      {"no set", 0, 10, 0, 88, 88, false},
+      {"no rise", 0, 88, 88, 1, 0, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.note);
+    EXPECT_EQ(SetIsNextMorning(r.status, r.riseHour, r.riseMinute, r.setHour, r.setMinute), r.nextMorning);
+  }
+  EXPECT_EQ(SetTimeText("00:04", true), "00:04 (+1)");
+  EXPECT_EQ(SetTimeText("12:04 am", true), "12:04 am (+1)");
+  EXPECT_EQ(SetTimeText("20:21", false), "20:21");
+}
+
 }  // namespace

@@ -72,6 +72,13 @@ TEST(SorvantaCli, Commands) {
       {"week numbers", {"weeks", "2006-01"}, "52\t1\t2\t3\t4\t5\n"},
       {"sunrise in London", {"sun", "--lat", "51.5", "--lon", "-0.12", "--from", "1997-12-21"},
        "1997-12-21\t08:03\t11:58\t15:53\t0\n"},
+      {"Reykjavik's Sun sets past midnight: the day keeps its events, the set marked the next morning's",
+       {"sun", "--lat", "64.15", "--lon", "-21.94", "--from", "2024-06-14", "--to", "2024-06-16"},
+       "2024-06-14\t02:57\t13:28\t23:59\t0\n2024-06-15\t02:56\t13:28\t00:00 (+1)\t0\n"
+       "2024-06-16\t02:56\t13:28\t00:01 (+1)\t0\n"},
+      {"Quito 1985: no transit on the 4th, the 5th's own at 00:11",
+       {"moon", "--lat", "-0.18", "--lon", "-78.47", "--tz", "-5", "--from", "1985-02-04", "--to", "1985-02-05"},
+       "1985-02-04\t05:27\tN/A\t17:58\t2\n1985-02-05\t06:25\t00:11\t18:55\t4\n"},
       {"a Moon day keeps the library's swap", {"moon", "--lat", "51.5", "--lon", "-0.12", "--from", "1997-01-20"},
        "1997-01-20\t05:06\t22:02\t14:09\t2\n"},
       {"polar day", {"sun", "--lat", "78.2", "--lon", "15.6", "--tz", "1", "--from", "2025-06-21"},

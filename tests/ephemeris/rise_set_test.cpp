@@ -152,10 +152,10 @@ TEST_P(RISEANDSET, EveryDayOfAYearGivesSaneResults) {
         ASSERT_GE(r.status, 0);
         ASSERT_LE(r.status, 4);
         if (r.status == 1) continue;
-        for (const int16_t h : {r.riseHour, r.setHour})
+        // The Moon's lunar day is longer than a day: some dates have no rise, no
+        // transit or no set of their own.
+        for (const int16_t h : {r.riseHour, r.transitHour, r.setHour})
           ASSERT_TRUE((h >= 0 && h < 24) || (body == kMoon && h == kNotToday)) << h;
-        ASSERT_GE(r.transitHour, 0);
-        ASSERT_LT(r.transitHour, 24);
         ASSERT_GE(D(r.riseAzimuth), 0.0);
         ASSERT_LT(D(r.riseAzimuth), 360.0);
       }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "support/orbit_builds.h"
 
@@ -87,6 +90,128 @@ TEST_P(OrbitEdges, FiniteResultsEverywhere) {
   int32_t whole = 0;
   Real6 fraction{};
   api().FLMOON(2000000000, 7, 0, &whole, &fraction);
+}
+
+// Calendar dates of any Julian Day, negative and absurd ones included: always a real date
+// with a fraction in [0, 1) (the floor, not the truncation, before JD 0).
+TEST_P(OrbitEdges, JulToGregGivesADateForEveryJulianDay) {
+  struct Row {
+    const char* note;
+    double jd;
+    int day, month, year;  // 0 = only the ranges are checked
+  };
+  const Row rows[] = {
+      {"a negative day: 25 September 4949 BC (Julian), 0.01 into it", -85931.49, 25, 9, -4948},
+      {"JD 0 is noon of 1 January 4713 BC", 0.0, 1, 1, -4712},
+      {"half a day before: midnight that day", -0.5, 1, 1, -4712},
+      {"a moment before: 31 December 4714 BC", -0.5000001, 31, 12, -4713},
+      {"a huge JD clamps to year 30000", 1.7e38, 0, 0, 0},
+      {"a huge negative JD clamps to year -30000", -1.7e38, 0, 0, 0},
+      {"beyond the Int16 year", 3.0e8, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    int16_t d = -99, m = -99, y = -99;
+    Real6 fraction = R6(-9);
+    api().JULTOGREG(R6(row.jd), &d, &m, &y, &fraction);
+    EXPECT_GE(d, 1);
+    EXPECT_LE(d, 31);
+    EXPECT_GE(m, 1);
+    EXPECT_LE(m, 12);
+    EXPECT_GE(D(fraction), 0.0);
+    EXPECT_LT(D(fraction), 1.0);
+    if (row.day != 0) {
+      EXPECT_EQ(d, row.day);
+      EXPECT_EQ(m, row.month);
+      EXPECT_EQ(y, row.year);
+    }
+  }
+  // Day by day across JD 0: each day follows the one before.
+  int16_t pd = 0, pm = 0, py = 0;
+  Real6 f{};
+  api().JULTOGREG(R6(-400.5), &pd, &pm, &py, &f);
+  for (int k = -399; k <= 400; ++k) {
+    int16_t d, m, y;
+    api().JULTOGREG(R6(k - 0.5), &d, &m, &y, &f);
+    SCOPED_TRACE(k);
+    const bool nextDay = d == pd + 1 && m == pm && y == py;
+    const bool nextMonth = d == 1 && (m == pm + 1 && y == py);
+    const bool nextYear = d == 1 && m == 1 && pm == 12 && y == py + 1;
+    ASSERT_TRUE(nextDay || nextMonth || nextYear) << pd << "." << pm << "." << py << " then " << d << "." << m << "." << y;
+    pd = d, pm = m, py = y;
+  }
+}
+
+// Far years: ΔT grows past a day, and a phase's hour must still be a clock hour.
+TEST_P(OrbitEdges, FarYearPhaseTimesAreClockTimes) {
+  for (const int year : {6640, 9999, 20000, -20000, -513133700, 513133700}) {
+    for (const double zone : {-12.0, 0.0, 14.0, 1e29}) {
+      SCOPED_TRACE(testing::Message() << year << " zone " << zone);
+      int32_t days[6] = {}, kinds[6] = {}, count = 0;
+      int16_t nd = 0, nm = 0, ny = 0;
+      Str255 times[6] = {};
+      api().CALCNEXTMOONPHASES(8, 6, year, 0, R6(zone), 1, 2, 1, 0, days, kinds, &count, &nd, &nm, &ny, times);
+      EXPECT_LE(count, 5);
+      // Three or four phases in the years where ΔT first exceeds a day; none beyond the
+      // Int16 year. (Around +-20000 ΔT is weeks and the month search may come back empty.)
+      if (year == 6640 || year == 9999) EXPECT_GE(count, 3);
+      if (year < -30000 || year > 30000) EXPECT_EQ(count, 0);
+      for (int i = 0; i < count; ++i) {
+        const std::string text(times[i].text, times[i].length);
+        ASSERT_EQ(text.size(), 5u) << text;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[0])) && std::isdigit(static_cast<unsigned char>(text[1])) &&
+                    text[2] == ':' && std::isdigit(static_cast<unsigned char>(text[3])) &&
+                    std::isdigit(static_cast<unsigned char>(text[4])))
+            << text;
+        EXPECT_LE(std::stoi(text.substr(0, 2)), 23) << text;
+        EXPECT_GE(days[i], 1);
+        EXPECT_LE(days[i], 31);
+      }
+      for (const int kind : {0, 1, 2, 3}) {
+        int16_t d = -1, m = -1, y = -1, hh = -1, mm = -1;
+        api().FIRSTEQUINOX(R6(zone), year, kind, 0, 8, 1, 2, &d, &m, &y, &hh, &mm);
+        EXPECT_GE(d, 1);
+        EXPECT_LE(d, 31);
+        EXPECT_GE(m, 1);
+        EXPECT_LE(m, 12);
+        EXPECT_GE(hh, 0);
+        EXPECT_LE(hh, 23);
+        EXPECT_GE(mm, 0);
+        EXPECT_LE(mm, 59);
+      }
+    }
+  }
+}
+
+// The sanitizers' absurd inputs: huge Julian days, zones and years must not overflow.
+TEST_P(OrbitEdges, AbsurdInputsStayDefined) {
+  for (const double jd : {1.7e38, -1.7e38, 9.3e18, -9.3e18}) {
+    int16_t d, m, y;
+    Real6 fraction{};
+    api().JULTOGREG(R6(jd), &d, &m, &y, &fraction);
+    EXPECT_TRUE(Finite(fraction));
+    api().CALCMOONSFRACTION(R6(jd), &fraction);
+    EXPECT_TRUE(Finite(fraction));
+  }
+  for (const int32_t year : {INT32_MIN, INT32_MAX, -513133700}) {
+    int32_t whole = 0, days = 0;
+    Real6 fraction{}, jd{};
+    api().FLMOON(year, 3, 0, &whole, &fraction);
+    api().GREGTOJUL(R6(1.7e38), 14, year, &jd);
+    api().DATEDIFFERENCE(INT32_MAX, INT32_MIN, year, INT32_MIN, INT32_MAX, year == INT32_MIN ? INT32_MAX : -year, &days);
+    int16_t fd, fm, fy, fw;
+    Str255 ft{};
+    api().NEXTGIVENPHASE(0, 0, 31, 12, year, 23, 59, R6(1e29), 0, 1, 0, 0, 2, &fd, &fm, &fy, &fw, &ft);
+    int16_t h[6];
+    Real6 r[9];
+    Str255 text{};
+    int16_t status = 0;
+    uint8_t above = 0;
+    api().RISEANDSET(0, 0, 0, 31, 12, year, R6(1e30), R6(-1e30), R6(1e29), 0, 1, &h[0], &h[1], &h[2], &h[3], &h[4],
+                     &h[5], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &text, &status, &above);
+    EXPECT_GE(status, 0);
+    EXPECT_LE(status, 4);
+  }
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ std::string ClockHour(bool clock24Hour, int& hour);
 // "19:05" on the 24-hour clock, "7:05 pm" on the 12-hour clock.
 std::string CurrentTimeText(int hour, int minute, bool clock24Hour);
 
+// True when the set of a RISEANDSET result is the next morning's. On a Status 0 day the
+// library gives the set that follows the rise, so a set whose clock time is earlier than the
+// rise's happened after midnight; hours 0-23, 88 for no event (never the next morning).
+bool SetIsNextMorning(int status, int riseHour, int riseMinute, int setHour, int setMinute);
+
+// A set time's text as every window shows it: " (+1)" follows a next morning's set.
+std::string SetTimeText(const std::string& timeText, bool nextMorning);
+
 // "(NNE)": the sixteen-point compass sector of an azimuth in degrees.
 std::string CompassPoint(double azimuthDeg);
 

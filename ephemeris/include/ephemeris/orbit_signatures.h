@@ -33,7 +33,9 @@ using EPHEMERISTIME_t = void(int32_t Year, Real6* DeltaT);
 using GREGTOJUL_t = void(Real6 Day, int32_t Month, int32_t Year, Real6* JD);
 
 // Julian Day to calendar date (Gregorian from JD 2299160.5, Julian before). Day 1-31,
-// Month 1-12, Year astronomical, DayFraction the part of the day since 0 h, 0 <= f < 1.
+// Month 1-12, Year astronomical, DayFraction the part of the day since 0 h, 0 <= f < 1,
+// for negative Julian days too. A JD beyond the years -30000..30000 (or NaN) is taken at
+// the nearer of those limits, so the Int16 Year always holds the result.
 using JULTOGREG_t = void(Real6 JD, int16_t* Day, int16_t* Month, int16_t* Year, Real6* DayFraction);
 
 // Whole days from date 1 to date 2 (negative when date 2 comes first).
@@ -61,6 +63,9 @@ using LOCAL_TIME_t = void(int32_t Year, int16_t DstCountry, int16_t YearStartWee
 // Int32[1..6] arrays are pointers to six consecutive int32_t; Str255[1..6] to six
 // consecutive Str255 values.
 
+// CALCNEXTMOONPHASES and NEXTGIVENPHASE find no phases (PhaseCount 0, nothing written)
+// for years outside -30000..30000, where a date would not fit the Int16 year; zones beyond
+// +-24 hours count as +-24.
 using CALCNEXTMOONPHASES_t = void(int16_t DstCountry, int32_t Month, int32_t Year, int16_t
     YearStartWeekday, Real6 TimeZone, uint8_t DstNotAutomatic, int16_t DstMode, uint8_t Clock24Hour,
     uint8_t Approximate, int32_t* PhaseDays, int32_t* PhaseKinds, int32_t* PhaseCount, int16_t*
