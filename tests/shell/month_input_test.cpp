@@ -205,7 +205,9 @@ TEST_P(MonthInputTexts, TheMoonsLabelsSayWhatEachTimeIs) {
     int status;
     const char* band;
   } rows[] = {
-      {"status 4: transit, set, rise", {24, 12, 2026}, 4, "Moonset: 8:57 am, Moonrise: 4:08 pm"},
+      {"status 4: transit, set, rise", {25, 12, 2026}, 4, "Moonset: 9:40 am, Moonrise: 5:40 pm"},
+      {"status 2 without a transit: the full Moon's transit passes from the 23rd to the 25th", {24, 12, 2026}, 2,
+       "Moonset: 8:57 am, Moonrise: 4:08 pm"},
       {"status 2: set, rise", {20, 1, 1997}, 2, "Moonset: 5:06 am, Moonrise: 2:09 pm"},
   };
   for (const Row& r : rows) {
