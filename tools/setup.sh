@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
   fonts-liberation         # the serif and sans faces the drawings name
   tzdata                   # the zones the city table is checked against
+  poppler-utils            # pdftotext and pdftoppm read the printouts back in the window tests
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "platform/printing.h"
 
 namespace dialogs {
 namespace {
@@ -322,6 +323,17 @@ std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot) {
   std::array<std::string, kSnapshotSlots> lines;
   for (int k = 0; k < kSnapshotSlots; ++k) lines[k] = snapshot[SnapshotPrintedOrder()[k]];
   return lines;
+}
+
+std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot) {
+  std::vector<std::string> page = {"           Sorvanta Astronomical Snapshot",
+                                   "           " + std::string(59, '-'), ""};
+  const auto lines = PrintedLines(snapshot);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    page.push_back(platform::CentredPrintLine(lines[k]));
+    if (k == 3 || k == 10) page.emplace_back();
+  }
+  return page;
 }
 
 const platform::DialogTemplate& AstroDetailsTemplate() {

@@ -1,5 +1,7 @@
 #include "dialogs/statistics_dialog.h"
 
+#include "platform/printing.h"
+
 namespace dialogs {
 
 const platform::DialogTemplate& StatisticsTemplate() {
@@ -39,6 +41,16 @@ const platform::DialogTemplate& StatisticsTemplate() {
 void ShowStatistics(platform::DialogView& view, const std::array<std::string, 13>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) view.SetText(kStatisticsControls[i], lines[i]);
   view.Show(2, false);
+}
+
+std::vector<std::string> StatisticsPrintout(const std::array<std::string, 13>& lines) {
+  constexpr std::array<int, 13> kPrintedOrder = {0, 1, 2, 4, 3, 12, 5, 6, 7, 8, 9, 10, 11};
+  std::vector<std::string> page = {"            Sorvanta Calendar Statistics", "            " + std::string(57, '-'), ""};
+  for (size_t k = 0; k < kPrintedOrder.size(); ++k) {
+    page.push_back(platform::CentredPrintLine(lines[static_cast<size_t>(kPrintedOrder[k])]));
+    if (k == 2 || k == 5) page.emplace_back();
+  }
+  return page;
 }
 
 void OnStatisticsControl(platform::DialogView& view, int id) {

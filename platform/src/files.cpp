@@ -45,4 +45,18 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
   return true;
 }
 
+std::optional<std::uintmax_t> FreeBytes(const std::string& path) {
+  std::filesystem::path at(path);
+  std::error_code ec;
+  while (!at.empty() && !std::filesystem::exists(at, ec)) {
+    const std::filesystem::path up = at.parent_path();
+    if (up == at) break;
+    at = up;
+  }
+  if (at.empty()) at = ".";
+  const std::filesystem::space_info space = std::filesystem::space(at, ec);
+  if (ec) return std::nullopt;
+  return space.available;
+}
+
 }  // namespace platform

@@ -35,8 +35,7 @@ void OpenAstroData(Desk& desk) {
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
   };
   if (dialog->Run() == dialogs::kAstroPrint)
-    desk.Host().ShowMessage("The snapshot is not printed yet: printing comes with the printouts of the reports.",
-                            "Astronomical Snapshot", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    desk.Print({"Astronomical Snapshot", {dialogs::SnapshotPrintout(lines)}, false});
 }
 
 }  // namespace shell

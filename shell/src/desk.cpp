@@ -391,6 +391,14 @@ std::string Desk::CityName() const {
 
 // --- Services ------------------------------------------------------------------------
 
+void Desk::Print(const platform::PrintRequest& request) {
+  const platform::PrintResult result = m_host.PrintService().Print(request);
+  if (result.outcome != platform::PrintOutcome::Failed) return;
+  if (m_settings.DialogSounds) m_host.Beep();
+  m_host.ShowMessage(result.reason.empty() ? "The printout could not be printed." : result.reason, request.title,
+                     MessageIcon::Stop, MessageButtons::Ok);
+}
+
 std::unique_ptr<platform::Dialog> Desk::MakeDialog(const platform::DialogTemplate& dialogTemplate) {
   auto dialog = m_host.CreateDialog(dialogTemplate);
   dialog->beepOnError = m_settings.DialogSounds;

@@ -21,8 +21,7 @@ void OpenStatistics(Desk& desk) {
   dialogs::ShowStatistics(*dialog, lines);
   dialog->onControl = [&](int id) { dialogs::OnStatisticsControl(*dialog, id); };
   if (dialog->Run() == dialogs::kStatisticsPrint)
-    desk.Host().ShowMessage("The statistics are not printed yet: printing comes with the printouts of the reports.",
-                            "Calendar Statistics", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    desk.Print({"Calendar Statistics", {dialogs::StatisticsPrintout(lines)}, false});
 }
 
 }  // namespace shell

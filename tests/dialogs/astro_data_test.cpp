@@ -587,6 +587,26 @@ TEST(AstroDataOrder, PrintedOrderAndControls) {
   EXPECT_EQ(lines[17], "slot 16");
 }
 
+TEST(AstroDataPrintout, TitleRuleAndCentredLinesInPrintedOrder) {
+  Snapshot snapshot;
+  for (int slot = 0; slot < 18; ++slot) snapshot[slot] = "slot " + std::to_string(slot);
+  snapshot[16] = std::string(80, 'm');  // the longest a slot holds
+  const std::vector<std::string> page = dialogs::SnapshotPrintout(snapshot);
+  ASSERT_EQ(page.size(), 3u + 18 + 2);
+  EXPECT_EQ(page[0], "           Sorvanta Astronomical Snapshot");
+  EXPECT_EQ(page[1], "           -----------------------------------------------------------");
+  EXPECT_EQ(page[2], "");
+  // "slot 0" has 6 characters: (75 - 6) div 2 + 3 = 37 blanks.
+  EXPECT_EQ(page[3], std::string(37, ' ') + "slot 0");
+  EXPECT_EQ(page[6], std::string(37, ' ') + "slot 3");
+  EXPECT_EQ(page[7], "") << "a blank line after printed line 4";
+  EXPECT_EQ(page[8], std::string(37, ' ') + "slot 4");
+  EXPECT_EQ(page[14], std::string(37, ' ') + "slot 17") << "printed line 11";
+  EXPECT_EQ(page[15], "") << "a blank line after printed line 11";
+  EXPECT_EQ(page[16], std::string(37, ' ') + "slot 10");
+  EXPECT_EQ(page.back(), " " + std::string(80, 'm')) << "a long line keeps the centre of the others";
+}
+
 TEST(AstroDataTemplate, LayoutOfAstroDetails) {
   const platform::DialogTemplate& t = dialogs::AstroDetailsTemplate();
   EXPECT_EQ(t.name, "ASTRO_DETAILS");

@@ -165,6 +165,25 @@ TEST_P(StatisticsDialog, StartFromPendingSelectionOrToday) {
   }
 }
 
+TEST(StatisticsPrintout, HeadingThenTheLinesAsTheDialogOrdersThem) {
+  std::array<std::string, 13> lines;
+  for (size_t i = 0; i < lines.size(); ++i) lines[i] = "line " + std::to_string(i);
+  lines[12] = "Working Hours: 35 (35), 40 (40)";
+  const std::vector<std::string> page = dialogs::StatisticsPrintout(lines);
+  const auto centred = [](const std::string& text) {
+    return std::string(static_cast<size_t>((75 - static_cast<int>(text.size())) / 2 + 3), ' ') + text;
+  };
+  const std::vector<std::string> expected = {
+      "            Sorvanta Calendar Statistics",
+      "            ---------------------------------------------------------",
+      "",
+      centred("line 0"), centred("line 1"), centred("line 2"), "",
+      centred("line 4"), centred("line 3"), centred(lines[12]), "",
+      centred("line 5"), centred("line 6"), centred("line 7"), centred("line 8"), centred("line 9"),
+      centred("line 10"), centred("line 11")};
+  EXPECT_EQ(page, expected);
+}
+
 TEST(OnStatisticsControl, ButtonsEndWithTheirResult) {
   for (const int id : {1, 12, 2}) {
     ScriptedDialog view;

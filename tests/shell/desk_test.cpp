@@ -208,6 +208,37 @@ TEST_F(DeskTest, AJulianDaysAstronomicalDataIsItsGregorianDays) {
   EXPECT_EQ(julianMoon, gregorian->Text(8010));
 }
 
+TEST_F(DeskTest, PrintSendsTheSnapshotAndTheStatisticsPagesToThePrinter) {
+  host.SetYearRange(1753, 2153, 5, 1997);
+  host.SetMonth(1);
+  host.dialogScripts["ASTRO_DETAILS"] = [](ScriptedDialog& d) { d.Press(12); };
+  host.dialogScripts["STATISTICS"] = [](ScriptedDialog& d) { d.Press(12); };
+  desk->OnFunctionKey(5, false);
+  Press(24 + 32 * 2 + 5, 89 + 16 + 5, false, false, true);  // statistics to Wednesday 8 January
+  ASSERT_EQ(host.printer.requests.size(), 2u);
+  const struct {
+    const char* title;
+    const char* heading;
+    size_t lines;
+  } rows[] = {{"Astronomical Snapshot", "           Sorvanta Astronomical Snapshot", 23},
+              {"Calendar Statistics", "            Sorvanta Calendar Statistics", 18}};
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(rows[k].title);
+    const platform::PrintRequest& r = host.printer.requests[k];
+    EXPECT_EQ(r.title, rows[k].title);
+    EXPECT_FALSE(r.document) << "one page, printed at once";
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(r.pages[0].size(), rows[k].lines);
+    EXPECT_EQ(r.pages[0][0], rows[k].heading);
+  }
+  EXPECT_NE(host.printer.requests[1].pages[0][3].find("Start Date: Wednesday, 15 January 1997"), std::string::npos);
+
+  // A print that fails says why, with the printout's title as caption.
+  host.printer.results = {{platform::PrintOutcome::Failed, "The printer lp0 could not be opened."}};
+  desk->OnFunctionKey(5, false);
+  EXPECT_TRUE(Logged(host, "message Astronomical Snapshot: The printer lp0 could not be opened."));
+}
+
 TEST_F(DeskTest, TheBottomBandOpensMoonData) {
   Press(100, 230);
   ASSERT_TRUE(host.lastDialog);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calendar/settings.h"
 #include "dialogs/almanac_text.h"  // AzimuthText and the other pieces shared with Moon Data
@@ -64,6 +65,9 @@ const std::array<int, kSnapshotSlots>& SnapshotPrintedOrder();
 const std::array<int, kSnapshotSlots>& SnapshotControlIds();
 // The slots in printed order.
 std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot);
+// The printed page "Astronomical Snapshot": the title, its rule, a blank line, then the
+// lines in printed order centred on the page, a blank line after the 4th and the 11th.
+std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot);
 
 // "ASTRO_DETAILS", caption "Astronomical Data".
 const platform::DialogTemplate& AstroDetailsTemplate();

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/statistics.h"
 #include "platform/clock.h"
@@ -26,6 +27,11 @@ void ShowStatistics(platform::DialogView& view, const std::array<std::string, 13
 
 // OK ends with 1, Print with 12 (the caller prints), Cancel (Escape) with 2.
 void OnStatisticsControl(platform::DialogView& view, int id);
+
+// The printed page "Calendar Statistics": the heading and its rule, a blank line, then
+// the lines as the dialog shows them, centred on the page, a blank line after the 3rd
+// and the 6th.
+std::vector<std::string> StatisticsPrintout(const std::array<std::string, 13>& lines);
 
 // A start recorded by the two-date selection: the date and the column (1..7) of its cell
 // in the month grid, which is its weekday position in the grid's week.

@@ -13,6 +13,7 @@ class Dialog;
 struct DialogTemplate;
 class Painter;
 class PopupWindow;
+class Printer;
 class Progress;
 struct MachineFacts;
 struct MenuItem;
@@ -98,6 +99,8 @@ class WindowHost {
   virtual std::string DocumentsFolder() const = 0;
   // The progress window of long runs, made on first use and kept between runs.
   virtual Progress& ProgressWindow() = 0;
+  // The printer of the printouts, the one Printer Setup chooses.
+  virtual Printer& PrintService() = 0;
   // The machine, its system, session, memory, disks, screen and printer, read now.
   virtual MachineFacts CollectMachineFacts() const = 0;
 };

@@ -22,8 +22,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include "platform/popup_window.h"
+#include "platform/printing.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
@@ -500,11 +500,11 @@ std::optional<std::string> Frame::ChooseProgramToRun(const std::string& initialP
   return dialog.selectedFiles().front().toStdString();
 }
 
-void Frame::ShowPrinterSetup() {
-  static QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle("Printer Setup");
-  dialog.exec();
+void Frame::ShowPrinterSetup() { PrintService().Setup(); }
+
+Printer& Frame::PrintService() {
+  if (!m_printer) m_printer = std::make_unique<QtPrinter>(this);
+  return *m_printer;
 }
 
 namespace {

@@ -19,11 +19,13 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/painter.h"
+#include "platform/printing.h"
 #include "platform/window_host.h"
 #include "shell/main_window.h"
 #include "shell/month_input.h"
 #include "shell/month_view.h"
 #include "shell/preferences.h"
+#include "shell/reports_dialog.h"
 
 namespace shell {
 
@@ -91,6 +93,8 @@ class Desk {
   DayAsked DayInQuestion() const;
   // The pending two-date start, handed over once (the statistics read and clear it).
   std::optional<dialogs::TwoDateStart> TakeTwoDateStart();
+  // The REPORTS options, kept until the program ends.
+  ReportOptions& Reports() { return m_reportOptions; }
   // On This Day was shown in this run: start-up does not show it again.
   void MarkOnThisDayShown() { m_onThisDayShown = true; }
 
@@ -99,6 +103,9 @@ class Desk {
 
   // A dialog from its template, beeping on errors as the user's dialog sounds say.
   std::unique_ptr<platform::Dialog> MakeDialog(const platform::DialogTemplate& dialogTemplate);
+  // Prints on the printer Printer Setup chose; a failure is told with its reason (a
+  // cancelled print dialog is not).
+  void Print(const platform::PrintRequest& request);
   // Opens the window of a command handler (numbered as the system items) by the table.
   void OpenWindow(int handler);
 
@@ -149,6 +156,7 @@ class Desk {
   bool m_onThisDayShown = false;
   bool m_iconCaption = false;  // the caption shows the minimised window's clock
   SavedEventFlags m_savedEvents;
+  ReportOptions m_reportOptions;
   std::vector<std::pair<int, std::unique_ptr<ModelessWindow>>> m_modeless;
 };
 

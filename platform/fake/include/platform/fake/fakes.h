@@ -18,6 +18,7 @@
 #include "platform/menu.h"
 #include "platform/painter.h"
 #include "platform/popup_window.h"
+#include "platform/printing.h"
 #include "platform/progress.h"
 #include "platform/window_host.h"
 
@@ -98,7 +99,10 @@ class RecordingHost final : public WindowHost {
     log.push_back("run dialog " + initial + " " + std::to_string(*filter));
     return fileToRun;
   }
-  void ShowPrinterSetup() override { log.push_back("printer setup"); }
+  void ShowPrinterSetup() override {
+    log.push_back("printer setup");
+    printer.Setup();
+  }
   bool RequestRestart() override {
     log.push_back("restart requested");
     return desktopAccepts;
@@ -215,6 +219,22 @@ class RecordingHost final : public WindowHost {
   };
   FakeProgress progress;
   Progress& ProgressWindow() override { return progress; }
+  // A printer that keeps every request and answers from a script (printed when empty).
+  struct FakePrinter final : Printer {
+    std::vector<PrintRequest> requests;
+    std::deque<PrintResult> results;
+    int setups = 0;
+    PrintResult Print(const PrintRequest& request) override {
+      requests.push_back(request);
+      if (results.empty()) return {};
+      const PrintResult r = results.front();
+      results.pop_front();
+      return r;
+    }
+    void Setup() override { ++setups; }
+  };
+  FakePrinter printer;
+  Printer& PrintService() override { return printer; }
   MachineFacts machine;  // what CollectMachineFacts reports
   MachineFacts CollectMachineFacts() const override { return machine; }
 };

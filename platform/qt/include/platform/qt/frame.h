@@ -108,6 +108,7 @@ class Frame : public QWidget, public WindowHost {
   std::string SystemName() const override;
   std::string DocumentsFolder() const override;
   Progress& ProgressWindow() override;
+  Printer& PrintService() override;
   MachineFacts CollectMachineFacts() const override;
 
  protected:
@@ -127,6 +128,7 @@ class Frame : public QWidget, public WindowHost {
   QScrollBar* m_months = nullptr;
   std::unique_ptr<Sound> m_sound;
   std::unique_ptr<Progress> m_progress;
+  std::unique_ptr<Printer> m_printer;  // made on first use, kept with its choices for the run
   bool m_topmost = false;
 };
 

@@ -1,0 +1,51 @@
+#include "platform/printing.h"
+
+#include <algorithm>
+
+namespace platform {
+
+int PrintLineHeight(int fontHeight) {
+  int height = fontHeight;
+  if (height <= 23) height += 2;
+  if (height < 26) height += 1;
+  return height;
+}
+
+int LinesOnPage(int pageHeight, int lineHeight) {
+  if (lineHeight <= 0) return 0;
+  // Line k (from 0) fills the band from (2 + k) to (3 + k) line heights.
+  return std::max(0, pageHeight / lineHeight - 2);
+}
+
+int CharacterCount(const std::string& utf8) {
+  // A character starts at every byte that is not a continuation byte (10xxxxxx).
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(),
+                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+int WidestLine(const PrintRequest& request) {
+  int widest = 0;
+  for (const PrintPage& page : request.pages)
+    for (const std::string& line : page) widest = std::max(widest, CharacterCount(line));
+  return widest;
+}
+
+std::string CentredPrintLine(const std::string& utf8) {
+  // Division rounds toward zero, as the rule's "div" does.
+  const int indent = (75 - CharacterCount(utf8)) / 2 + 3;
+  return std::string(static_cast<size_t>(std::max(0, indent)), ' ') + utf8;
+}
+
+std::vector<int> PageSequence(int pageCount, const PrintChoice& choice) {
+  int from = 1, to = pageCount;
+  if (choice.fromPage > 0 || choice.toPage > 0) {
+    from = std::max(1, choice.fromPage);
+    to = std::min(pageCount, choice.toPage > 0 ? choice.toPage : pageCount);
+  }
+  std::vector<int> pages;
+  for (int copy = 0; copy < std::max(1, choice.copies); ++copy)
+    for (int page = from; page <= to; ++page) pages.push_back(page);
+  return pages;
+}
+
+}  // namespace platform

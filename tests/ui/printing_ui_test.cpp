@@ -1,0 +1,264 @@
+// The printouts on Qt's PDF output, read back with pdftotext -layout: the pages and their
+// count, a page range, copies, the columns in the fixed-pitch face, and the one-page
+// printouts without a dialog once a printer is chosen. The REPORTS dialog's screenshot.
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/printing.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/template_dialog.h"
+#include "shell/reports_dialog.h"
+
+namespace {
+
+const std::string kShots = SORVANTA_SCREENSHOTS;
+
+std::string Command(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  ::pclose(pipe);
+  return out;
+}
+
+// The pages of a PDF as pdftotext -layout lays them out (split at form feeds).
+std::vector<std::string> PdfPages(const std::string& pdf) {
+  const std::string text = Command("pdftotext -layout '" + pdf + "' -");
+  std::vector<std::string> pages;
+  std::string page;
+  for (const char c : text) {
+    if (c == '\f') {
+      pages.push_back(page);
+      page.clear();
+    } else {
+      page += c;
+    }
+  }
+  return pages;
+}
+
+std::vector<std::string> Lines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::istringstream in(page);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The words of one page as pdftotext -bbox places them, in rows by their top edge.
+struct Word {
+  double xMin, xMax, yMin;
+  std::string text;
+};
+std::vector<std::vector<Word>> WordsByRow(const std::string& pdf, int page) {
+  const std::string n = std::to_string(page);
+  std::istringstream in(Command("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf + "' -"));
+  std::vector<std::vector<Word>> rows;
+  for (std::string line; std::getline(in, line);) {
+    Word w{};
+    char text[256] = {};
+    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%*lf\">%255[^<]", &w.xMin,
+                    &w.yMin, &w.xMax, text) != 4)
+      continue;
+    w.text = text;
+    if (rows.empty() || std::abs(rows.back()[0].yMin - w.yMin) > 0.5) rows.emplace_back();
+    rows.back().push_back(w);
+  }
+  return rows;
+}
+
+// A report page laid out in columns, its widest line 86 characters. The rows differ in
+// letters of unequal width in a proportional face (W, i, N/A), so that only a fixed pitch
+// keeps the later columns under each other.
+platform::PrintPage ColumnPage(const std::string& name) {
+  platform::PrintPage page = {"", name + " report"};
+  const char* days[] = {"Wed", "Fri", "Mon", "Sat", "Thu"};
+  for (int row = 1; row <= 5; ++row) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s %2d:  %s  %02d:%02d  %02d:%02d  R: %02d:%02d  T: %02d:%02d  S: *****  %3d%%",
+                  days[row - 1], row, row % 2 ? " N/A " : "06:11", row + 6, 11, row + 12, 22, row, 33, row + 1, 44,
+                  row * 10);
+    page.push_back(line);
+  }
+  page.push_back(std::string(86, '-'));
+  return page;
+}
+
+class PdfPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(kShots);
+    m_pdf = kShots + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf";
+    std::filesystem::remove(m_pdf);
+    printer = std::make_unique<platform::qt::QtPrinter>(nullptr);
+    printer->pdfForTests = m_pdf;
+  }
+  // The print dialog's answer: a page range (0, 0 for all) and copies.
+  void AnswerDialog(int from, int to, int copies, bool accept = true) {
+    printer->printDialog = [this, from, to, copies, accept](QPrinter& device, const platform::PrintRequest&) {
+      ++dialogsShown;
+      if (from > 0) {
+        device.setPrintRange(QPrinter::PageRange);
+        device.setFromTo(from, to);
+      }
+      device.setCopyCount(copies);
+      return accept;
+    };
+  }
+  platform::PrintRequest Reports() const {
+    return {"Sorvanta Reports", {ColumnPage("CAL"), ColumnPage("LUN"), ColumnPage("MAR")}, true};
+  }
+  std::string m_pdf;
+  std::unique_ptr<platform::qt::QtPrinter> printer;
+  int dialogsShown = 0;
+};
+
+TEST_F(PdfPrinting, TheReportsDocumentHasThreePagesInColumns) {
+  AnswerDialog(0, 0, 1);
+  const platform::PrintResult result = printer->Print(Reports());
+  ASSERT_EQ(result.outcome, platform::PrintOutcome::Printed) << result.reason;
+  EXPECT_EQ(dialogsShown, 1) << "a document always asks";
+  const auto pages = PdfPages(m_pdf);
+  ASSERT_EQ(pages.size(), 3u);
+  const char* names[] = {"CAL report", "LUN report", "MAR report"};
+  for (size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE(names[p]);
+    EXPECT_NE(pages[p].find(names[p]), std::string::npos) << pages[p];
+  }
+  // The columns stand where the file has them: in every row "R:" and "S:" begin at their
+  // character column, counted in the width of one character of the row's first word.
+  const platform::PrintPage source = ColumnPage("CAL");
+  const auto rows = WordsByRow(m_pdf, 1);
+  int checked = 0;
+  for (size_t r = 0; r < source.size(); ++r) {
+    const std::string& line = source[r];
+    if (line.find("R: ") == std::string::npos) continue;
+    SCOPED_TRACE(line);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::vector<Word>& words) {
+      return !words.empty() && words[0].text == line.substr(0, 3);
+    });
+    ASSERT_NE(row, rows.end());
+    const Word& first = (*row)[0];
+    const double character = (first.xMax - first.xMin) / 3.0;
+    for (const std::string mark : {"R:", "S:", "T:"}) {
+      const auto word = std::find_if(row->begin(), row->end(), [&](const Word& w) { return w.text == mark; });
+      ASSERT_NE(word, row->end()) << mark;
+      EXPECT_NEAR((word->xMin - first.xMin) / character, static_cast<double>(line.find(mark)), 0.05) << mark;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 5);
+  // The widest line fits the page in the fixed-pitch face; the line step follows the font.
+  const auto& m = printer->LastMetrics();
+  EXPECT_TRUE(m.fixedPitch);
+  EXPECT_LE(m.advance * 86, m.pageWidth);
+  EXPECT_EQ(m.lineHeight, platform::PrintLineHeight(m.fontHeight));
+  std::printf("page %d x %d, %.1f pt, line %d, advance %d\n", m.pageWidth, m.pageHeight, m.pointSize, m.lineHeight,
+              m.advance);
+
+  // Look at the first page.
+  Command("pdftoppm -png -r 60 -f 1 -l 1 '" + m_pdf + "' '" + kShots + "/reports_page'");
+  EXPECT_TRUE(std::filesystem::exists(kShots + "/reports_page-1.png"));
+}
+
+TEST_F(PdfPrinting, RangeAndCopiesFromTheDialog) {
+  const struct {
+    int from, to, copies;
+    std::vector<std::string> pages;
+    const char* note;
+  } rows[] = {
+      {2, 3, 1, {"LUN", "MAR"}, "From 2 To 3: two pages"},
+      {2, 2, 1, {"LUN"}, "From 2 To 2: the moon phases only"},
+      {0, 0, 2, {"CAL", "LUN", "MAR", "CAL", "LUN", "MAR"}, "two copies, each from the first page"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.note);
+    std::filesystem::remove(m_pdf);
+    AnswerDialog(row.from, row.to, row.copies);
+    ASSERT_EQ(printer->Print(Reports()).outcome, platform::PrintOutcome::Printed);
+    const auto pages = PdfPages(m_pdf);
+    ASSERT_EQ(pages.size(), row.pages.size());
+    for (size_t p = 0; p < pages.size(); ++p)
+      EXPECT_NE(pages[p].find(row.pages[p] + " report"), std::string::npos) << "page " << p + 1;
+  }
+}
+
+TEST_F(PdfPrinting, ACancelledDialogPrintsNothing) {
+  AnswerDialog(0, 0, 1, false);
+  EXPECT_EQ(printer->Print(Reports()).outcome, platform::PrintOutcome::Cancelled);
+  EXPECT_FALSE(std::filesystem::exists(m_pdf));
+}
+
+TEST_F(PdfPrinting, OnePagePrintoutsPrintAtOnceOnTheChosenPrinter) {
+  AnswerDialog(0, 0, 1);
+  const std::vector<std::string> lines = {"           Sorvanta Astronomical Snapshot",
+                                          "           " + std::string(59, '-'), "",
+                                          platform::CentredPrintLine("Julian Date: 2450894.0417"),
+                                          platform::CentredPrintLine("Altitude at Transit: 42°")};
+  ASSERT_EQ(printer->Print({"Astronomical Snapshot", {lines}, false}).outcome, platform::PrintOutcome::Printed);
+  EXPECT_EQ(dialogsShown, 0);
+  const auto pages = PdfPages(m_pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const auto text = Lines(pages[0]);
+  ASSERT_GE(text.size(), 4u) << pages[0];
+  EXPECT_NE(pages[0].find("Sorvanta Astronomical Snapshot"), std::string::npos);
+  EXPECT_NE(pages[0].find("Altitude at Transit: 42°"), std::string::npos) << "UTF-8 reaches the page";
+  // Without a printer (and no test file) the print dialog is where the user goes.
+  platform::qt::QtPrinter none(nullptr);
+  if (!none.HasPrinter()) {
+    int asked = 0;
+    none.printDialog = [&asked](QPrinter&, const platform::PrintRequest&) {
+      ++asked;
+      return false;
+    };
+    EXPECT_EQ(none.Print({"Calendar Statistics", {lines}, false}).outcome, platform::PrintOutcome::Cancelled);
+    EXPECT_EQ(asked, 1);
+  }
+}
+
+TEST_F(PdfPrinting, AReportTallerThanThePageIsCutAndTheNextStillFollows) {
+  AnswerDialog(0, 0, 1);
+  platform::PrintPage tall;
+  for (int k = 1; k <= 300; ++k) tall.push_back("line " + std::to_string(k));
+  ASSERT_EQ(printer->Print({"Sorvanta Reports", {tall, ColumnPage("LUN")}, true}).outcome,
+            platform::PrintOutcome::Printed);
+  const auto pages = PdfPages(m_pdf);
+  ASSERT_EQ(pages.size(), 2u);
+  const int shown = platform::LinesOnPage(printer->LastMetrics().pageHeight, printer->LastMetrics().lineHeight);
+  EXPECT_NE(pages[0].find("line " + std::to_string(shown) + "\n"), std::string::npos);
+  EXPECT_EQ(pages[0].find("line " + std::to_string(shown + 1) + "\n"), std::string::npos);
+  EXPECT_NE(pages[1].find("LUN report"), std::string::npos);
+}
+
+TEST(ReportsDialogUi, Screenshot) {
+  platform::qt::TemplateDialog dialog(nullptr, shell::ReportsTemplate());
+  calendar::Settings settings;
+  dialogs::Location london;
+  london.LatitudeText = "[51°30'N]";
+  london.LongitudeText = "[000°10'W]";
+  london.TimeZoneText = "+00.0";
+  shell::ReportsDialog logic(dialog, shell::ReportOptions{}, nullptr);
+  logic.SetUp(shell::ReportsDialogTexts(settings, london, "London, England", 1998));
+  EXPECT_EQ(dialog.Text(shell::reports_ids::kYear), "1998 AD");
+  EXPECT_TRUE(dialog.IsChecked(shell::reports_ids::kToDisk));
+  EXPECT_FALSE(dialog.IsChecked(shell::reports_ids::kToPrinter));
+  dialog.SetChecked(shell::reports_ids::kToPrinter, true);
+  EXPECT_FALSE(dialog.IsChecked(shell::reports_ids::kToDisk)) << "the two outputs exclude each other";
+  EXPECT_FALSE(logic.Chosen().ReportsToDisk);
+  std::filesystem::create_directories(kShots);
+  dialog.grab().save(QString::fromStdString(kShots + "/reports_dialog.png"));
+}
+
+}  // namespace
