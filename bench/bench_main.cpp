@@ -1,6 +1,15 @@
 // Runs the benchmarks as benchmark_main does, then prints the ratios the targets are set in:
 // our rise/set times against the peer library's, and the SW build against the FP build.
 // Ratios come from one run of one process, so both sides saw the same machine state.
+//
+// Recorded on a 15-core machine under a load average of about 17, medians of 3-5 repetitions
+// (--benchmark_filter='RISEANDSET|ln_get' --benchmark_repetitions=3):
+//   long double FP build, rounded through memory:  Sun 9.4 us (15.5x libnova), Moon 74.9 us (72x);
+//                                                  SW/FP 1.9x for both bodies
+//   double FP build, rounded in registers:         Sun 2.3-3.1 us (49-75x), Moon 21.6 us (279x)
+//   and the Moon series by angle addition:         Sun 2.3-3.1 us (49-75x), Moon 9.5 us (637-648x);
+//                                                  SW/FP 5.4-8.3x (Sun), 12.5-12.9x (Moon)
+// libnova itself measured 143-187 us (Sun) and 5.4-6.1 ms (Moon) over these runs.
 
 #include <benchmark/benchmark.h>
 
