@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_days.h"
 #include "ephemeris/real6.h"
 #include "platform/orbit_library.h"
 
@@ -73,12 +74,12 @@ void BM_RISEANDSET(benchmark::State& state, platform::OrbitBuild build, int16_t 
   uint8_t above;
   Real6 r[9];
   Str255 text;
-  const Real6 lat = orbit::Real6FromDouble(51.5), lon = orbit::Real6FromDouble(0.12),
-              tz = orbit::Real6FromDouble(0);
+  const Real6 lat = orbit::Real6FromDouble(bench::kLatDeg);
+  const Real6 lon = orbit::Real6FromDouble(bench::kLonDegWest), tz = orbit::Real6FromDouble(0);
   for (auto _ : state) {
-    api.RISEANDSET(body, 0, 0, static_cast<int16_t>(1 + step % 28), static_cast<int16_t>(1 + step % 12),
-                   2025, lat, lon, tz, 0, 0, &h[0], &h[1], &h[2], &h[3], &h[4], &h[5], &r[0], &r[1], &r[2],
-                   &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &text, &status, &above);
+    api.RISEANDSET(body, 0, 0, bench::DayOf(step), bench::MonthOf(step), bench::kYear, lat, lon, tz, 0, 0,
+                   &h[0], &h[1], &h[2], &h[3], &h[4], &h[5], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6],
+                   &r[7], &r[8], &text, &status, &above);
     benchmark::DoNotOptimize(h);
     ++step;
   }

@@ -154,17 +154,38 @@ Rules ReadRules(const Options& o, int defaultCountry, const std::optional<dialog
   return r;
 }
 
+// Two digits of 0..99 by hand: a year of rise and set lines spent more in printf's format
+// parsing than in the ephemeris.
+void PutTwoDigits(char* at, int v) {
+  at[0] = static_cast<char>('0' + v / 10);
+  at[1] = static_cast<char>('0' + v % 10);
+}
+
 std::string IsoDate(int y, int m, int d) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
-  return buffer;
+  if (y < 0 || y > 9999 || m < 0 || m > 99 || d < 0 || d > 99) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
+    return buffer;
+  }
+  std::string text = "0000-00-00";
+  PutTwoDigits(&text[0], y / 100);
+  PutTwoDigits(&text[2], y % 100);
+  PutTwoDigits(&text[5], m);
+  PutTwoDigits(&text[8], d);
+  return text;
 }
 
 std::string Clock(int hour, int minute) {
   if (hour == 88) return "N/A";
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d", hour, minute);
-  return buffer;
+  if (hour < 0 || hour > 99 || minute < 0 || minute > 99) {  // as printf shows them
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", hour, minute);
+    return buffer;
+  }
+  std::string text = "00:00";
+  PutTwoDigits(&text[0], hour);
+  PutTwoDigits(&text[3], minute);
+  return text;
 }
 
 int Day(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
@@ -249,22 +270,32 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
   const long first = std::lround(orbit::Real6ToDouble(jdFrom)), last = std::lround(orbit::Real6ToDouble(jdTo));
   if (last < first) throw UsageError("--to comes before --from");
   if (last - first > 366 * 200) throw UsageError("at most 200 years at once");
+  int weekdayYear = 0, yearStartWeekday = 0;  // the weekday of 1 January, once a year
   for (long n = first; n <= last; ++n) {
     int16_t d = 0, m = 0, y = 0;
     Real6 fraction{};
     env.api->JULTOGREG(orbit::Real6FromDouble(static_cast<double>(n) - 0.5), &d, &m, &y, &fraction);
+    if (n == first || y != weekdayYear) {
+      weekdayYear = y;
+      yearStartWeekday = calendar::YearStartWeekday(y, kGregorian);
+    }
     const orbit::RiseSetDay day =
-        orbit::RiseAndSet(*env.api, body == 1, calendar::YearStartWeekday(y, kGregorian), d, m, y,
+        orbit::RiseAndSet(*env.api, body == 1, yearStartWeekday, d, m, y,
                           {latitude, -eastLongitude, rules.timeZone}, {rules.country, false, rules.dstMode});
-    out << IsoDate(y, m, d) << "\t";
+    // One line assembled first, then written: a stream insertion per field cost more than the field.
+    std::string line = IsoDate(y, m, d);
+    line += '\t';
     if (day.status == 1)
-      out << "N/A\tN/A\tN/A";
+      line += "N/A\tN/A\tN/A";
     else
-      out << Clock(day.riseHour, day.riseMinute) << "\t" << Clock(day.transitHour, day.transitMinute) << "\t"
-          << calendar::SetTimeText(Clock(day.setHour, day.setMinute),
-                                   calendar::SetIsNextMorning(day.status, day.riseHour, day.riseMinute,
-                                                              day.setHour, day.setMinute));
-    out << "\t" << day.status << "\n";
+      line += Clock(day.riseHour, day.riseMinute) + '\t' + Clock(day.transitHour, day.transitMinute) + '\t' +
+              calendar::SetTimeText(Clock(day.setHour, day.setMinute),
+                                    calendar::SetIsNextMorning(day.status, day.riseHour, day.riseMinute,
+                                                               day.setHour, day.setMinute));
+    line += '\t';
+    line += std::to_string(day.status);
+    line += '\n';
+    out << line;
   }
   return 0;
 }

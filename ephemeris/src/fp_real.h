@@ -1,65 +1,49 @@
 #pragma once
-// The real type of the FP build: expressions are evaluated in long double (x87
-// extended) and the value is rounded to the nearest Real6 whenever it is stored in a
-// library variable, i.e. on construction and assignment.
+// The real type of the FP build: expressions are evaluated in double (53 bits, well above
+// the 40 a Real6 keeps) and the value is rounded to the nearest Real6 whenever it is stored
+// in a library variable, i.e. on construction and assignment. The rounding works on the
+// bits of the double in integer registers: no trip through memory and no change of the
+// floating-point control word.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "ephemeris/real6.h"
 
 namespace orbit {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the FP build expects the x87 extended format");
+static_assert(std::numeric_limits<double>::is_iec559, "the FP build expects IEEE doubles");
 
 namespace fp_detail {
 
-struct Extended {
-  uint64_t mantissa;  // explicit leading bit at 63
-  uint16_t signExponent;
-};
+constexpr int kDroppedBits = 52 - 39;  // a double's fraction bits beyond the Real6's 39
+constexpr uint64_t kDroppedMask = (uint64_t{1} << kDroppedBits) - 1;
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
+// The biased double exponents of the smallest and the largest Real6: 2^-128 and just below 2^127.
+constexpr uint64_t kLowestExponent = 1023 + 1 - kReal6Bias;
+constexpr uint64_t kHighestExponent = 1023 + 255 - kReal6Bias;
 
-// Rounds to 40 significant bits, ties to even, inside the Real6 exponent range:
-// too small gives 0, too large the largest Real6 of the same sign, NaN gives 0.
-inline long double RoundToReal6(long double v) {
-  Extended x;
-  std::memcpy(&x, &v, 10);
-  const uint16_t sign = x.signExponent & 0x8000;
-  int exponent = (x.signExponent & 0x7FFF) - 16383;  // value = mantissa/2^63 * 2^exponent
-  if ((x.signExponent & 0x7FFF) == 0x7FFF) {
-    if (x.mantissa << 1) return 0.0L;  // NaN
-    exponent = 1000;                   // infinity saturates below
-  }
-  if (x.mantissa == 0 || exponent < -200) return 0.0L;
-  uint64_t m = x.mantissa;
-  if (!(m >> 63)) {  // pseudo-denormal or denormal: normalise
-    const int shift = __builtin_clzll(m);
-    m <<= shift;
-    exponent -= shift;
-  }
-  const uint64_t half = uint64_t{1} << 23;
-  const uint64_t low = m & ((uint64_t{1} << 24) - 1);
-  m &= ~((uint64_t{1} << 24) - 1);
-  if (low > half || (low == half && (m >> 24) & 1)) {
-    m += uint64_t{1} << 24;
-    if (m == 0) {  // carried out of the top bit
-      m = uint64_t{1} << 63;
-      ++exponent;
-    }
-  }
-  if (exponent < 1 - kReal6Bias) return 0.0L;
-  if (exponent > 255 - kReal6Bias) {
-    m = ~((uint64_t{1} << 24) - 1);
-    exponent = 255 - kReal6Bias;
-  }
-  x.mantissa = m;
-  x.signExponent = static_cast<uint16_t>(sign | (exponent + 16383));
-  long double out = 0.0L;
-  std::memcpy(&out, &x, 10);
-  return out;
+// The rare cases, out of line: zero and below the Real6 range give 0, above it the largest
+// Real6 of the same sign, NaN gives 0.
+[[gnu::cold, gnu::noinline]] inline double OutOfRange(uint64_t rounded, uint64_t original) {
+  constexpr uint64_t kFraction = (uint64_t{1} << 52) - 1;
+  if (((original >> 52) & 0x7FF) == 0x7FF && (original & kFraction)) return 0.0;
+  if (((rounded >> 52) & 0x7FF) < kLowestExponent) return 0.0;
+  return std::bit_cast<double>((original & kSignBit) | (kHighestExponent << 52) | (kFraction & ~kDroppedMask));
+}
+
+// Rounds to 40 significant bits, ties to even. Adding just under half of the dropped unit,
+// plus the kept lowest bit, rounds the magnitude; a carry runs into the exponent by itself.
+inline double RoundToReal6(double v) {
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  if ((bits << 1) == 0) return 0.0;  // either zero: common enough to stay on the fast path
+  const uint64_t rounded = (bits + (kDroppedMask >> 1) + ((bits >> kDroppedBits) & 1)) & ~kDroppedMask;
+  const uint64_t exponent = (rounded >> 52) & 0x7FF;
+  if (exponent - kLowestExponent > kHighestExponent - kLowestExponent) [[unlikely]]
+    return OutOfRange(rounded, bits);
+  return std::bit_cast<double>(rounded);
 }
 
 }  // namespace fp_detail
@@ -67,41 +51,43 @@ inline long double RoundToReal6(long double v) {
 class FpReal {
  public:
   FpReal() = default;
-  FpReal(long double v) : m_value(fp_detail::RoundToReal6(v)) {}  // NOLINT: rounding on store is the point
+  FpReal(double v) : m_value(fp_detail::RoundToReal6(v)) {}  // NOLINT: rounding on store is the point
 
-  operator long double() const { return m_value; }  // NOLINT: expressions run in long double
+  operator double() const { return m_value; }  // NOLINT: expressions run in double
 
-  FpReal& operator+=(long double b) { return *this = m_value + b; }
-  FpReal& operator-=(long double b) { return *this = m_value - b; }
-  FpReal& operator*=(long double b) { return *this = m_value * b; }
-  FpReal& operator/=(long double b) { return *this = m_value / b; }
+  FpReal& operator+=(double b) { return *this = m_value + b; }
+  FpReal& operator-=(double b) { return *this = m_value - b; }
+  FpReal& operator*=(double b) { return *this = m_value * b; }
+  FpReal& operator/=(double b) { return *this = m_value / b; }
 
-  static FpReal FromReal6(Real6 r) { return FpReal(static_cast<long double>(Real6ToDouble(r))); }
-  Real6 ToReal6() const { return Real6FromDouble(static_cast<double>(m_value)); }  // exact: 40 bits
+  static FpReal FromReal6(Real6 r) { return FpReal(Real6ToDouble(r)); }
+  Real6 ToReal6() const { return Real6FromDouble(m_value); }  // exact: 40 bits
 
  private:
-  long double m_value = 0.0L;
+  double m_value = 0.0;
 };
 
-// The functions of the library's real type. Expressions stay in long double; the
-// transcendental ones use double libm, which already carries more digits than a Real6.
-inline int64_t Trunc(long double x) {
+// The functions of the library's real type, all in double. The conversions to integers
+// use the truncating SSE instruction, which needs no rounding mode of its own.
+inline int64_t Trunc(double x) {
   if (!(x == x)) return 0;
-  if (x >= 9.2233720368547758e18L) return std::numeric_limits<int64_t>::max();
-  if (x <= -9.2233720368547758e18L) return std::numeric_limits<int64_t>::min();
+  if (x >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+  if (x <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(x);
 }
-inline int64_t Round(long double x) { return Trunc(x < 0 ? x - 0.5L : x + 0.5L); }
-inline long double Int(long double x) { return std::trunc(x); }
-inline long double Frac(long double x) { return x - std::trunc(x); }
-inline long double Abs(long double x) { return std::fabs(x); }
-inline long double Sqrt(long double x) { return x > 0 ? std::sqrt(static_cast<double>(x)) : 0.0L; }
-inline long double Sin(long double x) { return std::sin(static_cast<double>(x)); }
-inline long double Cos(long double x) { return std::cos(static_cast<double>(x)); }
-inline long double ArcTan(long double x) { return std::atan(static_cast<double>(x)); }
-inline long double Ln(long double x) {
-  return x > 0 ? std::log(static_cast<double>(x)) : -std::numeric_limits<double>::max();
+inline int64_t Round(double x) { return Trunc(x < 0 ? x - 0.5 : x + 0.5); }
+// From 2^52 on every double is a whole number; below it the integer round trip truncates.
+inline double Int(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return x;
+  return std::copysign(static_cast<double>(static_cast<int64_t>(x)), x);
 }
-inline long double Exp(long double x) { return std::exp(static_cast<double>(x)); }
+inline double Frac(double x) { return x - Int(x); }
+inline double Abs(double x) { return std::fabs(x); }
+inline double Sqrt(double x) { return x > 0 ? std::sqrt(x) : 0.0; }
+inline double Sin(double x) { return std::sin(x); }
+inline double Cos(double x) { return std::cos(x); }
+inline double ArcTan(double x) { return std::atan(x); }
+inline double Ln(double x) { return x > 0 ? std::log(x) : -std::numeric_limits<double>::max(); }
+inline double Exp(double x) { return std::exp(x); }
 
 }  // namespace orbit

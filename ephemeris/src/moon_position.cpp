@@ -149,14 +149,57 @@ struct Arguments {
   Real e, e2;
 };
 
-Real TermArgument(const Term& term, const Arguments& a) {
-  return a.d * term.d + a.m * term.m + a.mp * term.mp + a.f * term.f;
-}
-
 Real Factor(const Term& term, const Arguments& a) {
   if (term.k == 1) return term.coefficient * a.e;
   if (term.k == 2) return term.coefficient * a.e2;
   return term.coefficient;
+}
+
+// The sine and cosine of 0..4 times one argument: two library calls, then the
+// angle-addition formulas. The series' multiples reach 4 at most.
+struct Multiples {
+  Real s[5], c[5];
+};
+
+void FillMultiples(Real angleDeg, Multiples& out) {
+  out.s[0] = 0;
+  out.c[0] = 1;
+  out.s[1] = SinDeg(angleDeg);
+  out.c[1] = CosDeg(angleDeg);
+  for (int k = 2; k <= 4; ++k) {
+    out.s[k] = out.s[k - 1] * out.c[1] + out.c[k - 1] * out.s[1];
+    out.c[k] = out.c[k - 1] * out.c[1] - out.s[k - 1] * out.s[1];
+  }
+}
+
+// The multiples of D, M, M' and F of one instant.
+struct SeriesAngles {
+  Multiples d, m, mp, f;
+};
+
+// The sine (or, with wantCosine, the cosine) of a term's argument d*D + m*M + m'*M' + f*F,
+// built from the multiples by angle addition instead of a library call of its own.
+Real TermTrig(const Term& term, const SeriesAngles& a, bool wantCosine) {
+  const Multiples* tables[4] = {&a.d, &a.m, &a.mp, &a.f};
+  const int multiples[4] = {term.d, term.m, term.mp, term.f};
+  Real s = 0, c = 1;
+  bool first = true;
+  for (int i = 0; i < 4; ++i) {
+    const int k = multiples[i];
+    if (k == 0) continue;
+    const Real sk = k < 0 ? Real(-tables[i]->s[-k]) : tables[i]->s[k];
+    const Real ck = tables[i]->c[k < 0 ? -k : k];
+    if (first) {
+      s = sk;
+      c = ck;
+      first = false;
+      continue;
+    }
+    const Real sum = s * ck + c * sk;
+    c = c * ck - s * sk;
+    s = sum;
+  }
+  return wantCosine ? c : s;
 }
 
 }  // namespace
@@ -184,9 +227,15 @@ void MoonPosition(const TimeArgs& time, Real sunMeanAnomaly, bool needParallax, 
   args.e = 1 - 0.002495_r * t - 0.00000752_r * t2;
   args.e2 = args.e * args.e;
 
+  SeriesAngles angles;
+  FillMultiples(d, angles.d);
+  FillMultiples(m, angles.m);
+  FillMultiples(mp, angles.mp);
+  FillMultiples(f, angles.f);
+
   Real longitude = lp;
   for (const Term& term : kLongitudeTerms)
-    longitude = longitude + Factor(term, args) * SinDeg(TermArgument(term, args));
+    longitude = longitude + Factor(term, args) * TermTrig(term, angles, false);
   // Whole turns at once: the loops of a plain "while" would run for centuries far from 1900.
   longitude = longitude - 360 * Int(longitude / 360);
   if (longitude < 0) longitude = longitude + 360;
@@ -194,13 +243,13 @@ void MoonPosition(const TimeArgs& time, Real sunMeanAnomaly, bool needParallax, 
 
   Real latitude = 0;
   for (const Term& term : kLatitudeTerms)
-    latitude = latitude + Factor(term, args) * SinDeg(TermArgument(term, args));
+    latitude = latitude + Factor(term, args) * TermTrig(term, angles, false);
   place.latitude = latitude * (1 - 0.0004664_r * CosDeg(omega) - 0.0000754_r * CosDeg(omega2));
 
   if (needParallax) {
     Real parallax = 0.950724_r;
     for (const Term& term : kParallaxTerms)
-      parallax = parallax + Factor(term, args) * CosDeg(TermArgument(term, args));
+      parallax = parallax + Factor(term, args) * TermTrig(term, angles, true);
     place.parallax = parallax;
   }
 }

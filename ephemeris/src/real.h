@@ -1,6 +1,6 @@
 #pragma once
-// Selects the library's real type: the software Real6 for the SW build, long double
-// rounded on every store for the FP build. Library code is written once against
+// Selects the library's real type: the software Real6 for the SW build, double rounded
+// on every store for the FP build. Library code is written once against
 // `Real`, the functions Trunc, Round, Int, Frac, Abs, Sqrt, Sin, Cos, ArcTan, Ln, Exp,
 // and constants written as literals with the _r suffix, or Constant(-1.5L) in tables (a
 // bare double literal would slip hardware arithmetic into the SW build, where it does
@@ -19,9 +19,10 @@ consteval RealConst Constant(long double v) { return SoftReal::FromConstant(v); 
 #include "fp_real.h"
 namespace orbit {
 using Real = FpReal;
-consteval long double operator""_r(long double v) { return v; }
-consteval long double operator""_r(unsigned long long v) { return static_cast<long double>(v); }
-using RealConst = long double;  // the type of a literal, usable in constant tables
-consteval RealConst Constant(long double v) { return v; }
+// Literals take the evaluation type, so that they do not pull an expression into long double.
+consteval double operator""_r(long double v) { return static_cast<double>(v); }
+consteval double operator""_r(unsigned long long v) { return static_cast<double>(v); }
+using RealConst = double;  // the type of a literal, usable in constant tables
+consteval RealConst Constant(long double v) { return static_cast<double>(v); }
 }  // namespace orbit
 #endif

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -17,46 +17,62 @@ std::string Folded(std::string_view name) {
   return out;
 }
 
+// Reads count bytes at offset; false when the file is shorter.
+bool ReadAt(std::ifstream& in, uint64_t offset, void* out, uint64_t count) {
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(static_cast<char*>(out), static_cast<std::streamsize>(count));
+  return in.good() || (in.eof() && static_cast<uint64_t>(in.gcount()) == count);
+}
+
 template <typename T>
-bool ReadAt(const std::string& file, uint64_t offset, T* out) {
-  if (offset > file.size() || file.size() - offset < sizeof(T)) return false;
-  std::memcpy(out, file.data() + offset, sizeof(T));
-  return true;
+bool ReadAt(std::ifstream& in, uint64_t offset, T* out) {
+  return ReadAt(in, offset, out, sizeof(T));
 }
 
 }  // namespace
 
+// Reads only what the names need: the ELF header, the section headers, the dynamic symbol
+// table and its string table, not the whole file.
 std::vector<std::string> ReadExportedNames(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Elf64_Ehdr header;
-  if (!in.good() && !in.eof()) {
+  if (!in.is_open()) {
     *error = "cannot read " + path;
     return {};
   }
-  if (!ReadAt(file, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+  Elf64_Ehdr header;
+  if (!ReadAt(in, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
       header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr)) {
     *error = path + " is not a 64-bit ELF shared object";
     return {};
   }
-  std::vector<std::string> names;
-  for (uint64_t i = 0; i < header.e_shnum; ++i) {
-    Elf64_Shdr symbols;
-    if (!ReadAt(file, header.e_shoff + i * sizeof(Elf64_Shdr), &symbols)) break;
+  std::vector<Elf64_Shdr> sections(header.e_shnum);
+  if (!sections.empty() &&
+      !ReadAt(in, header.e_shoff, sections.data(), uint64_t{sizeof(Elf64_Shdr)} * sections.size())) {
+    *error = path + " has no dynamic symbol table";
+    return {};
+  }
+  for (const Elf64_Shdr& symbols : sections) {
     if (symbols.sh_type != SHT_DYNSYM) continue;
-    Elf64_Shdr strings;
-    if (!ReadAt(file, header.e_shoff + uint64_t{symbols.sh_link} * sizeof(Elf64_Shdr), &strings)) break;
-    for (uint64_t off = 0; off + sizeof(Elf64_Sym) <= symbols.sh_size; off += sizeof(Elf64_Sym)) {
-      Elf64_Sym sym;
-      if (!ReadAt(file, symbols.sh_offset + off, &sym)) break;
+    if (symbols.sh_link >= sections.size()) break;
+    const Elf64_Shdr& strings = sections[symbols.sh_link];
+    // Bounded by what a library of this size can hold, so a corrupt header cannot ask for gigabytes.
+    constexpr uint64_t kLimit = uint64_t{64} << 20;
+    if (symbols.sh_size > kLimit || strings.sh_size > kLimit) break;
+    std::vector<Elf64_Sym> table(symbols.sh_size / sizeof(Elf64_Sym));
+    std::string text(strings.sh_size, '\0');
+    if (!ReadAt(in, symbols.sh_offset, table.data(), uint64_t{sizeof(Elf64_Sym)} * table.size()) ||
+        !ReadAt(in, strings.sh_offset, text.data(), text.size()))
+      break;
+    std::vector<std::string> names;
+    for (const Elf64_Sym& sym : table) {
       const int bind = ELF64_ST_BIND(sym.st_info);
       const int type = ELF64_ST_TYPE(sym.st_info);
       if (sym.st_shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK) ||
-          (type != STT_FUNC && type != STT_OBJECT && type != STT_GNU_IFUNC) || sym.st_name >= strings.sh_size)
+          (type != STT_FUNC && type != STT_OBJECT && type != STT_GNU_IFUNC) || sym.st_name >= text.size())
         continue;
-      const char* begin = file.data() + strings.sh_offset + sym.st_name;
-      const size_t room = strings.sh_size - sym.st_name;
-      names.emplace_back(begin, strnlen(begin, room));
+      const char* begin = text.data() + sym.st_name;
+      names.emplace_back(begin, strnlen(begin, text.size() - sym.st_name));
     }
     return names;
   }

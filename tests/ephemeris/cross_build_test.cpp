@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "support/orbit_builds.h"
@@ -95,6 +96,10 @@ TEST(CrossBuild, RiseSetAndPhasesAgree) {
     }
   }
   EXPECT_LE(differentMinutes * 20, events) << "the builds should agree on almost every minute";
+  // The agreement figure, for the record: how many shown minutes the builds disagree on.
+  RecordProperty("differentMinutes", differentMinutes);
+  RecordProperty("events", events);
+  std::printf("FP/SW rise/set minutes: %d of %d differ by one\n", differentMinutes, events);
   for (int year = 1900; year <= 2100; year += 7) {
     for (int phase = 0; phase < 4; ++phase) {
       int32_t wa = 0, wb = 0;

@@ -1,4 +1,4 @@
-// The FP build's real type: long double expressions, rounded to a Real6 on store.
+// The FP build's real type: double expressions, rounded to a Real6 on store.
 
 #include "fp_real.h"
 
@@ -60,10 +60,17 @@ TEST(FpReal, RoundsToFortyBitsTiesToEven) {
       {"overflow saturates", std::ldexp(1.0L, 200), std::ldexp(2 - ulpOfOne, 126)},
       {"infinity saturates", -HUGE_VALL, -std::ldexp(2 - ulpOfOne, 126)},
       {"NaN becomes zero", std::nanl(""), 0.0L},
+      {"negative zero becomes zero", -0.0L, 0.0L},
+      {"just below the smallest Real6 rounds up into the range", std::ldexp(1 - std::ldexp(1.0L, -45), -128),
+       std::ldexp(1.0L, -128)},
+      {"rounding up from the largest Real6 saturates", std::ldexp(2 - ulpOfOne * 0.5L, 126),
+       std::ldexp(2 - ulpOfOne, 126)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    EXPECT_EQ(static_cast<long double>(FpReal(row.in)), row.out);
+    const double stored = FpReal(static_cast<double>(row.in));
+    EXPECT_EQ(stored, static_cast<double>(row.out));
+    EXPECT_FALSE(std::signbit(stored) && stored == 0) << "zero is stored without a sign";
   }
 }
 
@@ -80,8 +87,8 @@ TEST(FpReal, AgreesWithBoundaryConversionOnRandomValues) {
   }
 }
 
-TEST(FpReal, ExpressionsRunInLongDoubleUntilStored) {
-  // 1 + 2^-50 - 1 survives in long double but not in a Real6 intermediate.
+TEST(FpReal, ExpressionsRunInDoubleUntilStored) {
+  // 1 + 2^-50 - 1 survives in double but not in a Real6 intermediate.
   const FpReal one = 1.0L;
   const FpReal tiny = std::ldexp(1.0L, -50);
   const FpReal kept = one + tiny - one;

@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/orbit_library.h"
@@ -40,6 +42,25 @@ TEST(Library, RefusesWhatItShouldNotLoad) {
     std::string error;
     EXPECT_EQ(Library::Open(row.path, &error), nullptr);
     EXPECT_NE(error.find(row.expectedInError), std::string::npos) << error;
+  }
+}
+
+// The names are read from the headers and tables only; a file cut short anywhere in them is
+// refused with a reason rather than read past its end.
+TEST(Library, ExportedNamesOfATruncatedFile) {
+  const std::string whole = platform::FindOrbitLibrary(platform::OrbitBuild::Fp);
+  std::ifstream in(whole, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 4096u) << whole;
+  std::string error;
+  const auto names = platform::ReadExportedNames(whole, &error);
+  EXPECT_NE(std::find(names.begin(), names.end(), "RISEANDSET"), names.end()) << error;
+  for (const size_t length : {size_t{40}, size_t{64}, bytes.size() / 2, bytes.size() - 1}) {
+    SCOPED_TRACE(length);
+    error.clear();
+    const std::string path = TempFile("truncated_orbit.so", bytes.substr(0, length));
+    EXPECT_TRUE(platform::ReadExportedNames(path, &error).empty());
+    EXPECT_FALSE(error.empty());
   }
 }
 

@@ -1,0 +1,78 @@
+// Runs the benchmarks as benchmark_main does, then prints the ratios the targets are set in:
+// our rise/set times against the peer library's, and the SW build against the FP build.
+// Ratios come from one run of one process, so both sides saw the same machine state.
+//
+// Recorded on a 15-core machine under a load average of about 17, medians of 3-5 repetitions
+// (--benchmark_filter='RISEANDSET|ln_get' --benchmark_repetitions=3):
+//   long double FP build, rounded through memory:  Sun 9.4 us (15.5x libnova), Moon 74.9 us (72x);
+//                                                  SW/FP 1.9x for both bodies
+//   double FP build, rounded in registers:         Sun 2.3-3.1 us (49-75x), Moon 21.6 us (279x)
+//   and the Moon series by angle addition:         Sun 2.3-3.1 us (49-75x), Moon 9.5 us (637-648x);
+//                                                  SW/FP 5.4-8.3x (Sun), 12.5-12.9x (Moon)
+// libnova itself measured 143-187 us (Sun) and 5.4-6.1 ms (Moon) over these runs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      // With repetitions the median is the figure; without them the single run is.
+      const std::string name = run.benchmark_name();
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        m_median[run.run_name.str()] = seconds;
+      else if (run.run_type == Run::RT_Iteration && !m_single.count(name))
+        m_single[name] = seconds;
+    }
+  }
+
+  // Seconds per iteration of the named benchmark, or 0 when it did not run.
+  double Seconds(const std::string& name) const {
+    if (auto it = m_median.find(name); it != m_median.end()) return it->second;
+    if (auto it = m_single.find(name); it != m_single.end()) return it->second;
+    return 0;
+  }
+
+ private:
+  std::map<std::string, double> m_median, m_single;
+};
+
+void PrintRatio(const RatioReporter& r, const char* what, const std::string& slow, const std::string& fast,
+                const char* target) {
+  const double s = r.Seconds(slow), f = r.Seconds(fast);
+  if (s <= 0 || f <= 0) return;
+  std::printf("%-44s %9.3f us / %9.3f us = %7.1fx   (%s)\n", what, s * 1e6, f * 1e6, s / f, target);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nRatios (slower / faster):\n");
+#if defined(SORVANTA_BENCH_LIBNOVA)
+  PrintRatio(reporter, "ln_get_solar_rst / RISEANDSET Sun FP", "BM_ln_get_solar_rst", "BM_RISEANDSET/Sun_FP",
+             "target >= 60");
+  PrintRatio(reporter, "ln_get_lunar_rst / RISEANDSET Moon FP", "BM_ln_get_lunar_rst", "BM_RISEANDSET/Moon_FP",
+             "target >= 400");
+#else
+  std::printf("libnova was not found when the bench was built: no ratios against it\n");
+#endif
+  PrintRatio(reporter, "RISEANDSET Sun SW / FP", "BM_RISEANDSET/Sun_SW", "BM_RISEANDSET/Sun_FP", "target <= 25");
+  PrintRatio(reporter, "RISEANDSET Moon SW / FP", "BM_RISEANDSET/Moon_SW", "BM_RISEANDSET/Moon_FP",
+             "target <= 25");
+  benchmark::Shutdown();
+  return 0;
+}
