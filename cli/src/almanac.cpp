@@ -19,6 +19,7 @@
 #include "shell/on_this_day.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "reports/year_reports.h"
 
 namespace cli {
 namespace {
@@ -501,6 +502,84 @@ int Astro(const std::vector<std::string>& args, const Environment& env, std::ost
   return 0;
 }
 
+// The year reports of Part 5.2 as their lines, UTF-8, one a line.
+int Report(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"month", "city", "lat", "lon", "tz", "country", "dst", "twilight"},
+                  {"indent", "azimuths", "clock24", "mdy", "approx", "sunday", "julian"});
+  ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M] [options]");
+  const std::string& kind = o.Positional()[0];
+  if (kind != "cal" && kind != "lun" && kind != "riseset")
+    throw UsageError("bad report (cal, lun or riseset): " + kind);
+  // The place: --city, --lat and --lon, or the program's first city (London).
+  const auto city = CityOption(o, env);
+  const auto lat = o.Get("lat"), lon = o.Get("lon");
+  if (city && (lat || lon)) throw UsageError("--city or --lat and --lon, not both");
+  if (!city && (lat.has_value() != lon.has_value())) throw UsageError("--lat and --lon go together");
+  const dialogs::CityTable table(env.strings);
+  const calendar::Settings defaults;
+  std::optional<dialogs::Location> named = city;
+  if (!named && !lat) {
+    const auto record = table.Record(defaults.CityRegion, defaults.CityIndex);
+    if (!record) throw UsageError("no default city in the table: give --city or --lat and --lon");
+    named.emplace();
+    named->CityRegion = defaults.CityRegion;
+    named->CityIndex = defaults.CityIndex;
+    dialogs::ReadCityRecord(*record, *named);
+  }
+  dialogs::Location location;
+  std::string name = "Lat/Lon";
+  if (named) {
+    location = *named;
+    name = (*table.Record(named->CityRegion, named->CityIndex))[0];
+  } else {
+    location = CoordinatesLocation(ParseNumber(*lat, -90, 90, "latitude"), ParseNumber(*lon, -180, 180, "longitude"));
+  }
+  const Rules rules = ReadRules(o, 8, named);
+  location.TimeZoneHours = rules.timeZone;
+  calendar::Settings settings;
+  settings.DstCountry = static_cast<int16_t>(rules.country);
+  settings.DstMode = static_cast<int16_t>(rules.dstMode);
+  settings.JulianCalendar = o.Has("julian");
+  // As the program sets it: the country rules are off for Manual and None, with the
+  // Julian calendar, and for the Australian places that keep no daylight saving.
+  settings.DstNotAutomatic =
+      rules.dstMode != 0 || settings.JulianCalendar ||
+      shell::AustralianWithoutSaving(rules.country, location.TimeZoneHours, location.Latitude < 0,
+                                     static_cast<int>(std::fabs(location.Latitude)));
+  settings.Clock24Hour = o.Has("clock24");
+  settings.DateFormatMDY = o.Has("mdy");
+  settings.ApproxPhases = o.Has("approx");
+  settings.WeekStartSunday = o.Has("sunday");
+  if (auto v = o.Get("twilight")) {
+    static const std::map<std::string, int16_t> kTypes = {{"civil", 0}, {"nautical", 1}, {"astronomical", 2}};
+    const auto it = kTypes.find(*v);
+    if (it == kTypes.end()) throw UsageError("bad --twilight (civil, nautical or astronomical): " + *v);
+    settings.TwilightType = it->second;
+  }
+  // The years the month view shows: the Gregorian calendar from 1583 to 2153, the Julian
+  // one up to its changeover year (1582 for Europe, code 6, else 1752) and its last month.
+  const int reformYear = settings.DstCountry == 6 ? 1582 : 1752;
+  const int year = settings.JulianCalendar ? static_cast<int>(ParseInteger(o.Positional()[1], 1, reformYear, "year"))
+                                           : static_cast<int>(ParseInteger(o.Positional()[1], 1583, 2153, "year"));
+  int month = 1;
+  if (auto v = o.Get("month")) month = static_cast<int>(ParseInteger(*v, 1, 12, "month"));
+  if (settings.JulianCalendar && year == reformYear && month > (reformYear == 1582 ? 9 : 8))
+    throw UsageError(std::string("the Julian calendar's last month of ") + std::to_string(reformYear) + " is " +
+                     (reformYear == 1582 ? "September" : "August"));
+
+  const reports::ReportPlace place{&settings, &location, name};
+  const reports::ReportOptions options{o.Has("indent"), o.Has("azimuths")};
+  reports::VectorSink sink;
+  if (kind == "cal")
+    reports::CalendarReport(*env.api, place, year, options, sink);
+  else if (kind == "lun")
+    reports::LunarReport(*env.api, place, year, options, sink);
+  else
+    reports::RiseSetReport(*env.api, place, month, year, options, sink);
+  for (const std::string& line : sink.lines) out << line << "\n";
+  return 0;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -563,7 +642,25 @@ Commands:
       --twilight civil|nautical|astronomical   twilight kind (default civil)
       --approx              the short series for the next phase
 
---city NAME (day, sun, moon, phases, seasons, astro, events) takes the place, zone and rule code from
+  report cal|lun|riseset YEAR
+                      a year report of the program's REPORTS dialog, as the lines of
+                      its file CAL_yyyy.TXT (the calendar with week numbers and the
+                      year's events), LUN_yyyy.TXT (the Moon's phases) or MMM_yyyy.TXT
+                      (the Sun and Moon table of --month M and the month after it);
+                      years 1583-2153, or with --julian 1 to 1752 (1582 for code 6);
+                      the lines as UTF-8 (the file has CR LF and Windows-1252)
+      --month M             the rise/set table's first month (default 1)
+      --indent              "Indent Report"
+      --azimuths            "Show Azimuths": Sun azimuths and the Moon's lit part
+                            instead of dawn and dusk
+      --city NAME, or --lat DEG --lon DEG   the place (default London, England)
+      --tz, --country, --dst   as for astro
+      --clock24 --mdy --approx --twilight civil|nautical|astronomical   as for astro
+      --sunday              weeks start on Sunday (no week numbers)
+      --julian              the Julian calendar (no events; in 1752, or 1582 for
+                            code 6, the calendar report is empty)
+
+--city NAME (day, sun, moon, phases, seasons, astro, events, report) takes the place, zone and rule code from
 the city table: the whole name or a unique beginning of it, in any case.
 
 Exit status: 0 done, 2 a bad argument (the reason on standard error).
@@ -594,6 +691,7 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
     if (command == "onthisday") return OnThisDay(args, env, out);
     if (command == "events") return Events(args, env, out);
     if (command == "astro") return Astro(args, env, out);
+    if (command == "report") return Report(args, env, out);
     throw UsageError("unknown command: " + command + " (try --help)");
   } catch (const UsageError& e) {
     err << "sorvanta-cli: " << e.what() << "\n";

@@ -1,0 +1,38 @@
+#pragma once
+// The text pieces the three year reports share (Part 5.2, "Text pieces used by several
+// reports") and the cells of the rise/set table. Each kind of time cell is written by
+// one function, so a change of how a cell reads is one change.
+
+#include <string>
+#include <string_view>
+
+namespace reports::text {
+
+std::string Spaces(int count);  // nothing for a count below 1
+
+// Characters of UTF-8 text (each code point counts one, as one Windows-1252 byte).
+int CharacterCount(std::string_view utf8);
+// The characters of the location text up to and including its second "]" (all of them
+// when it has fewer).
+int LengthToSecondBracket(std::string_view utf8);
+
+// "London, England at [51°30'N], [000°10'W]".
+std::string LocationText(const std::string& name, const std::string& latitudeText, const std::string& longitudeText);
+
+// "(+01.0)", "(-5.0)", "(+05.5)", "(-10.0)".
+std::string TimeZoneText(double zoneHours);
+
+// "   Daylight Saving: Automatic; Time Zone: (+01.0)" (DstMode 0, 1 or 2; others read None).
+std::string DaylightSavingLine(int dstMode, double zoneHours);
+
+// The number right-aligned in width characters ("%*d").
+std::string RightAligned(int value, int width);
+
+// Sun columns: "07:05" for a time, " N/A " for the library's 88 (no such event).
+std::string SunTimeCell(int hour, int minute);
+// Dawn and dusk columns, seven characters: "05:12  ", or " N/A   ".
+std::string TwilightCell(bool shown, int hour, int minute);
+// Moon columns: "R: 07:05", or "R: *****" for the library's 88 (no such event that day).
+std::string MoonTimeCell(char letter, int hour, int minute);
+
+}  // namespace reports::text

@@ -1,0 +1,158 @@
+// The rise/set report: a line a day for the shown month and the next, the Sun's dawn,
+// rise, transit, set and dusk (or its azimuths), the Moon's three events and, with
+// azimuths, its illuminated fraction (Part 5.2, rise/set report).
+
+#include <cmath>
+#include <string>
+
+#include "calendar/date_arithmetic.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/orbit_calls.h"
+#include "ephemeris/real6.h"
+#include "reports/report_text.h"
+#include "reports/year_reports.h"
+
+namespace reports {
+
+namespace {
+
+using text::Spaces;
+
+constexpr double kRadians = 3.14159265358979323846 / 180;
+
+// A clock time of a twilight column after its minutes are rounded: a rounded 60 carries
+// into the hour.
+struct RoundedClock {
+  int hour, minute;
+};
+RoundedClock Rounded(double hours) {
+  int hour = static_cast<int>(std::floor(hours));
+  int minute = static_cast<int>(std::lround((hours - hour) * 60));
+  if (minute == 60) {
+    minute = 0;
+    ++hour;
+  }
+  return {hour, minute};
+}
+
+// The twilight length in hours (step 3), 0 when the Sun does not reach the twilight's
+// depression that day.
+double TwilightHours(const orbit::RiseSetDay& sun, double latitude, int twilightType) {
+  const double zenith = twilightType == 1 ? 102 : twilightType == 2 ? 108 : 96;
+  const double phi = latitude * kRadians, delta = sun.declination * kRadians;
+  const double v = (std::cos(zenith * kRadians) - std::sin(delta) * std::sin(phi)) / (std::cos(delta) * std::cos(phi));
+  if (!(std::fabs(v) <= 1)) return 0;
+  const double h = std::acos(v) / kRadians;
+  return (h - sun.riseHourAngle) / 15 * 0.9973;
+}
+
+// The Sun's columns of a day (steps 3-6).
+std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilightType, bool azimuths) {
+  const bool noRiseOrSet = sun.status == 1;
+  const double length = noRiseOrSet ? 0 : TwilightHours(sun, latitude, twilightType);
+  std::string line;
+  if (!azimuths) {
+    // Dawn: shown when there is a twilight and it begins on this date.
+    const double dawn = sun.riseHour + sun.riseMinute / 60.0 - length;
+    const RoundedClock d = Rounded(dawn);
+    line += text::TwilightCell(length != 0 && sun.riseHour != 88 && dawn >= 0, d.hour, d.minute);
+  }
+  if (noRiseOrSet) {
+    if (azimuths) line += "N/A  ";
+    line += sun.alwaysAbove ? "   Above Horizon     " : "   Below Horizon     ";
+    if (azimuths) line += "N/A  ";
+  } else {
+    if (azimuths) line += text::RightAligned(static_cast<int>(std::lround(sun.riseAzimuth)), 3) + "  ";
+    line += text::SunTimeCell(sun.riseHour, sun.riseMinute) + "  ";
+    line += (sun.status == 2 ? Spaces(5) : text::SunTimeCell(sun.transitHour, sun.transitMinute)) + "  ";
+    line += text::SunTimeCell(sun.setHour, sun.setMinute) + "  ";
+    if (azimuths) line += text::RightAligned(static_cast<int>(std::lround(sun.setAzimuth)), 3) + "  ";
+  }
+  if (!azimuths) {
+    // Dusk: shown when there is a twilight and it ends, rounded, before midnight.
+    const RoundedClock d = Rounded(sun.setHour + sun.setMinute / 60.0 + length);
+    line += text::TwilightCell(length != 0 && sun.setHour != 88 && d.hour < 24, d.hour, d.minute);
+  }
+  return line;
+}
+
+// The Moon's columns of a day (step 7), in the order the events happen.
+std::string MoonColumns(const orbit::RiseSetDay& moon) {
+  if (moon.status == 1) return moon.alwaysAbove ? "* Constantly Above Horizon *" : "* Constantly Below Horizon *";
+  const bool setFirst = moon.status == 2 || moon.status == 4;
+  const std::string first = text::MoonTimeCell(setFirst ? 'S' : 'R', moon.riseHour, moon.riseMinute);
+  const std::string second = text::MoonTimeCell(setFirst ? 'R' : 'S', moon.setHour, moon.setMinute);
+  const bool noTransit = moon.transitHour == 88 || (moon.status == 2 && moon.setHour == 88);
+  const std::string transit = noTransit ? text::MoonTimeCell('T', 88, 88)
+                                        : text::MoonTimeCell('T', moon.transitHour, moon.transitMinute);
+  switch (moon.status) {
+    case 2: return first + "  " + second + "  " + transit;
+    case 3: return transit + "  " + first + "  " + second;
+    case 4: return transit + "  " + first + "  " + second;
+    default: return first + "  " + transit + "  " + second;
+  }
+}
+
+// The illuminated fraction at 0 h of the date, "  45%".
+std::string Illumination(const orbit::Api& api, int day, int month, int year) {
+  Real6 jd{}, fraction{};
+  api.GREGTOJUL(orbit::Real6FromDouble(day), month, year, &jd);
+  api.CALCMOONSFRACTION(jd, &fraction);
+  return " " + text::RightAligned(static_cast<int>(std::lround(orbit::Real6ToDouble(fraction) * 100)), 3) + "%";
+}
+
+}  // namespace
+
+void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, int year, const ReportOptions& options,
+                   LineSink& out) {
+  const calendar::Settings& s = *place.settings;
+  const dialogs::Location& location = *place.location;
+  const calendar::CalendarMode mode = calendar::ModeOf(s);
+  const int nextMonth = month == 12 ? 1 : month + 1, nextYear = month == 12 ? year + 1 : year;
+
+  // Header.
+  const std::string where = text::LocationText(place.cityName, location.LatitudeText, location.LongitudeText);
+  const int k = text::LengthToSecondBracket(where);
+  const std::string saving = text::DaylightSavingLine(s.DstMode, location.TimeZoneHours);
+  const std::string period = std::string(calendar::MonthName(month)) + " " + calendar::FourDigitYear(year) + ", " +
+                             calendar::MonthName(nextMonth) + " " + calendar::FourDigitYear(nextYear);
+  out.Line("");
+  out.Line("");
+  out.Line(Spaces(std::max(1, (71 - k) / 2 + (options.indent ? 3 : 0))) + where);
+  out.Line(Spaces(3 + ((options.indent ? 68 : 65) - text::CharacterCount(saving)) / 2) + saving);
+  out.Line(Spaces(3 + ((options.indent ? 72 : 68) - text::CharacterCount(period)) / 2) + period);
+  out.Line("");
+  out.Line(std::string(options.indent ? "   " : " ") +
+           (options.azimuths ? "Date    AzR\u00B0 Sunrise/Transit/Set  AzS\u00B0     Moonrise/Transit/Set      Lum"
+                             : "Date    Dawn   Sunrise/Transit/Set   Dusk      Moonrise/Transit/Set   "));
+  out.Line("");
+
+  // With the Julian calendar the table ends with the last Julian day: 2 September 1752,
+  // or 4 October 1582 for DstCountry 6.
+  const int lastYear = s.DstCountry == 6 ? 1582 : 1752, lastMonth = s.DstCountry == 6 ? 10 : 9,
+            lastDay = s.DstCountry == 6 ? 4 : 2;
+  const orbit::Place where_{location.Latitude, location.Longitude, location.TimeZoneHours};
+  const orbit::DstRules rules{s.DstCountry, s.DstNotAutomatic, s.DstMode};
+  const std::string indent = options.indent ? "  " : "";
+  bool ended = false;
+  for (int part = 0; part < 2 && !ended; ++part) {
+    const int m = part == 0 ? month : nextMonth, y = part == 0 ? year : nextYear;
+    const int jan1 = calendar::YearStartWeekday(y, mode);
+    const int first = calendar::MonthStartWeekday(m, y, jan1, mode);  // 0 = Monday
+    const int days = calendar::DaysInMonth(m, y, mode);
+    for (int day = 1; day <= days && !ended; ++day) {
+      std::string line = indent + calendar::WeekdayAbbrev((first + day) % 7) + " " + text::RightAligned(day, 2) + ":  ";
+      const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, day, m, y, where_, rules);
+      line += SunColumns(sun, location.Latitude, s.TwilightType, options.azimuths);
+      const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, day, m, y, where_, rules);
+      line += MoonColumns(moon);
+      if (options.azimuths) line += Illumination(api, day, m, y);
+      out.Line(line);
+      ended = s.JulianCalendar && y == lastYear && m == lastMonth && day == lastDay;
+    }
+    if (part == 0) out.Line(indent + std::string(options.azimuths ? 73 : 72, '-'));
+  }
+  out.Line("");
+}
+
+}  // namespace reports
