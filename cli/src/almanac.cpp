@@ -502,7 +502,7 @@ int Astro(const std::vector<std::string>& args, const Environment& env, std::ost
   return 0;
 }
 
-// The year reports of Part 5.2 as their lines, UTF-8, one a line.
+// The year reports as their lines, UTF-8, one a line.
 int Report(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   const Options o(args, 1, {"month", "city", "lat", "lon", "tz", "country", "dst", "twilight"},
                   {"indent", "azimuths", "clock24", "mdy", "approx", "sunday", "julian"});

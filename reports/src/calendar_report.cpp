@@ -1,5 +1,5 @@
 // The CAL report: the year's month pairs with their ISO week numbers, then the events
-// window's list in report form (Part 5.2, `CAL` report; Part 5.1, Algorithms 5).
+// window's list in report form (the `CAL` report; the events list's report form).
 
 #include <string>
 

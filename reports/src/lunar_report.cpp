@@ -1,5 +1,5 @@
-// The LUN report: the phase instants of the year by the Part's own lunation walk, in
-// local clock time (Part 5.2, `LUN` report).
+// The LUN report: the phase instants of the year by the report's own lunation walk, in
+// local clock time (the `LUN` report).
 
 #include <cmath>
 #include <cstdint>
@@ -25,7 +25,7 @@ struct Instant {
   int weekday;                   // 0 = Sunday .. 6 = Saturday
 };
 
-// Phase p of lunation n, by steps 2.3 of the Part: the library's dynamical-time instant
+// Phase p of lunation n, by the report's lunation steps: the library's dynamical-time instant
 // moved by the zone and ΔT, read as a date and hour, then daylight saving applied.
 Instant PhaseInstant(const orbit::Api& api, const calendar::Settings& s, int jan1Weekday, double zoneHours,
                      double deltaTHours, int32_t n, int p) {

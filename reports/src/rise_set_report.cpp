@@ -1,6 +1,6 @@
 // The rise/set report: a line a day for the shown month and the next, the Sun's dawn,
 // rise, transit, set and dusk (or its azimuths), the Moon's three events and, with
-// azimuths, its illuminated fraction (Part 5.2, rise/set report).
+// azimuths, its illuminated fraction (the rise/set report).
 
 #include <cmath>
 #include <string>

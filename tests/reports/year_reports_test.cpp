@@ -1,4 +1,4 @@
-// The three year reports of Part 5.2: their text pieces, their layout and the Part's
+// The three year reports: their text pieces, their layout and their
 // edge cases over both builds, the file form, the CLI command, and the golden files of
 // tests/data/reports (see its README for how each was checked).
 //
@@ -208,7 +208,7 @@ TEST_P(LunarReport, HeaderPhasesSeparatorsAndFooter) {
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "");
   EXPECT_EQ(lines[7], "") << "the first month's separator carries no dashes";
-  // The Part 1.3 worked month, in the report's form.
+  // The phases' reference month, in the report's form.
   EXPECT_EQ(lines[8], "     New Moon: Thu  6 Jan 2000 at 06:13 pm");
   EXPECT_EQ(lines[9], "First Quarter: Fri 14 Jan 2000 at 01:33 pm");
   EXPECT_EQ(lines[10], "    Full Moon: Fri 21 Jan 2000 at 04:40 am");

@@ -104,7 +104,7 @@ TEST_P(EventsList, EveryCodeFillsTwentyEightLinesInDateOrder) {
   }
 }
 
-// The Part's own rules where the calendar has not changed since, and the lines that
+// The list's own rules where the calendar has not changed since, and the lines that
 // depend on the weekday of Christmas and New Year.
 TEST_P(EventsList, ChristmasNewYearAndHemisphereRules) {
   struct Row {
@@ -165,7 +165,7 @@ TEST_P(EventsList, ChristmasNewYearAndHemisphereRules) {
   }
 }
 
-// Where the Part's rule is a fault that the day events mend, the list reads the same
+// Where the list's old rule is a fault that the day events mend, the list reads the same
 // mended rule: the day a line lands on is the day the events of a day name.
 TEST_P(EventsList, MendedRulesAgreeWithTheDayEvents) {
   struct Row {

@@ -1,5 +1,5 @@
 #pragma once
-// The text pieces the three year reports share (Part 5.2, "Text pieces used by several
+// The text pieces the three year reports share ("Text pieces used by several
 // reports") and the cells of the rise/set table. Each kind of time cell is written by
 // one function, so a change of how a cell reads is one change.
 

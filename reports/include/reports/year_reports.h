@@ -1,5 +1,5 @@
 #pragma once
-// The three year reports of Part 5.2 as plain code: the calendar of the year with its
+// The three year reports as plain code: the calendar of the year with its
 // events (CAL_yyyy.TXT), the Moon's phases of the year (LUN_yyyy.TXT) and the Sun and
 // Moon rise/transit/set table of the shown month and the next (MMM_yyyy.TXT). Each
 // generator writes its lines, in order, to a sink: the disk driver's file, a printed
@@ -54,7 +54,7 @@ struct ReportPlace {
 void CalendarReport(const orbit::Api& api, const ReportPlace& place, int year, const ReportOptions& options,
                     LineSink& out);
 
-// The LUN report: the header, every phase of the year in local clock time by the Part's
+// The LUN report: the header, every phase of the year in local clock time by the method's
 // lunation walk (a separator before each new month), the footer.
 void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, const ReportOptions& options,
                  LineSink& out);
