@@ -60,7 +60,7 @@ std::optional<dialogs::CityRecord> CityRecordOf(int region, int index, const dia
     const std::string path = folder + "/" + kUserCityFileName;
     const dialogs::UserCityFile file = dialogs::ReadUserCityFile(path);
     if (file.problem.empty()) return file.record;
-    if (problem != nullptr) *problem = "The file of your own city, " + path + ", " + file.problem + ".";
+    if (problem != nullptr) *problem = "The file of your own city, " + path + ", cannot be used: " + file.problem + ".";
     return std::nullopt;
   }
   if (const auto r = table.Record(region, index)) return r;
