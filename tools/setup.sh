@@ -10,6 +10,7 @@ packages=(
   fonts-liberation         # the serif and sans faces the drawings name
   tzdata                   # the zones the city table is checked against
   poppler-utils            # pdftotext and pdftoppm read the printouts back in the window tests
+  clang libclang-rt-14-dev # the fuzz targets (libFuzzer)
 )
 
 missing=()

@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/files.h"
 
@@ -55,7 +53,47 @@ std::string Padded(std::string_view text, size_t n) {
   return std::string(n - text.size(), '0') + std::string(text);
 }
 
+// A whole number field within [low, high]: empty or not a number fails.
+bool InRange(const std::string& text, int low, int high) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ') return false;
+  const int v = WholeNumber(text);
+  return v >= low && v <= high;
+}
+
 }  // namespace
+
+bool ZoneTextValid(const std::string& z) {
+  if (z.size() < 5) return false;
+  for (int i = 0; i < 5; ++i) {
+    const char c = z[i];
+    if (!(c == ' ' || c == '+' || c == '-' || c == '.' || std::isdigit(static_cast<unsigned char>(c)))) return false;
+  }
+  if ((z[0] != '+' && z[0] != '-') || !std::isdigit(static_cast<unsigned char>(z[1])) ||
+      !std::isdigit(static_cast<unsigned char>(z[2])) || z[3] != '.' || (z[4] != '0' && z[4] != '5'))
+    return false;
+  if (z[1] != '0' && z[1] != '1') return false;
+  if (z[1] == '1') {
+    if (z[0] == '+') return z[2] < '3' || (z[2] == '3' && z[4] == '0');  // up to plus 13.0
+    return z[2] <= '1';                                                   // down to minus 11.5
+  }
+  return true;
+}
+
+std::optional<CityEntryError> CheckCityEntry(const CityRecord& r) {
+  const CityEntryError checks[] = {
+      {r[0].empty() ? "You must give your city a name" : nullptr, 0},
+      {InRange(r[1], 0, 90) ? nullptr : "Latitude degrees must be between 0 and 90", 1},
+      {InRange(r[2], 0, 59) ? nullptr : "Latitude minutes must be between 0 and 59", 2},
+      {InRange(r[4], 0, 359) ? nullptr : "Longitude degrees must be between 0 and 359", 4},
+      {InRange(r[5], 0, 59) ? nullptr : "Longitude minutes must be between 0 and 59", 5},
+      {ZoneTextValid(r[7]) ? nullptr : "Invalid zone entered!", 7},
+  };
+  for (const CityEntryError& c : checks)
+    if (c.message != nullptr) return c;
+  return std::nullopt;
+}
 
 std::optional<CityTable::Found> CityTable::FindByName(std::string_view text, int* matches) const {
   const std::string wanted = Folded(Trimmed(text));
@@ -124,18 +162,41 @@ void ReadCityRecord(const CityRecord& r, Location& loc) {
   loc.DstCountry = static_cast<int>(NumericValue(r[6]));
 }
 
-UserCityFile ReadUserCityFile(const std::string& path) {
+UserCityFile ReadUserCityText(const std::string& text) {
   UserCityFile out;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return out;
   out.found = true;
-  std::string line;
   int n = 0;
-  while (n < 8 && std::getline(in, line)) {
+  for (size_t at = 0; n < 8 && at < text.size(); ++n) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.record[n++] = line.substr(0, 79);
+    out.record[n] = line.substr(0, 79);
+    at = end + 1;
   }
   out.complete = n == 8;
+  const auto damaged = [&out](const std::string& what, int field) {
+    out.problem = "it is damaged: " + what + " (line " + std::to_string(field + 1) + ")";
+  };
+  const std::string& pair = out.record[3];
+  if (!out.complete) {
+    out.problem = "it is damaged: it has " + std::to_string(n) + " of its 8 lines";
+  } else if (const auto error = CheckCityEntry(out.record)) {
+    damaged(error->message, error->field);
+  } else if (pair.size() != 2 || (pair[0] != 'N' && pair[0] != 'S') || (pair[1] != 'W' && pair[1] != 'E')) {
+    damaged("the hemispheres must be N or S, then W or E", 3);
+  } else if (const std::string& code = out.record[6];
+             code.empty() || code.find_first_not_of("0123456789") != std::string::npos || WholeNumber(code) > 27) {
+    damaged("the daylight-saving rules must be a number from 0 to 27", 6);
+  }
+  return out;
+}
+
+UserCityFile ReadUserCityFile(const std::string& path) {
+  const platform::SmallFile file = platform::ReadSmallFile(path);
+  if (file.state == platform::SmallFile::Read) return ReadUserCityText(file.text);
+  UserCityFile out;
+  out.problem = file.state == platform::SmallFile::Missing ? "it is missing" : "it cannot be read: " + file.reason;
   return out;
 }
 

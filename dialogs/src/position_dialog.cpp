@@ -11,20 +11,6 @@ namespace {
 
 constexpr int kRegionGroup = 1, kLatitudeGroup = 2, kLongitudeGroup = 3, kDstGroup = 4;
 
-bool AllDigits(const std::string& text) {
-  if (text.empty()) return false;
-  for (const char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ') return false;
-  return true;
-}
-
-// A whole number field within [low, high]: empty or not a number fails.
-bool InRange(const std::string& text, int low, int high) {
-  if (!AllDigits(text)) return false;
-  const int v = WholeNumber(text);
-  return v >= low && v <= high;
-}
-
 const Region* RegionOfButton(int buttonId) {
   for (const Region& r : kRegions)
     if (r.buttonId == buttonId) return &r;
@@ -72,23 +58,6 @@ const platform::DialogTemplate& EarthPositionTemplate() {
   return t;
 }
 
-bool ZoneTextValid(const std::string& z) {
-  if (z.size() < 5) return false;
-  for (int i = 0; i < 5; ++i) {
-    const char c = z[i];
-    if (!(c == ' ' || c == '+' || c == '-' || c == '.' || std::isdigit(static_cast<unsigned char>(c)))) return false;
-  }
-  if ((z[0] != '+' && z[0] != '-') || !std::isdigit(static_cast<unsigned char>(z[1])) ||
-      !std::isdigit(static_cast<unsigned char>(z[2])) || z[3] != '.' || (z[4] != '0' && z[4] != '5'))
-    return false;
-  if (z[1] != '0' && z[1] != '1') return false;
-  if (z[1] == '1') {
-    if (z[0] == '+') return z[2] < '3' || (z[2] == '3' && z[4] == '0');  // up to plus 13.0
-    return z[2] <= '1';                                                   // down to minus 11.5
-  }
-  return true;
-}
-
 PositionDialog::PositionDialog(const CityTable& table, Location& location, calendar::Settings& settings,
                                platform::DialogView& view, std::string userCityPath,
                                std::function<void()> chooseDstCountry)
@@ -124,7 +93,7 @@ void PositionDialog::DisableEntry() {
 bool PositionDialog::SetUp() {
   if (m_settings.CityRegion == kUserCityRegion && m_settings.UserCityStored) {
     const UserCityFile file = ReadUserCityFile(m_userCityPath);
-    if (!file.found) return false;
+    if (!file.problem.empty()) return false;
     m_view.Enable(kUse, false);
     m_view.SetListItems(kCityList, {});
     m_view.Enable(kCityList, false);
@@ -243,23 +212,17 @@ void PositionDialog::OnEdit() {
 
 void PositionDialog::OnUse() {
   const std::string name = m_view.Text(kName);
-  struct Check {
-    bool ok;
-    const char* message;
-    int focus;
-  };
-  const Check checks[] = {
-      {!name.empty(), "You must give your city a name", kName},
-      {InRange(m_view.Text(kLatDegrees), 0, 90), "Latitude degrees must be between 0 and 90", kLatDegrees},
-      {InRange(m_view.Text(kLatMinutes), 0, 59), "Latitude minutes must be between 0 and 59", kLatMinutes},
-      {InRange(m_view.Text(kLonDegrees), 0, 359), "Longitude degrees must be between 0 and 359", kLonDegrees},
-      {InRange(m_view.Text(kLonMinutes), 0, 59), "Longitude minutes must be between 0 and 59", kLonMinutes},
-      {ZoneTextValid(m_view.Text(kZone)), "Invalid zone entered!", kZone},
-  };
-  for (const Check& c : checks) {
-    if (c.ok) continue;
-    m_view.ShowError(c.message, "Input error");
-    m_view.Focus(c.focus);
+  CityRecord entered;
+  entered[0] = name;
+  entered[1] = m_view.Text(kLatDegrees);
+  entered[2] = m_view.Text(kLatMinutes);
+  entered[4] = m_view.Text(kLonDegrees);
+  entered[5] = m_view.Text(kLonMinutes);
+  entered[7] = m_view.Text(kZone);
+  if (const auto error = CheckCityEntry(entered)) {
+    static constexpr int kFocus[8] = {kName, kLatDegrees, kLatMinutes, kNorth, kLonDegrees, kLonMinutes, kZone, kZone};
+    m_view.ShowError(error->message, "Input error");
+    m_view.Focus(kFocus[error->field]);
     return;
   }
   m_settings.CityRegion = kUserCityRegion;

@@ -1,14 +1,81 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace platform {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is not a regular file";
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+    return false;
+  for (size_t i = base.size() + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+std::string TemporaryName(const std::string& target) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937 random{std::random_device{}()};
+  std::string name = target + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % 62];
+  return name;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Gives the flushed file descriptor a temporary name beside the target. An unnamed file
+// (O_TMPFILE) has a name only between this link and the rename, so a writer killed
+// while it writes or flushes leaves nothing behind.
+bool NameUnnamed(int fd, const std::string& target, std::string* temp) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = TemporaryName(target);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp->c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string ConfigDirectory() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -17,30 +84,106 @@ std::string ConfigDirectory() {
   return std::string(home != nullptr ? home : "") + "/.config/sorvanta";
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  const std::filesystem::path target(path);
-  std::error_code ec;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+SmallFile ReadSmallFile(const std::string& path, std::size_t limit) {
+  SmallFile out;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    *error = "cannot create a file beside " + path + ": " + std::strerror(errno);
-    return false;
+    const int openErrno = errno;
+    struct stat link {};
+    if (openErrno == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      out.state = SmallFile::Unreadable;
+      out.reason = "it is a link to " + ResolveLinks(path) + ", which does not exist";
+    } else if (openErrno != ENOENT) {
+      out.state = SmallFile::Unreadable;
+      out.reason = std::strerror(openErrno);
+    }
+    return out;
   }
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
+  out.state = SmallFile::Unreadable;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    out.reason = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    out.reason = KindOf(st.st_mode);
+  } else if (static_cast<std::size_t>(st.st_size) > limit) {
+    out.reason = "it is larger than " + std::to_string(limit / 1024) + " KiB";
+  } else {
+    // Read one byte past the bound: a file that grows while we read is refused too.
+    std::string text(limit + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        out.reason = std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    if (out.reason.empty() && got > limit) out.reason = "it is larger than " + std::to_string(limit / 1024) + " KiB";
+    if (out.reason.empty()) {
+      text.resize(got);
+      out.text = std::move(text);
+      out.state = SmallFile::Read;
+    }
   }
-  const bool ok = written == bytes.size() && fsync(fd) == 0;
-  const int savedErrno = errno;
   close(fd);
-  if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
-    *error = "cannot write " + path + ": " + std::strerror(ok ? errno : savedErrno);
-    unlink(temp.c_str());
+  return out;
+}
+
+std::string ResolveLinks(const std::string& path) {
+  std::string at = path;
+  for (int hop = 0; hop < 40; ++hop) {  // the kernel's own bound on a chain of links
+    char target[4096];
+    const ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
+    if (n < 0) return at;
+    target[n] = '\0';
+    at = target[0] == '/' ? std::string(target) : FolderOf(at) + "/" + target;
+  }
+  return at;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  const std::string target = ResolveLinks(path);
+  const std::string folder = FolderOf(target);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  struct stat st {};
+  if (lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    *error = "cannot write " + path + ": " + KindOf(st.st_mode);
     return false;
+  }
+  std::string temp;
+  bool named = false;
+  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // A file system without unnamed files: a named one, removed at the next start if we die.
+    temp = target + ".XXXXXX";
+    fd = mkstemp(temp.data());
+    named = true;
+  }
+  if (fd < 0) {
+    *error = "cannot create a file beside " + target + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  if (ok && !named) ok = named = NameUnnamed(fd, target, &temp);
+  int savedErrno = errno;
+  close(fd);
+  if (ok && rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    savedErrno = errno;
+  }
+  if (!ok) {
+    *error = "cannot write " + path + ": " + std::strerror(savedErrno);
+    if (named) unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    fsync(dir);
+    close(dir);
   }
   return true;
 }
@@ -57,6 +200,43 @@ std::optional<std::uintmax_t> FreeBytes(const std::string& path) {
   const std::filesystem::space_info space = std::filesystem::space(at, ec);
   if (ec) return std::nullopt;
   return space.available;
+}
+
+bool KeepBackup(const std::string& path, std::string* error) {
+  const std::string target = ResolveLinks(path);
+  struct stat st {};
+  if (lstat(target.c_str(), &st) != 0) {
+    if (lstat(path.c_str(), &st) != 0) return true;  // nothing at all
+  }
+  const bool regular = S_ISREG(st.st_mode);
+  const std::string from = regular ? target : path;  // a link to a device is moved, never its device
+  const std::string backup = from + ".bak";
+  if (unlink(backup.c_str()) != 0 && errno != ENOENT) {
+    *error = "cannot keep " + path + " as " + backup + ": " + std::strerror(errno);
+    return false;
+  }
+  if (regular && link(from.c_str(), backup.c_str()) == 0) return true;
+  if (rename(from.c_str(), backup.c_str()) == 0) return true;
+  *error = "cannot keep " + path + " as " + backup + ": " + std::strerror(errno);
+  return false;
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+  const std::string target = ResolveLinks(path);
+  const std::string folder = FolderOf(target), base = NameOf(target);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name, base)) continue;
+    const std::string full = folder + "/" + name;
+    struct stat st {};
+    if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && unlink(full.c_str()) == 0)
+      ++removed;
+  }
+  closedir(dir);
+  return removed;
 }
 
 }  // namespace platform

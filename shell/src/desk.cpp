@@ -32,8 +32,8 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
   m_firstRun = loaded.firstRun;
   m_savedEvents = SavedEventFlags::At(m_settings);
   m_startError = loaded.error;
-  if (loaded.unreadableLines > 0)
-    m_startWarning = "Some values of " + m_configDir + "/SORVANT4.INI could not be read; they take their defaults.";
+  m_startWarning = loaded.warning;
+  m_keepSettingsFirst = loaded.keepBeforeWrite;
   m_window = std::make_unique<MainWindow>(m_settings, m_host, m_clock, [this] { WriteSettings(); },
                                           FeaturesOfWindowTable());
   m_window->openWindow = [this](int handler) { OpenWindow(handler); };
@@ -91,11 +91,12 @@ void Desk::RunFirstRun() {
 void Desk::Paint(platform::Painter& painter) {
   const platform::LocalDateTime now = m_clock.Now();
   if (!m_locationLoaded) {
-    // The Location is read at the first paint; a missing user city file ends the program.
+    // The Location is read at the first paint; an own city's file that cannot be used
+    // sends the user to choose a city again.
     m_locationLoaded = true;
     m_location = LoadLocation(m_settings, m_cities, m_configDir);
     if (!m_location) {
-      m_host.Post([this] { UserCityFileMissing(); });
+      m_host.Post([this] { UserCityFileUnusable(); });
       return;
     }
     RecomputeSun();
@@ -347,8 +348,8 @@ void Desk::ShowRecentCities(int x, int y) {
   std::optional<dialogs::CityRecord> userCity;
   if (m_settings.UserCityStored) {
     const dialogs::UserCityFile file = dialogs::ReadUserCityFile(m_configDir + "/SORVANTA.ZON");
-    if (!file.found) {
-      UserCityFileMissing();
+    if (!file.problem.empty()) {
+      UserCityFileUnusable();
       return;
     }
     userCity = file.record;
@@ -438,11 +439,19 @@ void Desk::RefreshModeless() {
     if (ModelessWindow* window = Modeless(handler)) window->Refresh();
 }
 
-void Desk::UserCityFileMissing() {
+void Desk::UserCityFileUnusable() {
+  std::string problem = "The file of your own city cannot be used.";
+  CityRecordOf(dialogs::kUserCityRegion, -1, m_cities, m_configDir, &problem);
   if (m_settings.DialogSounds) m_host.Beep();
-  m_host.ShowMessage("File: SORVANTA.ZON missing! Please re-install Sorvanta", "Fatal Error", MessageIcon::Stop,
+  m_host.ShowMessage(problem + " Please choose your city again.", "City File", MessageIcon::Exclamation,
                      MessageButtons::Ok);
-  m_host.Quit(1);
+  // London, the default city, holds in memory until one is chosen; the files stay as they are.
+  m_settings.CityRegion = 2;
+  m_settings.CityIndex = 135;
+  m_location = LoadLocation(m_settings, m_cities, m_configDir);
+  RecomputeSun();
+  m_host.Invalidate();
+  OpenWindow(ids::kPositionOnEarth);
 }
 
 void Desk::UpdateMoonIcon() {
@@ -483,7 +492,7 @@ void Desk::RefreshButtons() {
 
 void Desk::WriteSettings() {
   std::string error;
-  if (!shell::WriteSettings(m_configDir, m_settings, &error))
+  if (!shell::WriteSettings(m_configDir, m_settings, &error, &m_keepSettingsFirst))
     m_host.ShowMessage(error, "Settings Error", MessageIcon::Stop, MessageButtons::Ok);
 }
 

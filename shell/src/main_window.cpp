@@ -380,7 +380,9 @@ void MainWindow::OnTimer() {
   const bool dayChanged = now.day != last.day || now.month != last.month || now.year != last.year;
   // Each change is judged against the last tick, so a late or doubled tick can neither
   // skip the hour's chime nor ring it twice.
-  const bool hourChanged = dayChanged || now.hour != last.hour;
+  // When the clocks go back, 01:59 is followed by 01:00: the same hour, struck again.
+  const bool hourAgain = now.hour == last.hour && last.minute == 59 && now.minute == 0;
+  const bool hourChanged = dayChanged || now.hour != last.hour || hourAgain;
   const bool minuteChanged = hourChanged || now.minute != last.minute;
   // While a day is held the work waits: the change is kept for the tick after the release.
   if (HeldDateActive) return;

@@ -42,7 +42,7 @@ void OpenPositionOnEarth(Desk& desk) {
     return result;
   });
   if (fatal) {
-    desk.UserCityFileMissing();
+    desk.UserCityFileUnusable();
     return;
   }
   if (!taken) return;

@@ -142,9 +142,10 @@ void RunReports(Desk& desk, const ReportsMaker& makeReports, const ReportFileByt
   if (!desk.Location()) return;
   const calendar::Settings& settings = desk.Settings();
   platform::WindowHost& host = desk.Host();
-  if (settings.CityIndex == -1 &&
-      !dialogs::ReadUserCityFile(desk.ConfigDir() + "/SORVANTA.ZON").found) {
-    desk.UserCityFileMissing();
+  // The reports name the own city from its file: one that cannot be used is told, and
+  // Position on Earth opens, as at start-up.
+  if (settings.CityIndex == -1 && !dialogs::ReadUserCityFile(desk.ConfigDir() + "/SORVANTA.ZON").problem.empty()) {
+    desk.UserCityFileUnusable();
     return;
   }
   auto dialog = desk.MakeDialog(ReportsTemplate());

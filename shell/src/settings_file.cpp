@@ -1,6 +1,5 @@
 #include "shell/settings_file.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
@@ -38,15 +37,15 @@ const Field kFields[] = {
 };
 static_assert(sizeof(kFields) / sizeof(kFields[0]) == 30, "lines 6-35");
 
-// A decimal integer at the start of a line (blanks first, optional sign); the rest of
-// the line is ignored. Nothing when there is no number or it does not fit.
+// A number line is a decimal integer with an optional sign and nothing else: "1e30" or
+// "12abc" would otherwise read as their first digits, with no sign of damage.
 bool ReadNumber(const std::string& line, long low, long high, long* out) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  const char* begin = line.c_str() + i;
-  char* end = nullptr;
-  const long v = std::strtol(begin, &end, 10);
-  if (end == begin || v < low || v > high) return false;
+  const size_t i = !line.empty() && (line[0] == '+' || line[0] == '-') ? 1 : 0;
+  if (i == line.size() || line.size() - i > 10) return false;  // more digits than any 32-bit value
+  for (size_t k = i; k < line.size(); ++k)
+    if (line[k] < '0' || line[k] > '9') return false;
+  const long v = std::strtol(line.c_str(), nullptr, 10);
+  if (v < low || v > high) return false;
   *out = v;
   return true;
 }

@@ -1,8 +1,5 @@
 #include "shell/start_up.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/files.h"
 #include "shell/settings_file.h"
 
@@ -11,22 +8,42 @@ namespace shell {
 LoadedSettings LoadOrCreateSettings(const std::string& folder) {
   LoadedSettings out;
   const std::string path = folder + "/" + kSettingsFileName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Only one instance runs, so no writer of ours is alive: what a killed one left goes.
+  platform::RemoveStaleTemporaries(path);
+  platform::RemoveStaleTemporaries(folder + "/" + kUserCityFileName);
+  const platform::SmallFile file = platform::ReadSmallFile(path);
+  if (file.state == platform::SmallFile::Missing) {
     out.firstRun = true;
-    if (!platform::WriteFileAtomically(path, SettingsFileText(out.settings), &out.error)) return out;
+    platform::WriteFileAtomically(path, SettingsFileText(out.settings), &out.error);
     return out;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const SettingsRead read = ReadSettingsText(text.str());
+  if (file.state == platform::SmallFile::Unreadable) {
+    // Never replaced unread: the user's settings may be behind a permission or a link.
+    out.keepBeforeWrite = true;
+    out.warning = "The settings file " + path + " cannot be read: " + file.reason +
+                  ". Sorvanta runs on its default settings and leaves the file as it is; when you change a "
+                  "setting, it is kept as " + kSettingsFileName + ".bak before the new one is written.";
+    return out;
+  }
+  const SettingsRead read = ReadSettingsText(file.text);
   out.settings = read.settings;
   out.unreadableLines = read.unreadableLines;
+  if (read.unreadableLines > 0) {
+    out.keepBeforeWrite = true;
+    out.warning = "Some values of " + path + " could not be read; they take their defaults. The file is kept as " +
+                  kSettingsFileName + ".bak when a setting is next saved.";
+  }
   return out;
 }
 
-bool WriteSettings(const std::string& folder, const calendar::Settings& settings, std::string* error) {
-  return platform::WriteFileAtomically(folder + "/" + kSettingsFileName, SettingsFileText(settings), error);
+bool WriteSettings(const std::string& folder, const calendar::Settings& settings, std::string* error,
+                   bool* keepFirst) {
+  const std::string path = folder + "/" + kSettingsFileName;
+  if (keepFirst != nullptr && *keepFirst) {
+    if (!platform::KeepBackup(path, error)) return false;
+    *keepFirst = false;
+  }
+  return platform::WriteFileAtomically(path, SettingsFileText(settings), error);
 }
 
 int ReformYear(const calendar::Settings& settings) { return settings.DstCountry == 6 ? 1582 : 1752; }
@@ -38,11 +55,13 @@ YearRange YearRangeOf(const calendar::Settings& settings) {
 }
 
 std::optional<dialogs::CityRecord> CityRecordOf(int region, int index, const dialogs::CityTable& table,
-                                                const std::string& folder) {
+                                                const std::string& folder, std::string* problem) {
   if (region == dialogs::kUserCityRegion) {
-    const dialogs::UserCityFile file = dialogs::ReadUserCityFile(folder + "/SORVANTA.ZON");
-    if (!file.found) return std::nullopt;
-    return file.record;
+    const std::string path = folder + "/" + kUserCityFileName;
+    const dialogs::UserCityFile file = dialogs::ReadUserCityFile(path);
+    if (file.problem.empty()) return file.record;
+    if (problem != nullptr) *problem = "The file of your own city, " + path + ", cannot be used: " + file.problem + ".";
+    return std::nullopt;
   }
   if (const auto r = table.Record(region, index)) return r;
   // A region or index outside the table (a damaged file): London, the default city.
@@ -50,8 +69,8 @@ std::optional<dialogs::CityRecord> CityRecordOf(int region, int index, const dia
 }
 
 std::optional<dialogs::Location> LoadLocation(const calendar::Settings& settings, const dialogs::CityTable& table,
-                                              const std::string& folder) {
-  const auto record = CityRecordOf(settings.CityRegion, settings.CityIndex, table, folder);
+                                              const std::string& folder, std::string* problem) {
+  const auto record = CityRecordOf(settings.CityRegion, settings.CityIndex, table, folder, problem);
   if (!record) return std::nullopt;
   dialogs::Location location;
   location.CityRegion = settings.CityRegion;

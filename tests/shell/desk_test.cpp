@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
@@ -403,3 +404,52 @@ TEST_F(DeskTest, AnExportThatCannotWriteSaysSo) {
 }
 
 }  // namespace
+
+// The own city's file damaged, missing or not a file: the user is told which and why and
+// chooses a city again in Position on Earth; the program goes on and leaves the file alone.
+TEST_F(DeskTest, AnUnusableOwnCityFileOpensPositionOnEarthInsteadOfEnding) {
+  struct Row {
+    const char* note;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* told;
+  };
+  const Row rows[] = {
+      {"empty", [](const std::filesystem::path& p) { std::ofstream(p) << ""; }, "it is damaged: it has 0 of its 8 lines"},
+      {"degrees of 99999",
+       [](const std::filesystem::path& p) { std::ofstream(p) << "Mine\r\n99999\r\n0\r\nNW\r\n0\r\n0\r\n0\r\n+00.0\r\n"; },
+       "Latitude degrees must be between 0 and 90 (line 2)"},
+      {"missing", [](const std::filesystem::path&) {}, "cannot be used: it is missing"},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "it is a folder"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    desk.reset();
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    calendar::Settings own;
+    own.CityRegion = dialogs::kUserCityRegion;
+    own.CityIndex = -1;
+    own.UserCityStored = true;
+    std::string error;
+    ASSERT_TRUE(shell::WriteSettings(m_dir.string(), own, &error)) << error;
+    const std::filesystem::path zon = m_dir / "SORVANTA.ZON";
+    row.make(zon);
+    const bool wasThere = std::filesystem::exists(std::filesystem::symlink_status(zon));
+    host.log.clear();
+    host.dialogScripts["EARTH_POSITION"] = [](ScriptedDialog& d) { d.Press(2); };  // Cancel
+    desk = std::make_unique<shell::Desk>(m_dir.string(), m_orbit->Api(), clock, host, resources::String);
+    platform::fake::RecordingPainter painter;
+    desk->Paint(painter);
+    host.RunPosted();
+    const std::string message = "message City File: The file of your own city, " + zon.string() + ", cannot be used: ";
+    const auto told = std::find_if(host.log.begin(), host.log.end(), [&](const std::string& line) {
+      return line.rfind(message, 0) == 0 && line.find(row.told) != std::string::npos;
+    });
+    EXPECT_NE(told, host.log.end()) << "said which and why";
+    EXPECT_TRUE(Logged(host, "dialog EARTH_POSITION")) << "the user chooses again";
+    EXPECT_FALSE(Logged(host, "quit 1")) << "the program goes on";
+    ASSERT_TRUE(desk->Location()) << "on the default city meanwhile";
+    EXPECT_EQ(desk->Location()->LatitudeText, "[51\u00B030'N]");
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(zon)), wasThere) << "the file is left alone";
+  }
+}

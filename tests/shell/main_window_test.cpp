@@ -172,6 +172,21 @@ TEST(MainWindowTimer, MinuteHourAndMidnightWorkOnce) {
   EXPECT_EQ(Count(rig.host.log, "no chime"), 1);
 }
 
+// When the clocks go back, 01:59:59 is followed by 01:00:00: that hour rings again, once.
+TEST(MainWindowTimer, TheHourTheClocksGoBackToRingsAgain) {
+  Rig rig;
+  const auto at = [&](int h, int m, int s) {
+    rig.clock.Set({2026, 10, 25, 6, h, m, s});
+    rig.window.OnTimer();
+  };
+  at(1, 0, 0);
+  at(1, 59, 59);
+  at(1, 0, 0);
+  at(1, 0, 1);
+  at(1, 30, 0);
+  EXPECT_EQ(Count(rig.host.log, "chime"), 2) << "01:00 summer time and 01:00 winter time";
+}
+
 TEST(MainWindowTimer, HeldDayPostponesTheWork) {
   Rig rig;
   int days = 0;

@@ -1,5 +1,5 @@
-// "Sorvanta Reports" through the recording host: its texts and options, Help, the fatal
-// missing city file, the printout handed to the printer, and the disk driver with its
+// "Sorvanta Reports" through the recording host: its texts and options, Help, a missing
+// own-city file, the printout handed to the printer, and the disk driver with its
 // space check, progress lines, Cancel and write failures.
 
 #include "shell/reports_dialog.h"
@@ -294,19 +294,25 @@ TEST_F(Reports, AWriteFailureIsToldAndTheOldFileKept) {
   host.log.clear();
   Run();
   EXPECT_TRUE(Logged(host, "message File Error: The report LUN_1998.TXT could not be written (cannot write " +
-                               (DataDir() / "LUN_1998.TXT").string() + ": Is a directory); the previous file is kept."))
+                               (DataDir() / "LUN_1998.TXT").string() + ": it is a folder, not a file); the previous file is kept."))
       << ::testing::PrintToString(host.log);
   EXPECT_EQ(ReadAll(DataDir() / "CAL_1998.TXT"), "\r\ncalendar indent az\r\n");
   EXPECT_EQ(FilesIn(DataDir()), (std::vector<std::string>{"CAL_1998.TXT", "LUN_1998.TXT"}));
   if (!readOnlyHolds) GTEST_SKIP() << "run as the super-user: the read-only folder case cannot be seen";
 }
 
-TEST_F(Reports, AMissingOwnCityFileIsFatal) {
+// A missing own-city file is told and Position on Earth opens (the program no longer ends
+// over a file the user made).
+TEST_F(Reports, AMissingOwnCityFileIsToldAndThePlaceAskedAgain) {
   desk->Settings().CityIndex = -1;
   Answer(nullptr);
   Run();
-  EXPECT_TRUE(Logged(host, "message Fatal Error: File: SORVANTA.ZON missing! Please re-install Sorvanta"));
-  EXPECT_EQ(host.quitStatus, 1);
+  const bool told = std::any_of(host.log.begin(), host.log.end(), [](const std::string& line) {
+    return line.rfind("message City File: ", 0) == 0 && line.find("SORVANTA.ZON") != std::string::npos;
+  });
+  EXPECT_TRUE(told) << ::testing::PrintToString(host.log);
+  EXPECT_TRUE(Logged(host, "dialog EARTH_POSITION"));
+  EXPECT_FALSE(host.quitStatus.has_value());
   EXPECT_FALSE(Logged(host, "dialog REPORTS"));
 }
 

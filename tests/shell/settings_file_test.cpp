@@ -76,14 +76,14 @@ TEST(SettingsFile, DamagedAndTruncatedFiles) {
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   lines[8] = "Y\r";
   lines[19] = "x\r";
-  lines[32] = "   7 trailing words\r";  // CityRegion: leading blanks and the rest skipped
+  lines[32] = "   7 trailing words\r";  // CityRegion: not a number line, so damaged
   std::string damaged;
   for (const std::string& l : lines) damaged += l + "\n";
   const shell::SettingsRead read = shell::ReadSettingsText(damaged);
   EXPECT_FALSE(read.settings.HourlyChime);
   EXPECT_EQ(read.settings.DstCountry, 0) << "an unreadable number keeps its default";
-  EXPECT_EQ(read.settings.CityRegion, 7);
-  EXPECT_EQ(read.unreadableLines, 1);
+  EXPECT_EQ(read.settings.CityRegion, 2) << "blanks and words around a number make the line damaged";
+  EXPECT_EQ(read.unreadableLines, 2);
 
   // Cut after line 12: the flags after it read as off, the numbers keep their defaults.
   size_t end = 0;

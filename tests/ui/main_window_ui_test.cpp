@@ -594,9 +594,8 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
 namespace {
 
 TEST(SingleInstanceUi, ASecondStartRaisesTheFirst) {
-  platform::qt::SingleInstance first;
-  platform::qt::SingleInstance probe;
-  if (probe.AnotherIsRunning()) GTEST_SKIP() << "a real Sorvanta of this user is running";
+  platform::qt::SingleInstance first;  // the start that takes the lock listens
+  if (first.AnotherIsRunning()) GTEST_SKIP() << "a real Sorvanta of this user is running";
   int raised = 0;
   first.Listen([&raised] { ++raised; });
   platform::qt::SingleInstance second;

@@ -69,14 +69,33 @@ int WholeNumber(std::string_view text);
 // The numeric value of a zone or code text with blanks around it; anything else counts 0.
 double NumericValue(std::string_view text);
 
+// The zone check of Use: sign, two digits, point, 0 or 5, from minus 11.5 to plus 13.0.
+bool ZoneTextValid(const std::string& text);
+
+// The checks of the Position on Earth dialog's Use, in its order, over a record's fields
+// (name, degrees and minutes of both, the zone): the first that fails, with the record
+// field it concerns (0-7), or nothing when all pass.
+struct CityEntryError {
+  const char* message;
+  int field;
+};
+std::optional<CityEntryError> CheckCityEntry(const CityRecord& record);
+
 // SORVANTA.ZON: eight lines, CR LF. Readers accept LF and take at most 79 characters of
 // a line. A file with fewer lines reads the missing fields as empty.
 struct UserCityFile {
   bool found = false;     // the file exists and could be read
   bool complete = false;  // it held all eight lines
   CityRecord record;
+  // Why the file cannot be used as the current city, "" when it can: missing, not
+  // readable (the system's reason), or damaged (the first field that fails the dialog's
+  // checks, a hemisphere pair other than N/S then W/E, a code that is no rule set).
+  std::string problem;
 };
+// Reads only a regular file of sane size (see platform::ReadSmallFile).
 UserCityFile ReadUserCityFile(const std::string& path);
+// The record and its damage from the file's text (found is set).
+UserCityFile ReadUserCityText(const std::string& text);
 // The eight lines, CR LF, replacing the file atomically. False with *error on failure.
 bool WriteUserCityFile(const std::string& path, const CityRecord& record, std::string* error);
 // The file's text for a record (what WriteUserCityFile stores).

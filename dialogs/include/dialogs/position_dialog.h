@@ -22,9 +22,6 @@ inline constexpr int kCityList = 104, kLatDegrees = 5001, kLatMinutes = 5002, kN
 // The template "EARTH_POSITION".
 const platform::DialogTemplate& EarthPositionTemplate();
 
-// The zone check of Use: sign, two digits, point, 0 or 5, from minus 11.5 to plus 13.0.
-bool ZoneTextValid(const std::string& text);
-
 class PositionDialog {
  public:
   // location and settings are changed as the user goes (the caller keeps a snapshot);
@@ -33,7 +30,7 @@ class PositionDialog {
                  platform::DialogView& view, std::string userCityPath,
                  std::function<void()> chooseDstCountry);
 
-  // False when the stored user city's file is missing (the program must end).
+  // False when the stored user city's file cannot be used (missing, unreadable, damaged).
   bool SetUp();
   // A control's notification: region buttons, the list, Other, Edit, Use, OK, Cancel.
   void OnControl(int id);

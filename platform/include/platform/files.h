@@ -1,9 +1,10 @@
 #pragma once
-// Files the program owns: where they live, and replacing them without ever leaving a
-// torn file behind.
+// Files the program owns: where they live, reading them without being hung or flooded
+// by an odd file in their place, and replacing them without ever leaving a torn file.
 
 #include <cstdint>
 #include <optional>
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -12,12 +13,42 @@ namespace platform {
 // ~/.config/sorvanta (the same folder Qt's application configuration location names).
 std::string ConfigDirectory();
 
-// Writes the bytes to a temporary file beside path, flushes it to disk and renames it
-// over path: a crash leaves the old file or the new one. Creates missing folders.
+// Our own files are a few hundred bytes; anything above this bound is not one of them.
+inline constexpr std::size_t kSmallFileLimit = 64 * 1024;
+
+struct SmallFile {
+  enum State { Read, Missing, Unreadable } state = Missing;
+  std::string text;    // the bytes, when Read
+  std::string reason;  // why it was not read, in the user's words ("Permission denied")
+};
+// Reads a regular file of at most limit bytes. Opens without blocking (a named pipe in
+// its place must not hang the start) and checks the kind of file after opening. A
+// folder, pipe, device, a link to nowhere or a file above the limit is Unreadable with
+// its reason; Missing only when nothing at all is at the path.
+SmallFile ReadSmallFile(const std::string& path, std::size_t limit = kSmallFileLimit);
+
+// The file a path ends at once its symbolic links are followed (the path itself when it
+// is no link). The last link's target need not exist.
+std::string ResolveLinks(const std::string& path);
+
+// Writes the bytes to an unnamed temporary file in the target's folder, flushes it to
+// disk and puts it in place of the target in one rename: a crash leaves the old file or
+// the new one. A symbolic link is kept and its target replaced. Refuses to write over
+// anything but a regular file. Creates missing folders.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
 
 // The bytes free to the user on the disk that holds path, or of the nearest folder above
 // it that exists (path need not exist yet); nothing when even that cannot be asked.
 std::optional<std::uintmax_t> FreeBytes(const std::string& path);
+
+// Keeps what is at path as "<file>.bak" before a rewrite replaces it: a regular file (or
+// a link's regular target) by a second name for the same bytes, anything else (a folder,
+// a pipe, a link to a device) by moving it aside. True when there is nothing to keep.
+bool KeepBackup(const std::string& path, std::string* error);
+
+// Removes the temporary files a killed writer of path may have left: exactly the names
+// "<file>.XXXXXX" (six letters or digits) beside the link's target, regular files of
+// this user only. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace platform

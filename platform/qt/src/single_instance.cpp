@@ -2,36 +2,41 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QString>
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace platform::qt {
-namespace {
-
-QString SocketName() { return QStringLiteral("sorvanta-%1").arg(getuid()); }
-
-}  // namespace
 
 SingleInstance::SingleInstance() = default;
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::AnotherIsRunning() {
-  QLocalSocket socket;
-  socket.connectToServer(SocketName());
-  if (!socket.waitForConnected(500)) return false;
-  socket.write("raise\n");
-  socket.waitForBytesWritten(500);
+  std::string error;
+  const std::string folder = platform::InstanceFolder(&error);
+  if (folder.empty()) return false;
+  m_lock = platform::InstanceLock::TryTake(folder);
+  if (m_lock) return false;
+  // The holder of the lock may not listen yet when both started together: knock a while.
+  // Either way it runs, so this start ends.
+  const std::string socket = platform::InstanceSocketPath(folder);
+  for (int attempt = 0; attempt < 60; ++attempt) {
+    if (platform::KnockOn(socket) != platform::Knock::NoAnswer) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   return true;
 }
 
 void SingleInstance::Listen(std::function<void()> raise) {
+  if (!m_lock) return;
+  const int fd = m_lock->Listen();
+  if (fd < 0) return;
   m_server = std::make_unique<QLocalServer>();
-  m_server->setSocketOptions(QLocalServer::UserAccessOption);  // only this user may knock
-  if (!m_server->listen(SocketName())) {
-    // A socket left by a crashed instance: nobody answered it above, so take it over.
-    QLocalServer::removeServer(SocketName());
-    m_server->listen(SocketName());
+  if (!m_server->listen(fd)) {
+    ::close(fd);
+    return;
   }
   QObject::connect(m_server.get(), &QLocalServer::newConnection, [this, raise] {
     while (QLocalSocket* s = m_server->nextPendingConnection()) {

@@ -118,8 +118,9 @@ class Desk {
   void ApplyYearRange();
   void GoToMonth(int month, int year);
   void RefreshModeless();  // the pop-up windows follow the month, the place and the rules
-  // The missing user city file's message; the program then ends.
-  void UserCityFileMissing();
+  // The own city's file is missing, unreadable or damaged: says which and why, then opens
+  // Position on Earth on the default city so that the user can choose again.
+  void UserCityFileUnusable();
 
   // The modeless pop-ups by handler: at most one each.
   ModelessWindow* Modeless(int handler);
@@ -142,6 +143,7 @@ class Desk {
   calendar::Settings m_settings;
   bool m_firstRun = false;
   std::string m_startError, m_startWarning;
+  bool m_keepSettingsFirst = false;  // the settings file on disk was not wholly read: keep it before a rewrite
   dialogs::CityTable::StringSource m_strings;
   dialogs::Toolbar m_toolbar;
   std::unique_ptr<MainWindow> m_window;

@@ -1,9 +1,11 @@
 #pragma once
-// One Sorvanta per user: the first start listens on a local socket; a second start
-// asks the first to show itself and then ends.
+// One Sorvanta per user: the first start takes a lock and listens on a local socket in
+// the user's own runtime folder; a later start asks the first to show itself and ends.
 
 #include <functional>
 #include <memory>
+
+#include "platform/instance_lock.h"
 
 class QLocalServer;
 
@@ -13,12 +15,14 @@ class SingleInstance {
  public:
   SingleInstance();
   ~SingleInstance();
-  // True when another instance answered (it was asked to raise itself).
+  // True when another instance holds the lock (it was asked to raise itself). False when
+  // this start is the first, or no private folder could be had (then it runs unguarded).
   bool AnotherIsRunning();
   // Start listening; raise is called when a later start knocks.
   void Listen(std::function<void()> raise);
 
  private:
+  std::unique_ptr<platform::InstanceLock> m_lock;
   std::unique_ptr<QLocalServer> m_server;
 };
 

@@ -1,0 +1,107 @@
+#include "platform/instance_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// A folder only this user may enter: ours, not a link, no rights for group or others.
+bool Private(const std::string& folder) {
+  struct stat st {};
+  return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+bool AddressOf(const std::string& path, sockaddr_un* address) {
+  *address = {};
+  address->sun_family = AF_UNIX;
+  if (path.size() >= sizeof address->sun_path) return false;
+  std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
+  return true;
+}
+
+}  // namespace
+
+std::string InstanceFolder(std::string* error) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/' && Private(runtime)) return runtime;
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string folder =
+      std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/sorvanta-" + std::to_string(getuid());
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    *error = "cannot make " + folder + ": " + std::strerror(errno);
+    return "";
+  }
+  if (!Private(folder)) {
+    *error = folder + " is not a private folder of this user";
+    return "";
+  }
+  return folder;
+}
+
+std::string InstanceSocketPath(const std::string& folder) { return folder + "/sorvanta.socket"; }
+
+std::unique_ptr<InstanceLock> InstanceLock::TryTake(const std::string& folder) {
+  const std::string path = folder + "/sorvanta.lock";
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return nullptr;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<InstanceLock>(new InstanceLock(fd, InstanceSocketPath(folder)));
+}
+
+InstanceLock::~InstanceLock() { close(m_fd); }
+
+int InstanceLock::Listen() const {
+  sockaddr_un address;
+  if (!AddressOf(m_socketPath, &address)) return -1;
+  unlink(m_socketPath.c_str());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  const mode_t mask = umask(077);  // only this user may knock
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  umask(mask);
+  if (!bound || listen(fd, 8) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+Knock KnockOn(const std::string& socketPath) {
+  struct stat st {};
+  if (lstat(socketPath.c_str(), &st) != 0) return Knock::NoAnswer;
+  if (!S_ISSOCK(st.st_mode) || st.st_uid != getuid()) return Knock::Foreign;
+  sockaddr_un address;
+  if (!AddressOf(socketPath, &address)) return Knock::NoAnswer;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return Knock::NoAnswer;
+  Knock result = Knock::NoAnswer;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    // The listener itself must be this user's too, not only the name in the folder.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
+      result = Knock::Foreign;
+    } else {
+      static const char kRaise[] = "raise\n";
+      if (send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRaise - 1))
+        result = Knock::Answered;
+    }
+  }
+  close(fd);
+  return result;
+}
+
+}  // namespace platform
