@@ -3,6 +3,7 @@
 // paint through the platform Painter, and the services of WindowHost. Only this folder
 // and the program's main include Qt.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/menu.h"
 #include "platform/painter.h"
 #include "platform/progress.h"
+#include "platform/qt/help_window.h"
 #include "platform/window_host.h"
 
 class QTimer;
@@ -109,6 +111,8 @@ class Frame : public QWidget, public WindowHost {
   std::string DocumentsFolder() const override;
   Progress& ProgressWindow() override;
   MachineFacts CollectMachineFacts() const override;
+  // The help viewer, once a topic was asked for (null before).
+  HelpWindow* HelpViewer() const { return m_help; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -128,6 +132,7 @@ class Frame : public QWidget, public WindowHost {
   std::unique_ptr<Sound> m_sound;
   std::unique_ptr<Progress> m_progress;
   bool m_topmost = false;
+  QPointer<HelpWindow> m_help;
 };
 
 // The progress window of long runs ("Reports Status"), modeless, kept between runs.
