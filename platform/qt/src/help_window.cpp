@@ -134,7 +134,12 @@ void HelpWindow::Search(const QString& words) {
     item->setData(Qt::UserRole, hit.file);
   }
   if (hits.empty()) new QListWidgetItem(QStringLiteral("(no page holds \"%1\")").arg(words.trimmed()), m_results);
-  m_results->setVisible(!words.trimmed().isEmpty());
+  const bool show = !words.trimmed().isEmpty();
+  if (show && !m_results->isVisible()) {
+    m_results->show();
+    if (auto* splitter = qobject_cast<QSplitter*>(m_results->parentWidget())) splitter->setSizes({180, width() - 180});
+  }
+  if (!show) m_results->hide();
   if (!hits.empty()) {
     m_results->setCurrentRow(0);
     Open(hits.front().file, words.split(' ', Qt::SkipEmptyParts).value(0));
