@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
   fonts-liberation         # the serif and sans faces the drawings name
   tzdata                   # the zones the city table is checked against
+  dpkg-dev desktop-file-utils appstream lintian man-db   # the package and its checks
 )
 
 missing=()
