@@ -949,10 +949,13 @@ def main():
         write_png_palette(os.path.join(bitmaps, f"toolbar_{number}.png"), draw())
     write_png_palette(os.path.join(bitmaps, "graying.png"), draw_graying())
     write_png_rgba(os.path.join(bitmaps, "clock2.png"), draw_clock())
+    # The smooth pictures at 1x and, for screens of twice the density, at 2x (name@2x.png).
     for name, lit in PHASES.items():
         write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(phase_layers(lit), 19, 8))
-    write_png_rgba(os.path.join(bitmaps, "sun_1444.png"), render(sun_layers(), 40, 6))
-    write_png_rgba(os.path.join(bitmaps, "moon_1555.png"), render(moon_layers(), 40, 6))
+        write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(phase_layers(lit), 38, 5))
+    for name, layers in (("sun_1444", sun_layers()), ("moon_1555", moon_layers())):
+        write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(layers, 40, 6))
+        write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(layers, 80, 4))
 
     layers = icon_layers()
     write_png_rgba(os.path.join(RES, "icons", "sorvanta.png"), render(layers, 32, 8))

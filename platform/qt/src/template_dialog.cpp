@@ -118,7 +118,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         break;
       case ControlKind::Picture: {
         auto* picture = new QLabel(this);
-        picture->setPixmap(QPixmap(QString::fromStdString(DataDirectory() + "/bitmaps/" + c.text + ".png")));
+        picture->setPixmap(QPixmap::fromImage(LoadPicture(c.text, qApp->devicePixelRatio())));
         picture->setAlignment(Qt::AlignCenter);
         picture->setFrameShape(QFrame::StyledPanel);
         w = picture;

@@ -3,6 +3,7 @@
 // paint through the platform Painter, and the services of WindowHost. Only this folder
 // and the program's main include Qt.
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -142,7 +143,12 @@ std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent);
 // Places a window in the middle of its screen without changing its size or stacking.
 void CenterOnScreen(QWidget* window);
 
-// Draws through QPainter; bitmaps come from DataDirectory()/bitmaps/<name>.png.
+// A picture of DataDirectory()/bitmaps: <name>@2x.png, at a device pixel ratio of 2,
+// when the device's ratio is above 1.25 and the file exists (Qt's @2x convention);
+// <name>.png otherwise.
+QImage LoadPicture(const std::string& name, qreal ratio);
+
+// Draws through QPainter; bitmaps come from LoadPicture() at the device's pixel ratio.
 std::unique_ptr<Painter> MakePainter(class QPainter& painter);
 
 }  // namespace platform::qt
