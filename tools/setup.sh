@@ -11,6 +11,7 @@ packages=(
   tzdata                   # the zones the city table is checked against
   poppler-utils            # pdftotext and pdftoppm read the printouts back in the window tests
   clang libclang-rt-14-dev # the fuzz targets (libFuzzer)
+  dpkg-dev desktop-file-utils appstream lintian man-db   # the package and its checks
 )
 
 missing=()

@@ -606,12 +606,18 @@ def render(layers, size, samples):
     return c
 
 
+# The icon's geometry, shared by the pixel renderer and the SVG writer.
+ICON_OUTLINE = (0x3A, 0x2E, 0x28, 255)
+ICON_MOON_A, ICON_MOON_B = (34, 43.5, 14), (41.5, 38, 12.2)
+ICON_RINGS = (20, 44)
+
+
 def icon_layers():
-    outline = (0x3A, 0x2E, 0x28, 255)
+    outline = ICON_OUTLINE
     page = in_round_rect(6, 10, 58, 60, 7)
     page_line = in_round_rect(4.5, 8.5, 59.5, 61.5, 8.5)
     header = both(in_round_rect(6, 10, 58, 60, 7), lambda x, y: y < 25)
-    moon_a, moon_b = (34, 43.5, 14), (41.5, 38, 12.2)
+    moon_a, moon_b = ICON_MOON_A, ICON_MOON_B
     moon = but_not(in_circle(*moon_a), in_circle(*moon_b))
     moon_line = but_not(in_circle(moon_a[0], moon_a[1], moon_a[2] + 1.6),
                         in_circle(moon_b[0], moon_b[1], moon_b[2] - 1.6))
@@ -627,11 +633,59 @@ def icon_layers():
         (but_not(moon, in_circle(moon_a[0] - 1.8, moon_a[1] + 1.8, moon_a[2] - 2.0)),
          (0xF0, 0xA8, 0x10, 255)),                                     # shaded limb
     ]
-    for rx in (20, 44):                                                # binder rings
+    for rx in ICON_RINGS:                                              # binder rings
         layers.append((in_round_rect(rx - 3.5, 2, rx + 3.5, 18, 3.5), outline))
         layers.append((in_round_rect(rx - 1.8, 3.7, rx + 1.8, 16.3, 1.8), (0xD8, 0xD8, 0xDC, 255)))
         layers.append((in_round_rect(rx - 1.8, 3.7, rx - 0.2, 16.3, 0.8), (0xFF, 0xFF, 0xFF, 255)))
     return layers
+
+
+def icon_svg():
+    """The icon as SVG on its 64-unit square: the same shapes as icon_layers()."""
+    def colour(c):
+        return f"#{c[0]:02x}{c[1]:02x}{c[2]:02x}"
+
+    def rrect(x0, y0, x1, y1, r, fill, extra=""):
+        return (f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{r:g}" '
+                f'fill="{fill}"{extra}/>')
+
+    (ax, ay, ar), (bx, by, br) = ICON_MOON_A, ICON_MOON_B
+    line = colour(ICON_OUTLINE)
+    parts = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">',
+        '<defs>',
+        '<clipPath id="page">' + rrect(6, 10, 58, 60, 7, "#000") + '</clipPath>',
+        f'<mask id="moon"><rect width="64" height="64" fill="#fff"/>'
+        f'<circle cx="{bx:g}" cy="{by:g}" r="{br:g}" fill="#000"/></mask>',
+        f'<mask id="moonline"><rect width="64" height="64" fill="#fff"/>'
+        f'<circle cx="{bx:g}" cy="{by:g}" r="{br - 1.6:g}" fill="#000"/></mask>',
+        f'<mask id="limb"><rect width="64" height="64" fill="#fff"/>'
+        f'<circle cx="{ax - 1.8:g}" cy="{ay + 1.8:g}" r="{ar - 2.0:g}" fill="#000"/></mask>',
+        '</defs>',
+        rrect(7.5, 12, 61.5, 63.5, 8, "#000", ' fill-opacity="0.275"'),
+        rrect(4.5, 8.5, 59.5, 61.5, 8.5, line),
+        rrect(6, 10, 58, 60, 7, "#fffdf6"),
+        '<g clip-path="url(#page)">',
+        '<rect x="0" y="0" width="64" height="25" fill="#d93a30"/>',
+        '<rect x="0" y="22" width="64" height="3" fill="#a82420"/>',
+        f'<rect x="0" y="25" width="64" height="1.4" fill="{line}"/>',
+        '</g>',
+        f'<circle cx="{ax:g}" cy="{ay:g}" r="{ar + 1.6:g}" fill="#9a6a00" mask="url(#moonline)"/>',
+        '<g mask="url(#moon)">',
+        f'<circle cx="{ax:g}" cy="{ay:g}" r="{ar:g}" fill="#ffc82a"/>',
+        f'<circle cx="{ax:g}" cy="{ay:g}" r="{ar:g}" fill="#f0a810" mask="url(#limb)"/>',
+        '</g>',
+    ]
+    for rx in ICON_RINGS:
+        parts.append(rrect(rx - 3.5, 2, rx + 3.5, 18, 3.5, line))
+        parts.append(rrect(rx - 1.8, 3.7, rx + 1.8, 16.3, 1.8, "#d8d8dc"))
+        parts.append(rrect(rx - 1.8, 3.7, rx - 0.2, 16.3, 0.8, "#ffffff"))
+    parts.append('</svg>')
+    return ("\n".join(parts) + "\n").encode()
+
+
+# The icon in the desktop's icon theme: pixel sizes and the samples per pixel side.
+THEME_ICON_SIZES = {16: 8, 22: 6, 24: 6, 32: 6, 48: 5, 64: 4, 128: 3, 256: 2}
 
 
 # The larger maria as seen from the northern hemisphere, north up, on the unit disc
@@ -895,14 +949,22 @@ def main():
         write_png_palette(os.path.join(bitmaps, f"toolbar_{number}.png"), draw())
     write_png_palette(os.path.join(bitmaps, "graying.png"), draw_graying())
     write_png_rgba(os.path.join(bitmaps, "clock2.png"), draw_clock())
+    # The smooth pictures at 1x and, for screens of twice the density, at 2x (name@2x.png).
     for name, lit in PHASES.items():
         write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(phase_layers(lit), 19, 8))
-    write_png_rgba(os.path.join(bitmaps, "sun_1444.png"), render(sun_layers(), 40, 6))
-    write_png_rgba(os.path.join(bitmaps, "moon_1555.png"), render(moon_layers(), 40, 6))
+        write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(phase_layers(lit), 38, 5))
+    for name, layers in (("sun_1444", sun_layers()), ("moon_1555", moon_layers())):
+        write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(layers, 40, 6))
+        write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(layers, 80, 4))
 
     layers = icon_layers()
     write_png_rgba(os.path.join(RES, "icons", "sorvanta.png"), render(layers, 32, 8))
     write_png_rgba(os.path.join(RES, "icons", "sorvanta-64.png"), render(layers, 64, 5))
+    theme = os.path.join(RES, "icons", "hicolor")
+    for size, samples in THEME_ICON_SIZES.items():
+        write_png_rgba(os.path.join(theme, f"{size}x{size}", "apps", "org.sorvanta.Sorvanta.png"),
+                       render(layers, size, samples))
+    _write(os.path.join(theme, "scalable", "apps", "org.sorvanta.Sorvanta.svg"), icon_svg())
 
     lines = []
     for name, draw in CURSORS.items():

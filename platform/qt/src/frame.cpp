@@ -35,6 +35,7 @@
 #include "platform/popup_window.h"
 #include "platform/printing.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
@@ -459,27 +460,12 @@ bool Frame::PlayChime() {
 }
 
 void Frame::ShowHelpTopic(int topic) {
-  auto* dialog = new QDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle("Sorvanta Help");
-  auto* layout = new QVBoxLayout(dialog);
-  auto* browser = new QTextBrowser(dialog);
-  const QString page = QString::fromStdString(DataDirectory() + "/help/" +
-                                              (topic == 0 ? std::string("contents") : std::to_string(topic)) + ".html");
-  if (QFile::exists(page)) {
-    browser->setSource(QUrl::fromLocalFile(page));
-  } else {
-    browser->setHtml(topic == 0 ? QStringLiteral("<h3>Sorvanta Help</h3><p>The help pages are still being written.</p>")
-                                : QStringLiteral("<h3>Sorvanta Help</h3><p>Help topic %1 was asked for; its page is "
-                                                 "still being written.</p>")
-                                      .arg(topic));
-  }
-  layout->addWidget(browser);
-  auto* close = new QPushButton("Close", dialog);
-  connect(close, &QPushButton::clicked, dialog, &QDialog::close);
-  layout->addWidget(close);
-  dialog->resize(420, 320);
-  dialog->show();
+  if (!m_help) m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), this);
+  m_help->ShowTopic(topic);
+  if (m_help->isMinimized()) m_help->showNormal();
+  m_help->show();
+  m_help->raise();
+  m_help->activateWindow();
 }
 
 bool Frame::StartProgram(const std::string& program, const std::vector<std::string>& arguments, ShowState) {

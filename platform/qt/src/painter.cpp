@@ -10,6 +10,21 @@
 #include "platform/qt/frame.h"
 
 namespace platform::qt {
+QImage LoadPicture(const std::string& name, qreal ratio) {
+  // A bare name is one of the bitmaps; one with a folder ("icons/sorvanta-64") any picture
+  // of the data folder.
+  const bool inFolder = name.find('/') != std::string::npos;
+  const QString base = QString::fromStdString(DataDirectory() + (inFolder ? "/" : "/bitmaps/") + name);
+  QImage image;
+  if (ratio > 1.25 && image.load(base + "@2x.png")) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2);
+    return image;
+  }
+  image.load(base + ".png");
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 namespace {
 
 QColor ToQt(Color c) { return QColor(c.r, c.g, c.b); }
@@ -21,19 +36,18 @@ QString FamilyOf(const std::string& face) {
   return QString::fromStdString(face);
 }
 
-const QImage& Picture(const std::string& name) {
-  static std::map<std::string, QImage> cache;
-  auto it = cache.find(name);
-  if (it == cache.end()) {
-    QImage image(QString::fromStdString(DataDirectory() + "/bitmaps/" + name + ".png"));
-    it = cache.emplace(name, image.convertToFormat(QImage::Format_ARGB32)).first;
-  }
+const QImage& Picture(const std::string& name, qreal ratio) {
+  static std::map<std::pair<std::string, bool>, QImage> cache;
+  const bool sharp = ratio > 1.25;
+  auto it = cache.find({name, sharp});
+  if (it == cache.end()) it = cache.emplace(std::pair{name, sharp}, LoadPicture(name, ratio)).first;
   return it->second;
 }
 
 // The dimmed look of a disabled picture: its dark strokes as a grey stipple on the face.
 QImage Dimmed(const QImage& source) {
   QImage out(source.size(), QImage::Format_ARGB32);
+  out.setDevicePixelRatio(source.devicePixelRatio());
   out.fill(Qt::transparent);
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
@@ -148,7 +162,7 @@ class QtPainter final : public Painter {
     return QFontMetrics(m_p.font()).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
   }
   void DrawBitmap(const std::string& name, int x, int y, BitmapMode mode) override {
-    const QImage& image = Picture(name);
+    const QImage& image = Picture(name, m_p.device()->devicePixelRatioF());
     if (image.isNull()) return;
     m_p.drawImage(QPoint(x, y), mode == BitmapMode::Dimmed ? Dimmed(image) : image);
   }

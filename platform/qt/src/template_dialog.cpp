@@ -121,8 +121,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         // folder shown without a panel.
         auto* picture = new QLabel(this);
         const bool plain = c.text.find('/') != std::string::npos;
-        const std::string file = plain ? c.text : "bitmaps/" + c.text;
-        picture->setPixmap(QPixmap(QString::fromStdString(DataDirectory() + "/" + file + ".png")));
+        picture->setPixmap(QPixmap::fromImage(LoadPicture(c.text, qApp->devicePixelRatio())));
         picture->setAlignment(Qt::AlignCenter);
         picture->setFrameShape(plain ? QFrame::NoFrame : QFrame::StyledPanel);
         w = picture;

@@ -3,6 +3,8 @@
 // paint through the platform Painter, and the services of WindowHost. Only this folder
 // and the program's main include Qt.
 
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include "platform/menu.h"
 #include "platform/painter.h"
 #include "platform/progress.h"
+#include "platform/qt/help_window.h"
 #include "platform/window_host.h"
 
 class QTimer;
@@ -110,6 +113,8 @@ class Frame : public QWidget, public WindowHost {
   Progress& ProgressWindow() override;
   Printer& PrintService() override;
   MachineFacts CollectMachineFacts() const override;
+  // The help viewer, once a topic was asked for (null before).
+  HelpWindow* HelpViewer() const { return m_help; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -130,6 +135,7 @@ class Frame : public QWidget, public WindowHost {
   std::unique_ptr<Progress> m_progress;
   std::unique_ptr<Printer> m_printer;  // made on first use, kept with its choices for the run
   bool m_topmost = false;
+  QPointer<HelpWindow> m_help;
 };
 
 // The progress window of long runs ("Reports Status"), modeless, kept between runs.
@@ -139,7 +145,12 @@ std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent);
 // Places a window in the middle of its screen without changing its size or stacking.
 void CenterOnScreen(QWidget* window);
 
-// Draws through QPainter; bitmaps come from DataDirectory()/bitmaps/<name>.png.
+// A picture of DataDirectory()/bitmaps: <name>@2x.png, at a device pixel ratio of 2,
+// when the device's ratio is above 1.25 and the file exists (Qt's @2x convention);
+// <name>.png otherwise.
+QImage LoadPicture(const std::string& name, qreal ratio);
+
+// Draws through QPainter; bitmaps come from LoadPicture() at the device's pixel ratio.
 std::unique_ptr<Painter> MakePainter(class QPainter& painter);
 
 }  // namespace platform::qt

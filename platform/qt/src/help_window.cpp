@@ -1,0 +1,159 @@
+#include "platform/qt/help_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kContentsTopic = 1001;
+
+// The page's title and its text as a reader sees it.
+std::pair<QString, QString> ReadPage(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(file.readAll()));
+  return {document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText()};
+}
+
+}  // namespace
+
+QString HelpPagePath(const QString& helpDirectory, int topic) {
+  return helpDirectory + "/" + QString::number(topic == 0 ? kContentsTopic : topic) + ".html";
+}
+
+std::vector<HelpHit> SearchHelpPages(const QString& helpDirectory, const QString& words) {
+  const QStringList wanted = words.split(' ', Qt::SkipEmptyParts);
+  std::vector<HelpHit> hits;
+  if (wanted.isEmpty()) return hits;
+  const QDir dir(helpDirectory);
+  for (const QString& name : dir.entryList({"*.html"}, QDir::Files, QDir::Name)) {
+    const auto [title, text] = ReadPage(dir.filePath(name));
+    const QString haystack = title + "\n" + text;
+    bool all = true;
+    for (const QString& w : wanted) all = all && haystack.contains(w, Qt::CaseInsensitive);
+    if (all) hits.push_back({dir.filePath(name), title.isEmpty() ? name : title});
+  }
+  return hits;
+}
+
+HelpWindow::HelpWindow(QString helpDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_directory(std::move(helpDirectory)) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Sorvanta Help");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* bar = new QToolBar(this);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  m_back = bar->addAction("Back");
+  m_back->setShortcut(QKeySequence::Back);
+  m_forward = bar->addAction("Forward");
+  m_forward->setShortcut(QKeySequence::Forward);
+  m_contents = bar->addAction("Contents");
+  m_contents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+  bar->addSeparator();
+  bar->addWidget(new QLabel(" Search: ", bar));
+  m_search = new QLineEdit(bar);
+  m_search->setObjectName("HelpSearch");
+  m_search->setPlaceholderText("words to find");
+  m_search->setClearButtonEnabled(true);
+  bar->addWidget(m_search);
+  auto* find = new QAction(this);
+  find->setShortcut(QKeySequence::Find);
+  addAction(find);
+  layout->addWidget(bar);
+
+  auto* splitter = new QSplitter(this);
+  m_results = new QListWidget(splitter);
+  m_results->setObjectName("HelpResults");
+  m_results->hide();
+  m_browser = new QTextBrowser(splitter);
+  m_browser->setObjectName("HelpBrowser");
+  m_browser->setOpenExternalLinks(true);  // the rare web address opens in the browser
+  m_browser->setSearchPaths({m_directory});
+  splitter->addWidget(m_results);
+  splitter->addWidget(m_browser);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({160, 440});
+  layout->addWidget(splitter, 1);
+
+  m_back->setEnabled(false);
+  m_forward->setEnabled(false);
+  connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+  connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+  connect(m_contents, &QAction::triggered, this, [this] { ShowTopic(0); });
+  connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
+  connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
+  connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Sorvanta Help") : "Sorvanta Help - " + title);
+  });
+  connect(find, &QAction::triggered, this, [this] {
+    m_search->setFocus();
+    m_search->selectAll();
+  });
+  connect(m_search, &QLineEdit::returnPressed, this, [this] { Search(m_search->text()); });
+  connect(m_results, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    Open(item->data(Qt::UserRole).toString(), m_search->text().split(' ', Qt::SkipEmptyParts).value(0));
+  });
+  connect(m_results, &QListWidget::itemClicked, m_results, &QListWidget::itemActivated);
+  resize(640, 480);
+}
+
+void HelpWindow::ShowTopic(int topic) {
+  const QString page = HelpPagePath(m_directory, topic);
+  if (QFile::exists(page)) {
+    Open(page, {});
+    return;
+  }
+  m_browser->setHtml(QStringLiteral("<h2>Sorvanta Help</h2><p>There is no help page for topic %1.</p>"
+                                    "<p><a href=\"%2\">Contents</a></p>")
+                         .arg(topic)
+                         .arg(QUrl::fromLocalFile(HelpPagePath(m_directory, 0)).toString()));
+}
+
+void HelpWindow::Search(const QString& words) {
+  m_results->clear();
+  const std::vector<HelpHit> hits = SearchHelpPages(m_directory, words);
+  for (const HelpHit& hit : hits) {
+    auto* item = new QListWidgetItem(hit.title, m_results);
+    item->setData(Qt::UserRole, hit.file);
+  }
+  if (hits.empty()) new QListWidgetItem(QStringLiteral("(no page holds \"%1\")").arg(words.trimmed()), m_results);
+  const bool show = !words.trimmed().isEmpty();
+  if (show && !m_results->isVisible()) {
+    m_results->show();
+    if (auto* splitter = qobject_cast<QSplitter*>(m_results->parentWidget())) splitter->setSizes({180, width() - 180});
+  }
+  if (!show) m_results->hide();
+  if (!hits.empty()) {
+    m_results->setCurrentRow(0);
+    Open(hits.front().file, words.split(' ', Qt::SkipEmptyParts).value(0));
+  }
+}
+
+void HelpWindow::Open(const QString& file, const QString& highlight) {
+  if (file.isEmpty()) return;
+  const QUrl url = QUrl::fromLocalFile(file);
+  if (m_browser->source() != url) m_browser->setSource(url);
+  if (!highlight.isEmpty()) {
+    m_browser->moveCursor(QTextCursor::Start);
+    m_browser->find(highlight);
+  }
+}
+
+}  // namespace platform::qt

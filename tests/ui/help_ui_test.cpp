@@ -1,0 +1,202 @@
+// The help viewer: a page for every topic the program can ask for, every link of every
+// page resolving, and Back, Forward, Contents and search.
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/qt/frame.h"
+#include "platform/qt/help_window.h"
+
+namespace {
+
+using platform::qt::HelpWindow;
+
+QString HelpDirectory() { return QString::fromStdString(platform::qt::DataDirectory() + "/help"); }
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every help topic number the program's sources pass to the help: the main window's
+// table of system items, the calls of ShowHelpTopic and HelpFor, and the launcher's
+// topic. Read from the sources, so that a window added later is checked too.
+std::set<int> TopicsAskedForBySources() {
+  std::set<int> topics;
+  const QRegularExpression call(R"((?:ShowHelpTopic|HelpFor)\((\d+)\))");
+  const QRegularExpression assigned(R"(\btopic = (\d+);)");
+  const QRegularExpression tableRow(R"(\{ids::k\w+, *(\d+)\})");
+  for (const char* folder : {"shell", "dialogs", "reports", "app", "platform"}) {
+    QDirIterator it(QString(SORVANTA_SOURCE_DIR) + "/" + folder, {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString text = ReadText(it.next());
+      for (const QRegularExpression* re : {&call, &assigned, &tableRow})
+        for (auto m = re->globalMatch(text); m.hasNext();) topics.insert(m.next().captured(1).toInt());
+    }
+  }
+  return topics;
+}
+
+// The topic numbers the help is known to be asked for; the scan must find at least these.
+const std::set<int> kKnownTopics = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011,
+                                    1012, 1013, 1015, 1017, 1018, 65566, 65727, 65728, 65729};
+
+struct Link {
+  QString page, target;
+};
+
+std::vector<Link> LinksOf(const QString& page) {
+  std::vector<Link> links;
+  const QRegularExpression href(R"re(href="([^"]*)")re");
+  for (auto m = href.globalMatch(ReadText(page)); m.hasNext();) links.push_back({page, m.next().captured(1)});
+  return links;
+}
+
+QStringList HelpPages() {
+  QStringList pages;
+  const QDir dir(HelpDirectory());
+  for (const QString& name : dir.entryList({"*.html"}, QDir::Files, QDir::Name)) pages << dir.filePath(name);
+  return pages;
+}
+
+TEST(Help, TheSourcesAskForTheKnownTopicsAndNoOthersWithoutAPage) {
+  const std::set<int> asked = TopicsAskedForBySources();
+  for (int topic : kKnownTopics) EXPECT_TRUE(asked.count(topic)) << topic << " not found in the sources";
+}
+
+TEST(Help, EveryTopicOpensItsOwnPage) {
+  platform::qt::Frame frame("Sorvanta", 286, 242);
+  std::set<int> topics = TopicsAskedForBySources();
+  topics.insert(kKnownTopics.begin(), kKnownTopics.end());
+  topics.insert({0, 1014, 1016});  // F1's contents, the keys page and the sources page
+  for (int topic : topics) {
+    frame.ShowHelpTopic(topic);
+    HelpWindow* help = frame.HelpViewer();
+    ASSERT_NE(help, nullptr);
+    const QString expected = QString::number(topic == 0 ? 1001 : topic) + ".html";
+    EXPECT_EQ(QFileInfo(help->Browser()->source().toLocalFile()).fileName(), expected) << topic;
+    EXPECT_FALSE(help->Browser()->documentTitle().isEmpty()) << topic;
+    EXPECT_FALSE(help->Browser()->toPlainText().contains("There is no help page")) << topic;
+    EXPECT_TRUE(help->isVisible());
+  }
+  // One window serves every topic.
+  EXPECT_EQ(frame.findChildren<QWidget*>("HelpWindow").size(), 1);
+}
+
+TEST(Help, ATopicWithoutAPageSaysSo) {
+  platform::qt::Frame frame("Sorvanta", 286, 242);
+  frame.ShowHelpTopic(4242);
+  EXPECT_TRUE(frame.HelpViewer()->Browser()->toPlainText().contains("There is no help page for topic 4242"));
+}
+
+TEST(Help, EveryLinkOfEveryPageResolves) {
+  const QStringList pages = HelpPages();
+  ASSERT_GE(pages.size(), 22);
+  int checked = 0;
+  for (const QString& page : pages) {
+    const QString text = ReadText(page);
+    EXPECT_TRUE(text.contains("<title>")) << page.toStdString();
+    for (const Link& link : LinksOf(page)) {
+      if (link.target.startsWith("http://") || link.target.startsWith("https://")) continue;
+      const QString file = link.target.section('#', 0, 0);
+      const QString anchor = link.target.section('#', 1);
+      const QString target = file.isEmpty() ? page : QDir(HelpDirectory()).filePath(file);
+      ASSERT_TRUE(QFile::exists(target)) << page.toStdString() << " -> " << link.target.toStdString();
+      if (!anchor.isEmpty()) {
+        EXPECT_TRUE(ReadText(target).contains("name=\"" + anchor + "\"")) << page.toStdString() << " -> "
+                                                                          << link.target.toStdString();
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST(Help, EveryPageCanBeReachedFromTheContents) {
+  std::set<QString> seen;
+  std::vector<QString> queue = {QDir(HelpDirectory()).filePath("1001.html")};
+  while (!queue.empty()) {
+    const QString page = queue.back();
+    queue.pop_back();
+    if (!seen.insert(QFileInfo(page).fileName()).second) continue;
+    for (const Link& link : LinksOf(page)) {
+      const QString file = link.target.section('#', 0, 0);
+      if (!file.isEmpty() && !file.contains(':')) queue.push_back(QDir(HelpDirectory()).filePath(file));
+    }
+  }
+  for (const QString& page : HelpPages()) EXPECT_TRUE(seen.count(QFileInfo(page).fileName())) << page.toStdString();
+}
+
+TEST(Help, BackForwardAndContents) {
+  platform::qt::Frame frame("Sorvanta", 286, 242);
+  frame.ShowHelpTopic(1008);
+  HelpWindow* help = frame.HelpViewer();
+  const auto shown = [help] { return QFileInfo(help->Browser()->source().toLocalFile()).fileName(); };
+  EXPECT_FALSE(help->BackAction()->isEnabled());
+  help->Browser()->setSource(help->Browser()->source().resolved(QUrl("1009.html")));  // as a link does
+  EXPECT_EQ(shown(), "1009.html");
+  ASSERT_TRUE(help->BackAction()->isEnabled());
+  help->BackAction()->trigger();
+  EXPECT_EQ(shown(), "1008.html");
+  ASSERT_TRUE(help->ForwardAction()->isEnabled());
+  help->ForwardAction()->trigger();
+  EXPECT_EQ(shown(), "1009.html");
+  help->ContentsAction()->trigger();
+  EXPECT_EQ(shown(), "1001.html");
+  EXPECT_TRUE(help->windowTitle().contains("Contents"));
+}
+
+TEST(Help, SearchListsThePagesThatHoldEveryWord) {
+  struct Row {
+    const char* words;
+    std::set<QString> mustHold;  // pages that must be among the hits
+    std::set<QString> mustNot;   // pages that must not
+  };
+  const Row rows[] = {
+      {"GeoNames", {"1009.html", "1016.html"}, {"1013.html"}},
+      {"geonames licence", {"1016.html"}, {"1013.html", "1009.html"}},  // all the words, any case
+      {"twilight", {"1008.html", "1018.html"}, {"65727.html"}},
+      {"xyzzy", {}, {"1001.html"}},  // nothing
+  };
+  for (const Row& row : rows) {
+    std::set<QString> hits;
+    for (const auto& hit : platform::qt::SearchHelpPages(HelpDirectory(), row.words))
+      hits.insert(QFileInfo(hit.file).fileName());
+    for (const QString& p : row.mustHold) EXPECT_TRUE(hits.count(p)) << row.words << " " << p.toStdString();
+    for (const QString& p : row.mustNot) EXPECT_FALSE(hits.count(p)) << row.words << " " << p.toStdString();
+  }
+  EXPECT_TRUE(platform::qt::SearchHelpPages(HelpDirectory(), "  ").empty());
+}
+
+TEST(Help, TheSearchFieldListsHitsAndOpensTheFirst) {
+  platform::qt::Frame frame("Sorvanta", 286, 242);
+  frame.ShowHelpTopic(0);
+  HelpWindow* help = frame.HelpViewer();
+  help->SearchField()->setText("tz database");
+  QTest::keyClick(help->SearchField(), Qt::Key_Return);
+  ASSERT_TRUE(help->Results()->isVisible());
+  ASSERT_GT(help->Results()->count(), 1);
+  EXPECT_TRUE(help->Browser()->textCursor().hasSelection());  // the first hit's word is highlighted
+  EXPECT_TRUE(help->Browser()->textCursor().selectedText().compare("tz", Qt::CaseInsensitive) == 0);
+  help->resize(640, 480);
+  QDir().mkpath(SORVANTA_SCREENSHOTS);
+  help->grab().save(QString(SORVANTA_SCREENSHOTS) + "/help_search.png");
+  help->SearchField()->setText("xyzzy");
+  QTest::keyClick(help->SearchField(), Qt::Key_Return);
+  ASSERT_EQ(help->Results()->count(), 1);
+  EXPECT_TRUE(help->Results()->item(0)->text().contains("no page holds"));
+}
+
+}  // namespace

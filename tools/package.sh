@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a built tree and checks it: the validators of the
+# desktop entry and the metainfo, lintian, and the installed programs run from a
+# scratch root made with dpkg -x.
+#   tools/package.sh [build-dir]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-"$top/build"}" && pwd)
+
+(cd "$build" && rm -f sorvanta_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/sorvanta_*.deb)
+echo "package: $deb"
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks the Qt libraries"; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+
+echo "== desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/org.sorvanta.Sorvanta.desktop"
+echo "== appstreamcli validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.sorvanta.Sorvanta.metainfo.xml"
+echo "== lintian"
+# Warnings fail the check as well as errors; the tags we keep are in the package's
+# override file with their reasons.
+lintian --fail-on error,warning --allow-root "$deb"
+
+echo "== the installed sorvanta-cli"
+day=$(cd / && "$root/usr/bin/sorvanta-cli" day 2026-12-25)
+echo "$day"
+[ "$day" = "Christmas Day" ] || { echo "unexpected headline"; exit 1; }
+man -l "$root/usr/share/man/man1/sorvanta-cli.1.gz" >/dev/null
+
+echo "== the installed sorvanta, offscreen"
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+(cd / && exec "$root/usr/bin/sorvanta") >"$scratch/out.txt" 2>&1 &
+pid=$!
+sleep 4
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "the installed program ended early:"; cat "$scratch/out.txt"; exit 1
+fi
+# It runs on the ephemeris of its own scratch root, never one found elsewhere.
+grep -q "$root/usr/lib/sorvanta/liborbit_fp.so" "/proc/$pid/maps" || { echo "ephemeris not from the scratch root"; kill "$pid"; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "package checks passed"
