@@ -1,8 +1,42 @@
 #include "program.h"
 
+#include "reports/year_reports.h"
 #include "resources/strings.h"
 
 namespace app {
+
+namespace {
+
+// The three year reports of the displayed year at the current place: the calendar, the
+// moon phases, and the rise and set table of the displayed month and the next. Each is
+// made when the driver asks for it; one without lines is not made (the calendar of a
+// Julian changeover year).
+std::vector<shell::YearReport> YearReports(shell::Desk& desk, const shell::ReportOptions& o) {
+  const int year = desk.DisplayedYear(), month = desk.DisplayedMonth();
+  const reports::ReportOptions options{o.IndentReport, o.ShowAzimuths};
+  using Write = std::function<void(const reports::ReportPlace&, reports::LineSink&)>;
+  const auto lines = [&desk](Write write) {
+    return [&desk, write]() -> std::optional<std::vector<std::string>> {
+      const reports::ReportPlace place{&desk.Settings(), &*desk.Location(), desk.CityName()};
+      reports::VectorSink sink;
+      write(place, sink);
+      if (sink.lines.empty()) return std::nullopt;
+      return std::move(sink.lines);
+    };
+  };
+  const orbit::Api& api = desk.Api();
+  return {
+      {reports::CalendarReportName(year),
+       lines([&api, year, options](auto& p, auto& out) { reports::CalendarReport(api, p, year, options, out); })},
+      {reports::LunarReportName(year),
+       lines([&api, year, options](auto& p, auto& out) { reports::LunarReport(api, p, year, options, out); })},
+      {reports::RiseSetReportName(month, year), lines([&api, month, year, options](auto& p, auto& out) {
+         reports::RiseSetReport(api, p, month, year, options, out);
+       })},
+  };
+}
+
+}  // namespace
 
 Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, const platform::Clock& clock)
     : m_frame("Sorvanta", shell::kClientWidth, shell::kClientHeight) {
@@ -10,6 +44,8 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   m_frame.CreateScrollBars({-1, 206, 286, 221}, {271, 50, 286, 186});
   m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String);
   shell::Desk& desk = *m_desk;
+  desk.reportFileBytes = reports::FileBytes;
+  desk.reportsMaker = [&desk](const shell::ReportOptions& o) { return YearReports(desk, o); };
 
   // The toolbar across the top of the client area: its inside; its bottom border is the
   // date band's top line, which the month view draws.

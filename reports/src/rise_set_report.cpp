@@ -50,6 +50,11 @@ double TwilightHours(const orbit::RiseSetDay& sun, double latitude, int twilight
 std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilightType, bool azimuths) {
   const bool noRiseOrSet = sun.status == 1;
   const double length = noRiseOrSet ? 0 : TwilightHours(sun, latitude, twilightType);
+  // A set past midnight (and its dusk) is the next morning's: a "+" in the gap after the
+  // time marks it without moving a column.
+  const bool nextMorning =
+      calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute);
+  const char* afterSet = nextMorning ? "+ " : "  ";
   std::string line;
   if (!azimuths) {
     // Dawn: shown when there is a twilight and it begins on this date.
@@ -65,13 +70,15 @@ std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilig
     if (azimuths) line += text::RightAligned(static_cast<int>(std::lround(sun.riseAzimuth)), 3) + "  ";
     line += text::SunTimeCell(sun.riseHour, sun.riseMinute) + "  ";
     line += (sun.status == 2 ? Spaces(5) : text::SunTimeCell(sun.transitHour, sun.transitMinute)) + "  ";
-    line += text::SunTimeCell(sun.setHour, sun.setMinute) + "  ";
+    line += text::SunTimeCell(sun.setHour, sun.setMinute) + afterSet;
     if (azimuths) line += text::RightAligned(static_cast<int>(std::lround(sun.setAzimuth)), 3) + "  ";
   }
   if (!azimuths) {
     // Dusk: shown when there is a twilight and it ends, rounded, before midnight.
     const RoundedClock d = Rounded(sun.setHour + sun.setMinute / 60.0 + length);
-    line += text::TwilightCell(length != 0 && sun.setHour != 88 && d.hour < 24, d.hour, d.minute);
+    std::string dusk = text::TwilightCell(length != 0 && sun.setHour != 88 && d.hour < 24, d.hour, d.minute);
+    if (nextMorning && dusk[0] != ' ') dusk[5] = '+';
+    line += dusk;
   }
   return line;
 }

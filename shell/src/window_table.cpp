@@ -19,6 +19,7 @@ constexpr std::array kUnits = {
     WindowUnit{ids::kOnThisDay, &OpenOnThisDay},
     WindowUnit{kStatisticsHandler, &OpenStatistics},
     WindowUnit{ids::kSystemInfo, &OpenSystemInfo},
+    WindowUnit{ids::kSaveReports, &OpenReports},
 };
 
 }  // namespace

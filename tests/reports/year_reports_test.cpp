@@ -513,3 +513,20 @@ TEST_P(GoldenReports, MatchTheCommittedFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Sun set past midnight is the next morning's: "+" in the gap after it (and after its
+// dusk), the columns unmoved. Reykjavik's clock runs 1.5 hours ahead of its longitude.
+TEST_P(RiseSetReport, ASetPastMidnightIsMarkedAsTheNextMorning) {
+  const Place reykjavik = CityPlace("Reykjavik");
+  const auto lines = RiseSetLines(api(), reykjavik, 6, 2024);
+  ASSERT_GT(lines.size(), 8u + 15);
+  const std::string& june14 = lines[8 + 13];
+  const std::string& june15 = lines[8 + 14];
+  EXPECT_EQ(june14.substr(0, 38), "Fri 14:   N/A   02:58  13:28  23:59   ") << june14;
+  EXPECT_EQ(june15.substr(0, 38), "Sat 15:   N/A   02:57  13:28  00:00+  ") << june15;
+  EXPECT_EQ(june15.size(), june14.size()) << "the mark takes the gap, not a column";
+}
+
+}  // namespace

@@ -386,6 +386,39 @@ TEST_F(MainWindowUi, SystemInfoByF10) {
   EXPECT_TRUE(lines.contains(QSysInfo::kernelVersion())) << lines.join("|").toStdString();
 }
 
+TEST_F(MainWindowUi, ReportsByF6WriteTheThreeFiles) {
+  // The documents folder of a home of the test's own.
+  const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
+  const std::filesystem::path fakeHome = m_dir / "home";
+  std::filesystem::create_directories(fakeHome);
+  qputenv("HOME", QByteArray::fromStdString(fakeHome.string()));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((fakeHome / ".config").string()));
+  m_program->Frame().SetYearRange(1753, 2153, 5, 1998);
+  m_program->Frame().SetMonth(3);
+  QApplication::processEvents();
+  bool done = false;
+  WhenModal("REPORTS", [&](QWidget* w) {
+    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/reports_by_f6.png"));
+    Button(w, "OK")->click();
+    done = true;
+  });
+  Key(Qt::Key_F6);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  for (int i = 0; i < 100 && !std::filesystem::exists(fakeHome / "Documents/Sorvanta/DATA/MAR_1998.TXT"); ++i)
+    QTest::qWait(10);
+  qputenv("HOME", home);
+  if (configHome.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", configHome);
+  ASSERT_TRUE(done);
+  const std::filesystem::path data = fakeHome / "Documents/Sorvanta/DATA";
+  for (const char* name : {"CAL_1998.TXT", "LUN_1998.TXT", "MAR_1998.TXT"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(std::filesystem::exists(data / name));
+    EXPECT_NE(ReadFile((data / name).string()).find("\r\n"), std::string::npos) << "CR LF line ends";
+  }
+  EXPECT_NE(ReadFile((data / "MAR_1998.TXT").string()).find("London, England"), std::string::npos);
+}
+
 TEST_F(MainWindowUi, Screenshot) {
   const QPixmap shot = m_program->Frame().grab();
   EXPECT_EQ(shot.width(), 286);

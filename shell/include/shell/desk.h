@@ -64,6 +64,10 @@ class Desk {
   void OnCommand(int command);
   void OnFunctionKey(int n, bool shift);
   void OnEscape();
+  // The year reports' generators and their file form, given by the program's assembly.
+  ReportsMaker reportsMaker;
+  ReportFileBytes reportFileBytes;
+
   // The toolbar across the top: its drawing and its mouse (commands run posted).
   void PaintToolbar(platform::Painter& painter);
   void OnToolbarMouse(const platform::MouseEvent& e);

@@ -44,5 +44,6 @@ void OpenEvents(Desk& desk);
 void OpenOnThisDay(Desk& desk);
 void OpenStatistics(Desk& desk);
 void OpenSystemInfo(Desk& desk);
+void OpenReports(Desk& desk);
 
 }  // namespace shell

@@ -1,0 +1,17 @@
+// Sorvanta Reports: the three year reports of the displayed year (and the rise/set table
+// of the displayed month) to the DATA folder or the printer. The generators come from the
+// program's assembly (they build on the shell's own lists).
+
+#include "platform/files.h"
+#include "shell/desk.h"
+#include "shell/reports_dialog.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+void OpenReports(Desk& desk) {
+  if (!desk.reportsMaker || !desk.reportFileBytes) return;
+  RunReports(desk, desk.reportsMaker, desk.reportFileBytes, platform::FreeBytes);
+}
+
+}  // namespace shell
