@@ -26,6 +26,39 @@ Horizontal AltitudeAzimuth(Real phi, Real dec, Real h) {
   return out;
 }
 
+// The periodic terms of the equinoxes and solstices (amplitude in 1e-5 day, phase in
+// degrees, rate in degrees a Julian century): the mean instant of the polynomial is off by
+// up to twenty minutes without them.
+struct SeasonTerm {
+  int amplitude;
+  RealConst phase, rate;
+};
+constexpr SeasonTerm kSeasonTerms[24] = {
+    {485, Constant(324.96L), Constant(1934.136L)},   {203, Constant(337.23L), Constant(32964.467L)},
+    {199, Constant(342.08L), Constant(20.186L)},     {182, Constant(27.85L), Constant(445267.112L)},
+    {156, Constant(73.14L), Constant(45036.886L)},   {136, Constant(171.52L), Constant(22518.443L)},
+    {77, Constant(222.54L), Constant(65928.934L)},   {74, Constant(296.72L), Constant(3034.906L)},
+    {70, Constant(243.58L), Constant(9037.513L)},    {58, Constant(119.81L), Constant(33718.147L)},
+    {52, Constant(297.17L), Constant(150.678L)},     {50, Constant(21.02L), Constant(2281.226L)},
+    {45, Constant(247.54L), Constant(29929.562L)},   {44, Constant(325.15L), Constant(31555.956L)},
+    {29, Constant(60.93L), Constant(4443.417L)},     {18, Constant(155.12L), Constant(67555.328L)},
+    {17, Constant(288.79L), Constant(4562.452L)},    {16, Constant(198.04L), Constant(62894.029L)},
+    {14, Constant(199.76L), Constant(31436.921L)},   {12, Constant(95.39L), Constant(14577.848L)},
+    {12, Constant(287.11L), Constant(31931.756L)},   {12, Constant(320.81L), Constant(34777.259L)},
+    {9, Constant(227.73L), Constant(1222.114L)},     {8, Constant(15.45L), Constant(16859.074L)},
+};
+
+// The correction in days to a mean equinox or solstice instant (dynamical time): the
+// terms' sum, scaled by the Sun's varying speed along its orbit.
+Real SeasonCorrection(Real meanJd) {
+  const Real t = (meanJd - 2451545) / 36525;
+  const Real w = 35999.373_r * t - 2.47_r;
+  const Real speed = 1 + 0.0334_r * CosDeg(w) + 0.0007_r * CosDeg(2 * w);
+  Real sum(0);
+  for (const SeasonTerm& term : kSeasonTerms) sum = sum + Real(term.amplitude) * CosDeg(term.phase + term.rate * t);
+  return sum * 0.00001_r / speed;
+}
+
 // Writes a text for the caller with a NUL after it, for readers of either convention.
 void WriteText(Str255* out, const char* text) {
   WriteStr255(out, text);
@@ -62,6 +95,7 @@ void FIRSTEQUINOX(Real6 TimeZone, int32_t Year, int32_t Kind, int16_t /*YearStar
   // Whole days join the exact base first, so the sum keeps the fraction's precision.
   const int64_t whole = Trunc(fraction);
   Real jd = Real(365 * static_cast<int64_t>(Year) + row.base + whole) + (fraction - whole);
+  jd = jd + SeasonCorrection(jd);
   jd = jd - (DeltaT(Year) / 60) * 0.00069_r + Real::FromReal6(TimeZone) / 24;
   const CalendarDate date = JulToGreg(jd);
   const ClockTime clock = DayFractionToClock(Real(0), date.dayFraction);

@@ -217,13 +217,13 @@ TEST_P(EventsOfDate, ChangeTextsStateTheClockReading) {
 
 TEST_P(EventsOfDate, SeasonsInBothHemispheres) {
   World w;
-  // The March equinox of 2000 at 07:25 (GMT, no summer time yet in March).
+  // The March equinox of 2000 at 07:35 (GMT, no summer time yet in March).
   w.settings.DstMode = 2;
-  EXPECT_EQ(calendar::EventsOfDate(20, 3, 2000, w.Context(api())), "Spring Begins (7:25 am)");
+  EXPECT_EQ(calendar::EventsOfDate(20, 3, 2000, w.Context(api())), "Spring Begins (7:35 am)");
   w.settings.Clock24Hour = true;
-  EXPECT_EQ(calendar::EventsOfDate(20, 3, 2000, w.Context(api())), "Spring Begins (07:25)");
+  EXPECT_EQ(calendar::EventsOfDate(20, 3, 2000, w.Context(api())), "Spring Begins (07:35)");
   w.latitude = -33.9;
-  EXPECT_EQ(calendar::EventsOfDate(20, 3, 2000, w.Context(api())), "Autumn Begins (07:25)");
+  EXPECT_EQ(calendar::EventsOfDate(20, 3, 2000, w.Context(api())), "Autumn Begins (07:35)");
   w.settings.DstCountry = 5;
   w.latitude = -33.9;
   const std::string september = calendar::EventsOfDate(22, 9, 2000, w.Context(api()));

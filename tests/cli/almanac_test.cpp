@@ -94,7 +94,7 @@ TEST(SorvantaCli, Commands) {
     EXPECT_EQ(o.err, "");
     if (row.out) EXPECT_EQ(o.out, row.out);
   }
-  EXPECT_EQ(RunCli({"seasons", "2000"}).out.substr(0, 17), "2000-03-20\t07:25\t");
+  EXPECT_EQ(RunCli({"seasons", "2000"}).out.substr(0, 17), "2000-03-20\t07:35\t");
   // The city table: lookups by name, the computed Location, the listing.
   EXPECT_EQ(RunCli({"city", "london"}).out,
             "London, England\t51\t30\tNW\t0\t10\t0\t+00.0\t51.5\t0.166667\t0\t[51\u00B030'N]\t[000\u00B010'W]\n");

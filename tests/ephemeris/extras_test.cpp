@@ -28,11 +28,11 @@ TEST_P(FIRSTEQUINOX, SeasonsOf2000) {
     const char* note;
     int kind, day, month, hour, minute;
   };
-  // Published instants (UT): 20 Mar 07:35, 21 Jun 01:48, 22 Sep 17:27, 21 Dec 13:37. The
-  // series is the long-range one (years counted from 0), good to about a quarter of an
-  // hour today: 07:25 for March is its worked value, September comes out at 17:12.
+  // Published instants (UT): 20 Mar 07:35, 21 Jun 01:48, 22 Sep 17:27, 21 Dec 13:37. With
+  // its periodic terms the series is good to a minute or two (the mean instant alone gave
+  // 07:25 for March and 17:12 for September).
   const Row rows[] = {
-      {"March equinox, the worked value", 0, 20, 3, 7, 25},
+      {"March equinox", 0, 20, 3, 7, 35},
       {"June solstice", 1, 21, 6, 1, 48},
       {"September equinox", 2, 22, 9, 17, 27},
       {"December solstice", 3, 21, 12, 13, 37},
@@ -44,7 +44,7 @@ TEST_P(FIRSTEQUINOX, SeasonsOf2000) {
     EXPECT_EQ(day, row.day);
     EXPECT_EQ(month, row.month);
     EXPECT_EQ(year, 2000);
-    const int tolerance = row.kind == 0 ? 0 : 20;
+    const int tolerance = 2;  // minutes: the method's error and the truncated minute
     EXPECT_NEAR(hour * 60 + minute, row.hour * 60 + row.minute, tolerance);
   }
 }

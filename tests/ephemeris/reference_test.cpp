@@ -215,3 +215,34 @@ TEST_P(ReferenceTables, RiseTransitSetOnTheirDays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The equinoxes and solstices 1900-2100 at Greenwich (zone 0, no daylight saving) against
+// the reference instants: within 2 minutes, shown to the minute (so up to a minute of
+// truncation besides the method's error).
+TEST_P(ReferenceTables, SeasonsToTheMinute) {
+  const auto rows = ReadTable("reference_seasons.tsv");
+  ASSERT_GT(rows.size(), 800u);
+  Figures figures;
+  double worst = 0;
+  std::string worstRow;
+  for (const auto& row : rows) {
+    const int year = std::stoi(row[0]), kind = std::stoi(row[1]);
+    const double referenceJd = std::stod(row[2]);
+    int16_t day = -7, month = -7, eventYear = -7, hour = -7, minute = -7;
+    api().FIRSTEQUINOX(R6(0), year, kind, 0, 8, 1, 2, &day, &month, &eventYear, &hour, &minute);
+    Real6 jd{};
+    api().GREGTOJUL(R6(day + (hour + minute / 60.0) / 24), month, eventYear, &jd);
+    const double error = (D(jd) - referenceJd) * 1440;  // minutes, the shown minute truncated
+    figures.Add("season (min)", error);
+    if (std::fabs(error) > std::fabs(worst)) {
+      worst = error;
+      worstRow = row[0] + " kind " + row[1];
+    }
+  }
+  figures.Print(IsSoftware() ? "seasons, SW" : "seasons, FP");
+  EXPECT_LT(std::fabs(worst), 2.0) << "worst: " << worstRow << " off by " << worst << " min";
+}
+
+}  // namespace
