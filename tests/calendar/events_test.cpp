@@ -56,7 +56,7 @@ TEST_P(EventsOfDate, CountryListsAndGroups) {
        "British Summer Time Begins (1:00 am)"},
       {"New Year Holiday on Monday 2", 0, 2, 1, 2017, "New Year Holiday"},
       {"summer time ends on the tz database's day", 0, 29, 10, 2017, "British Summer Time Ends (2:00 am)"},
-      // The document's fourth-Sunday rule said 22 October 2017; the clocks changed on the 29th.
+      // The old fourth-Sunday rule said 22 October 2017; the clocks changed on the 29th.
       {"22 October 2017 is an ordinary Sunday", 0, 22, 10, 2017, ""},
       {"Mother's Day", 0, 11, 3, 2018, "Mother's Day"},
       {"summer time ends 2018", 0, 28, 10, 2018, "British Summer Time Ends (2:00 am)"},

@@ -32,7 +32,7 @@ TEST_P(EPHEMERISTIME, YearlyTableAndObservedValues) {
       {"table, two decimals", 1869, 1.82},
       {"table, negative", 1900, -2.72},
       {"table, last year", 2000, 66},
-      // The document's quadratic gave 128.2 s in 2001; observation says 64.09 s.
+      // The old quadratic gave 128.2 s in 2001; observation says 64.09 s.
       {"observed, first year", 2001, 64.09},
       {"observed", 2016, 68.10},
       {"observed plateau", 2020, 69.36},

@@ -37,7 +37,7 @@ TEST_P(GREGTOJUL, KnownDates) {
       {"month 13 acts as January of the next year", 1.0, 13, 1999, 2451544.5},
       {"last day the program shows", 31.0, 12, 2153, 2507791.5},
       {"year 0 March: the formula is exact", 1.0, 3, 0, 1721117.5},
-      // Before year 1 the document's truncation toward zero is kept: January of year 0
+      // Before year 1 the original truncation toward zero is kept: January of year 0
       // and earlier land one day after the true Julian Day (1721057.5 and 1720692.5).
       {"year 0 January: truncation, not floor", 1.0, 1, 0, 1721058.5},
       {"year -1 January: truncation, not floor", 1.0, 1, -1, 1720693.5},
