@@ -22,8 +22,11 @@ namespace {
 
 using dialogs::MoonDisc;
 
-QImage Paint(const std::function<void(platform::Painter&)>& draw, int side, QColor before) {
-  QImage image(side, side, QImage::Format_RGB32);
+// At a device pixel ratio above 1 the image holds side * ratio device pixels a side,
+// as a window on a dense screen paints.
+QImage Paint(const std::function<void(platform::Painter&)>& draw, int side, QColor before, int ratio = 1) {
+  QImage image(side * ratio, side * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(before);
   {
     QPainter qp(&image);
@@ -32,10 +35,10 @@ QImage Paint(const std::function<void(platform::Painter&)>& draw, int side, QCol
   return image;
 }
 
-QImage PaintDisc(double percent, int angle, const MoonDisc& disc = dialogs::kMoonDataDisc) {
+QImage PaintDisc(double percent, int angle, const MoonDisc& disc = dialogs::kMoonDataDisc, int ratio = 1) {
   // A colour the painter never uses shows any pixel it left alone.
   return Paint([&](platform::Painter& p) { dialogs::PaintMoon(p, percent, angle, disc); }, disc.size,
-               QColor(255, 0, 255));
+               QColor(255, 0, 255), ratio);
 }
 
 // What the picture shows: the disc's white and grey pixels (the black outline and
@@ -57,9 +60,12 @@ struct Census {
 Census Count(const QImage& image, const MoonDisc& disc) {
   Census c;
   const QRgb background = qRgb(disc.background.r, disc.background.g, disc.background.b) & 0xFFFFFF;
+  // Distances in logical pixels, from the centre of each device pixel.
+  const double ratio = image.devicePixelRatio();
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const double dx = x - disc.centre, dy = y - disc.centre, d = std::hypot(dx, dy);
+      const double dx = (x + 0.5) / ratio - 0.5 - disc.centre, dy = (y + 0.5) / ratio - 0.5 - disc.centre;
+      const double d = std::hypot(dx, dy);
       const QRgb colour = image.pixel(x, y) & 0xFFFFFF;
       const bool white = colour == 0xFFFFFF, grey = colour == 0x808080;
       if (d > disc.radius + 2.0) {
@@ -145,6 +151,56 @@ TEST(MoonPainter, LitShareAndSideAtEveryTurn) {
       ASSERT_LT(AngleApart(c.LitPositionAngle(), ExpectedLitAngle(row.percent, angle)), row.angleTolerance);
     }
   }
+}
+
+// Aligned 2 x 2 blocks of device pixels that are not one colour: none when a picture
+// was drawn at logical pixels and doubled.
+int MixedBlocks(const QImage& image) {
+  int mixed = 0;
+  for (int y = 0; y + 1 < image.height(); y += 2)
+    for (int x = 0; x + 1 < image.width(); x += 2) {
+      const QRgb a = image.pixel(x, y);
+      if (image.pixel(x + 1, y) != a || image.pixel(x, y + 1) != a || image.pixel(x + 1, y + 1) != a) ++mixed;
+    }
+  return mixed;
+}
+
+// On a screen of twice the density the Moon is drawn at device pixels: its limb and
+// terminator are not doubled, and the fill, walking device pixels, still takes the
+// right side of the terminator without leaking past its ends.
+TEST(MoonPainter, AtRatioTwoDrawnAtDevicePixels) {
+  const QString dir = QString::fromStdString(SORVANTA_SCREENSHOTS);
+  QDir().mkpath(dir);
+  EXPECT_TRUE(PaintDisc(25, 262, dialogs::kMoonDataDisc, 2).save(dir + "/moon_2x_waxing_crescent.png"));
+  EXPECT_TRUE(PaintDisc(97, -135, dialogs::kMoonDataDisc, 2).save(dir + "/moon_2x_thin_dark_crescent.png"));
+  EXPECT_TRUE(PaintDisc(25, 262, dialogs::kMoonDataDisc, 1).save(dir + "/moon_1x_waxing_crescent.png"));
+  for (const double percent : {3.0, 25.0, 50.0, 60.0, 90.0, 97.0}) {
+    for (int angle = -180; angle < 360; angle += 9) {
+      SCOPED_TRACE(std::to_string(percent) + "% D=" + std::to_string(angle));
+      const QImage image = PaintDisc(percent, angle, dialogs::kMoonDataDisc, 2);
+      ASSERT_EQ(image.size(), QSize(210, 210));
+      const Census c = Count(image, dialogs::kMoonDataDisc);
+      ASSERT_EQ(c.spilt, 0) << "the fill leaked out of the disc";
+      ASSERT_EQ(c.stray, 0) << "drawn outside the disc";
+      ASSERT_EQ(c.other, 0) << "pixels inside the disc left unpainted";
+      ASSERT_NEAR(c.LitShare(), percent, 2.5);
+      // Wider than at 1x: where the terminator's straight steps run into the smooth limb
+      // a sliver between them can keep the disc's first colour. A thin dark crescent can
+      // be cut in pockets so, of which the fill takes one: its side is not checked here.
+      if (percent < 95)
+        ASSERT_LT(AngleApart(c.LitPositionAngle(), ExpectedLitAngle(percent, angle)), percent < 5 ? 20 : 11);
+      // The limb alone crosses some 300 blocks; doubled pixels would cross none.
+      ASSERT_GT(MixedBlocks(image), 150) << "the outline is doubled pixels";
+    }
+  }
+  // The minimised window's icon likewise.
+  const QImage icon =
+      Paint([](platform::Painter& p) { shell::PaintPhaseIcon(p, 25, 18); }, 36, QColor(255, 0, 255), 2);
+  const Census c = Count(icon, dialogs::kMoonIconDisc);
+  EXPECT_EQ(c.spilt + c.stray + c.other, 0);
+  EXPECT_NEAR(c.LitShare(), 25, 7);
+  EXPECT_GT(c.litX, 0);
+  EXPECT_GT(MixedBlocks(icon), 40);
 }
 
 // Turning by the drawing angle of the dialog puts the lit side where the sky has it

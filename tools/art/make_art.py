@@ -86,24 +86,57 @@ def _write(path, data):
 # --------------------------------------------------------------------------
 # Pixel canvas and drawing helpers
 # --------------------------------------------------------------------------
-# Shapes are sets of (x, y) pixels so they can be filled, outlined, unioned
-# and subtracted with ordinary set operations.
+# Shapes are sets of device (x, y) pixels so they can be filled, outlined, unioned
+# and subtracted with ordinary set operations.  Drawings name logical pixels; at a
+# scale S of 2 each is 2 x 2 device pixels, and curves, slants and lettering are
+# traced at device pixels, so the 2x picture is drawn, not the 1x one doubled.
+# At S = 1 every helper gives exactly the pixels it always gave.
+
+S = 1
+
+
+def set_scale(scale):
+    global S
+    assert scale in (1, 2), "the lettering is only scaled to 2x"
+    S = scale
+
+
+def L(v):
+    """The logical coordinate of device pixel v's centre."""
+    return (v + 0.5) / S - 0.5
+
+
+def cell(v):
+    """The logical pixel that device pixel v lies in."""
+    return v // S
+
+
+def cells(points):
+    """Logical pixels as the device pixels they cover."""
+    return {(x * S + i, y * S + j) for x, y in points for i in range(S) for j in range(S)}
+
 
 class Canvas:
-    def __init__(self, w, h, background):
-        self.w, self.h = w, h
-        self.px = [[background] * w for _ in range(h)]
+    def __init__(self, w, h, background, device=False):
+        """w x h logical pixels, w*S x h*S device pixels; or w x h device pixels."""
+        self.w, self.h = (w, h) if device else (w * S, h * S)
+        self.px = [[background] * self.w for _ in range(self.h)]
 
     def get(self, x, y):
+        """Device pixel (x, y)."""
         return self.px[y][x]
 
-    def pixel(self, x, y, c):
+    def put(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
 
+    def pixel(self, x, y, c):
+        """Logical pixel (x, y)."""
+        self.fill(cells({(x, y)}), c)
+
     def fill(self, shape, c):
         for x, y in shape:
-            self.pixel(x, y, c)
+            self.put(x, y, c)
 
     def rect(self, x0, y0, x1, y1, c):
         """Filled rectangle, corners inclusive."""
@@ -129,40 +162,86 @@ class Canvas:
 
     def sprite(self, x, y, rows, colours):
         """Stamp a small picture; `colours` maps characters to colours."""
-        for j, row in enumerate(rows):
+        for j, row in enumerate(scale_rows(rows)):
             for i, ch in enumerate(row):
                 if ch in colours:
-                    self.pixel(x + i, y + j, colours[ch])
+                    self.put(x * S + i, y * S + j, colours[ch])
 
     def outline(self, shape, c, diagonal=False):
         """Draw c on the pixels just outside `shape`."""
         self.fill(halo(shape, diagonal), c)
 
 
+def scale_rows(rows):
+    """A character bitmap at S: each cell becomes 2 x 2, its corners taking a
+    neighbour's value where two neighbours agree across the corner (the EPX rule),
+    so that a staircase becomes a slope instead of a doubled staircase."""
+    if S == 1:
+        return rows
+    w = max(len(r) for r in rows)
+    g = [r.ljust(w) for r in rows]
+    h = len(g)
+
+    def at(x, y, p):
+        return g[y][x] if 0 <= x < w and 0 <= y < h else p
+
+    out = []
+    for y in range(h):
+        top, bottom = [], []
+        for x in range(w):
+            p = g[y][x]
+            up, down, left, right = at(x, y - 1, p), at(x, y + 1, p), at(x - 1, y, p), at(x + 1, y, p)
+            top.append(up if left == up and left != down and up != right else p)
+            top.append(right if up == right and up != left and right != down else p)
+            bottom.append(left if down == left and down != right and left != up else p)
+            bottom.append(down if right == down and right != up and down != left else p)
+        out += ["".join(top), "".join(bottom)]
+    return out
+
+
 def rect_shape(x0, y0, x1, y1):
-    return {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)}
+    return {(x, y) for x in range(x0 * S, (x1 + 1) * S) for y in range(y0 * S, (y1 + 1) * S)}
 
 
 def ellipse_shape(cx, cy, rx, ry=None):
     """Pixels whose centres fall inside the ellipse (centre may be fractional)."""
     ry = rx if ry is None else ry
     pts = set()
-    for y in range(math.floor(cy - ry), math.ceil(cy + ry) + 1):
-        for x in range(math.floor(cx - rx), math.ceil(cx + rx) + 1):
-            if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
+    for y in range(math.floor(cy - ry) * S, (math.ceil(cy + ry) + 1) * S):
+        for x in range(math.floor(cx - rx) * S, (math.ceil(cx + rx) + 1) * S):
+            if ((L(x) - cx) / rx) ** 2 + ((L(y) - cy) / ry) ** 2 <= 1.0:
                 pts.add((x, y))
+    return pts
+
+
+def brush(points, radius=0.5):
+    """Device pixels within `radius` logical pixels of any of the points: a stroke
+    one logical pixel wide through them."""
+    pts = set()
+    for px, py in points:
+        for y in range(math.floor(py - radius) * S, (math.ceil(py + radius) + 1) * S):
+            for x in range(math.floor(px - radius) * S, (math.ceil(px + radius) + 1) * S):
+                if (L(x) - px) ** 2 + (L(y) - py) ** 2 <= radius * radius:
+                    pts.add((x, y))
     return pts
 
 
 def ellipse_ring(cx, cy, rx, ry=None):
     """A thin one-pixel ellipse outline, traced by angle."""
     ry = rx if ry is None else ry
+    if S > 1:
+        return brush((cx + rx * math.cos(k * math.pi / 360), cy + ry * math.sin(k * math.pi / 360))
+                     for k in range(720))
     return {(round(cx + rx * math.cos(k * math.pi / 180)), round(cy + ry * math.sin(k * math.pi / 180)))
             for k in range(360)}
 
 
 def line_shape(x0, y0, x1, y1):
-    """Bresenham line, both ends included."""
+    """Bresenham line, both ends included; at 2x a stroke one logical pixel wide."""
+    if S > 1:
+        n = max(abs(x1 - x0), abs(y1 - y0)) * 4 + 1
+        return brush((x0 + (x1 - x0) * k / (n - 1), y0 + (y1 - y0) * k / (n - 1)) if n > 1 else (x0, y0)
+                     for k in range(n))
     pts = set()
     dx, dy = abs(x1 - x0), -abs(y1 - y0)
     sx, sy = (1 if x1 >= x0 else -1), (1 if y1 >= y0 else -1)
@@ -180,23 +259,35 @@ def line_shape(x0, y0, x1, y1):
             y0 += sy
 
 
+def bold(rows, mark="#"):
+    """A glyph over itself one column to the right: a bold face.  Made before scaling,
+    so that at 2x the bold shape is smoothed as one."""
+    w = max(len(r) for r in rows) + 1
+    return ["".join(mark if (i < len(r) and r[i] == mark) or (0 < i <= len(r) and r[i - 1] == mark) else "."
+                    for i in range(w)) for r in rows]
+
+
 def glyph_shape(x, y, rows, mark="#"):
-    return {(x + i, y + j) for j, row in enumerate(rows) for i, ch in enumerate(row) if ch == mark}
+    return {(x * S + i, y * S + j) for j, row in enumerate(scale_rows(rows)) for i, ch in enumerate(row)
+            if ch == mark}
 
 
-_N4 = ((1, 0), (-1, 0), (0, 1), (0, -1))
-_N8 = _N4 + ((1, 1), (1, -1), (-1, 1), (-1, -1))
+def _reach(diagonal):
+    """Device offsets within one logical pixel: a cross, or with diagonals a square."""
+    span = range(-S, S + 1)
+    return [(dx, dy) for dx in span for dy in span
+            if (dx or dy) and (diagonal or abs(dx) + abs(dy) <= S)]
 
 
 def edge(shape, diagonal=False):
     """The shape's own border pixels (those touching the outside)."""
-    nb = _N8 if diagonal else _N4
+    nb = _reach(diagonal)
     return {(x, y) for x, y in shape if any((x + dx, y + dy) not in shape for dx, dy in nb)}
 
 
 def halo(shape, diagonal=False):
     """Pixels outside the shape that touch it."""
-    nb = _N8 if diagonal else _N4
+    nb = _reach(diagonal)
     return {(x + dx, y + dy) for x, y in shape for dx, dy in nb} - shape
 
 
@@ -297,8 +388,7 @@ def draw_help_contents():
     c.rect(2, 1, 14, 15, BL)
     c.frame(2, 1, 14, 15, K)
     c.rect(3, 2, 4, 14, NV)
-    c.glyph(7, 4, QUESTION, YE)
-    c.glyph(8, 4, QUESTION, YE)     # doubled one column over for a bold mark
+    c.glyph(7, 4, bold(QUESTION), YE)
     return c
 
 
@@ -311,7 +401,7 @@ def draw_moon_phases():
     c.fill(edge(full) & moon, OL)     # darker limb gives it roundness
     c.outline(moon, K)
     for sx, sy in ((15, 13), (12, 4)):
-        c.fill({(sx, sy), (sx - 1, sy), (sx + 1, sy), (sx, sy - 1), (sx, sy + 1)}, WH)
+        c.fill(cells({(sx, sy), (sx - 1, sy), (sx + 1, sy), (sx, sy - 1), (sx, sy + 1)}), WH)
         c.pixel(sx, sy, YE)
     return c
 
@@ -343,17 +433,15 @@ def draw_on_this_day():
     for rx in (6, 13):                # binder rings
         c.rect(rx - 1, 1, rx, 5, SI)
         c.frame(rx - 1, 1, rx, 5, K)
-    c.glyph(5, 9, DIGITS["2"], K)
-    c.glyph(11, 9, DIGITS["4"], K)
-    c.glyph(6, 9, DIGITS["2"], K)     # doubled one column over for a bold face
-    c.glyph(12, 9, DIGITS["4"], K)
+    c.glyph(5, 9, bold(DIGITS["2"]), K)
+    c.glyph(11, 9, bold(DIGITS["4"]), K)
     return c
 
 
 def draw_reports():
     """A floppy disk: saving reports."""
     c = toolbar_canvas()
-    body = rect_shape(2, 2, 17, 17) - {(17, 2), (16, 2), (17, 3)}   # clipped corner
+    body = rect_shape(2, 2, 17, 17) - cells({(17, 2), (16, 2), (17, 3)})   # clipped corner
     c.fill(body, BL)
     c.fill(edge(body, diagonal=True), K)
     # Metal shutter with its window.
@@ -381,10 +469,10 @@ def draw_astronomical_data():
     # Straight rays are two pixels wide to match the even-sized disc.
     for a in (1, 2, 3):
         b = 19 - a
-        c.fill({(9, a), (10, a), (9, b), (10, b), (a, 9), (a, 10), (b, 9), (b, 10)}, RD)
-    for a in (2, 3, 4):
-        b = 19 - a
-        c.fill({(a, a), (b, a), (a, b), (b, b)}, RD)
+        c.fill(cells({(9, a), (10, a), (9, b), (10, b), (a, 9), (a, 10), (b, 9), (b, 10)}), RD)
+    # Slanted rays as lines: the same pixels at 1x, a smooth stroke at 2x.
+    for x0, y0, x1, y1 in ((2, 2, 4, 4), (17, 2, 15, 4), (2, 17, 4, 15), (17, 17, 15, 15)):
+        c.line(x0, y0, x1, y1, RD)
     c.fill(disc, YE)
     c.outline(disc, K)
     c.pixel(8, 7, WH)
@@ -396,10 +484,10 @@ def globe_shapes(cx, cy, r, parallels=True):
     """Disc plus meridian and parallel lines for a wire globe."""
     disc = ellipse_shape(cx, cy, r)
     grid = ellipse_ring(cx, cy, r * 0.5, r) & disc
-    grid |= {(x, y) for (x, y) in disc if abs(y - cy) < 0.6}     # equator
+    grid |= {(x, y) for (x, y) in disc if abs(L(y) - cy) < 0.6}     # equator
     if parallels:
         for dy in (-r * 0.55, r * 0.55):
-            grid |= {(x, y) for (x, y) in disc if y == round(cy + dy)}
+            grid |= {(x, y) for (x, y) in disc if cell(y) == round(cy + dy)}
     return disc, grid
 
 
@@ -407,14 +495,14 @@ def draw_world_time():
     """A globe with meridians and parallels."""
     c = toolbar_canvas()
     disc, grid = globe_shapes(10, 10, 8.2)
-    grid |= {(x, y) for (x, y) in disc if x == 10}                 # prime meridian
+    grid |= {(x, y) for (x, y) in disc if cell(x) == 10}                 # prime meridian
     c.fill(disc, BL)
     # A couple of green land masses under the wire grid.
     land = (ellipse_shape(6.5, 7, 3.2, 2.6) | ellipse_shape(7.5, 13.5, 2, 3)
             | ellipse_shape(14.5, 11.5, 2.4, 3.4)) & disc
     c.fill(land, GN)
     c.fill(grid, CY)
-    c.fill({(x, y) for (x, y) in edge(disc) if x + y > 22}, NV)   # shade the lower right
+    c.fill({(x, y) for (x, y) in edge(disc) if L(x) + L(y) > 22}, NV)   # shade the lower right
     c.outline(disc, K)
     return c
 
@@ -462,14 +550,14 @@ def draw_position():
     land = (ellipse_shape(6, 10, 2.5, 2) | ellipse_shape(12, 15, 2.4, 2)) & disc
     c.fill(land, GN)
     c.fill(grid, CY)
-    c.fill({(x, y) for (x, y) in edge(disc) if x + y > 22}, NV)
+    c.fill({(x, y) for (x, y) in edge(disc) if L(x) + L(y) > 22}, NV)
     c.outline(disc, K)
     # Pin: needle from the head down to a point on the globe.
     c.line(13, 7, 11, 12, K)
     c.pixel(11, 12, K)
     head = ellipse_shape(14, 4.5, 3.3, 3.3)
     c.fill(head, RD)
-    c.fill({(x, y) for (x, y) in edge(head) if x + y >= 19}, DR)
+    c.fill({(x, y) for (x, y) in edge(head) if L(x) + L(y) >= 19}, DR)
     c.outline(head, K)
     c.pixel(13, 3, WH)
     c.pixel(12, 4, WH)
@@ -480,8 +568,7 @@ def draw_context_help():
     """A pointer arrow with a question mark beside it."""
     c = toolbar_canvas()
     c.sprite(2, 1, ARROW_SMALL, OUTLINE_FILL)
-    c.glyph(13, 10, QUESTION, K)
-    c.glyph(12, 10, QUESTION, K)      # doubled for a bold stroke
+    c.glyph(12, 10, bold(QUESTION), K)
     return c
 
 
@@ -507,10 +594,11 @@ TOOLBAR = {
 def draw_graying():
     """Checkerboard laid over disabled areas."""
     c = Canvas(8, 8, SI)
-    for y in range(8):
-        for x in range(8):
+    # Alternating device pixels: at 2x a finer stipple, not a doubled one.
+    for y in range(c.h):
+        for x in range(c.w):
             if (x + y) % 2:
-                c.pixel(x, y, WH)
+                c.put(x, y, WH)
     return c
 
 
@@ -575,7 +663,7 @@ def any_of(tests):
 
 def render(layers, size, samples):
     """Paint layers in order at `size` pixels, averaging samples x samples per pixel."""
-    c = Canvas(size, size, CLEAR)
+    c = Canvas(size, size, CLEAR, device=True)
     unit = 64.0 / size
     n = samples * samples
     for py in range(size):
@@ -599,9 +687,9 @@ def render(layers, size, samples):
                     acc[3] += a
             alpha = acc[3] / n
             if alpha <= 0:
-                c.pixel(px, py, CLEAR)
+                c.put(px, py, CLEAR)
                 continue
-            c.pixel(px, py, tuple(min(255, int(round(v / n / alpha))) for v in acc[:3])
+            c.put(px, py, tuple(min(255, int(round(v / n / alpha))) for v in acc[:3])
                     + (int(round(alpha * 255)),))
     return c
 
@@ -824,7 +912,7 @@ def draw_cursor_help():
 
 def finger(x0, top, bottom):
     """A four-pixel-wide finger (two pixels of fill) with a rounded tip."""
-    return rect_shape(x0, top, x0 + 3, bottom) - {(x0, top), (x0 + 3, top)}
+    return rect_shape(x0, top, x0 + 3, bottom) - cells({(x0, top), (x0 + 3, top)})
 
 
 def thumb(x0, y0, x1, y1):
@@ -945,10 +1033,21 @@ def write_wav(path, frames):
 
 def main():
     bitmaps = os.path.join(RES, "bitmaps")
-    for number, draw in TOOLBAR.items():
-        write_png_palette(os.path.join(bitmaps, f"toolbar_{number}.png"), draw())
-    write_png_palette(os.path.join(bitmaps, "graying.png"), draw_graying())
-    write_png_rgba(os.path.join(bitmaps, "clock2.png"), draw_clock())
+    # The pixel pictures at 1x and, for screens of twice the density, at 2x (name@2x.png).
+    hotspots = []
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        set_scale(scale)
+        for number, draw in TOOLBAR.items():
+            write_png_palette(os.path.join(bitmaps, f"toolbar_{number}{suffix}.png"), draw())
+        write_png_palette(os.path.join(bitmaps, f"graying{suffix}.png"), draw_graying())
+        write_png_rgba(os.path.join(bitmaps, f"clock2{suffix}.png"), draw_clock())
+        for name, draw in CURSORS.items():
+            canvas, (hx, hy) = draw()
+            write_png_rgba(os.path.join(RES, "cursors", f"{name}{suffix}.png"), canvas)
+            # The hot spot in the image's own pixels: the top-left device pixel of the logical one.
+            hotspots.append(f"{name}{suffix} {hx * scale} {hy * scale}\n")
+    set_scale(1)
+    _write(os.path.join(RES, "cursors", "hotspots.txt"), "".join(hotspots).encode())
     # The smooth pictures at 1x and, for screens of twice the density, at 2x (name@2x.png).
     for name, lit in PHASES.items():
         write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(phase_layers(lit), 19, 8))
@@ -960,18 +1059,13 @@ def main():
     layers = icon_layers()
     write_png_rgba(os.path.join(RES, "icons", "sorvanta.png"), render(layers, 32, 8))
     write_png_rgba(os.path.join(RES, "icons", "sorvanta-64.png"), render(layers, 64, 5))
+    write_png_rgba(os.path.join(RES, "icons", "sorvanta@2x.png"), render(layers, 64, 5))
+    write_png_rgba(os.path.join(RES, "icons", "sorvanta-64@2x.png"), render(layers, 128, 3))
     theme = os.path.join(RES, "icons", "hicolor")
     for size, samples in THEME_ICON_SIZES.items():
         write_png_rgba(os.path.join(theme, f"{size}x{size}", "apps", "org.sorvanta.Sorvanta.png"),
                        render(layers, size, samples))
     _write(os.path.join(theme, "scalable", "apps", "org.sorvanta.Sorvanta.svg"), icon_svg())
-
-    lines = []
-    for name, draw in CURSORS.items():
-        canvas, (hx, hy) = draw()
-        write_png_rgba(os.path.join(RES, "cursors", f"{name}.png"), canvas)
-        lines.append(f"{name} {hx} {hy}\n")
-    _write(os.path.join(RES, "cursors", "hotspots.txt"), "".join(lines).encode())
 
     write_wav(os.path.join(RES, "sounds", "chime.wav"), make_chime())
 

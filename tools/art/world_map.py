@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the world time-zone map, resources/bitmaps/world_zones.png.
+"""Draws the world time-zone map, resources/bitmaps/world_zones.png and, for screens
+of twice the density, world_zones@2x.png.
 
 Run:  /usr/bin/python3 tools/art/world_map.py [path/to/binned_GSHHS_l.nc]
 
@@ -28,10 +29,11 @@ import netCDF4
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import VGA16, K, OL, DG, GR, TE, SI, YE  # noqa: E402  one palette for all art
+import make_art  # noqa: E402  one palette and one lettering scaler for all art
+from make_art import VGA16, K, OL, DG, GR, TE, SI, YE  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-OUT = os.path.join(ROOT, "resources", "bitmaps", "world_zones.png")
+OUT = os.path.join(ROOT, "resources", "bitmaps", "world_zones{}.png")
 DATA = "/usr/share/gmt-gshhg/binned_GSHHS_l.nc"
 
 DEG = 0.75                 # degrees per pixel, both ways
@@ -156,52 +158,67 @@ def text_width(s):
     return sum(len(FONT[c][0]) for c in s) + len(s) - 1
 
 
-def draw_text(img, x, y, s, c):
+def draw_text(img, x, y, s, c, scale):
+    """At logical (x, y); at 2x the letters are smoothed, not doubled."""
+    make_art.set_scale(scale)
     for ch in s:
         rows = FONT[ch]
-        for dy, row in enumerate(rows):
+        # Signs are upright strokes, exact when doubled; smoothing would turn "+" into a diamond.
+        big = ([("".join(m * scale for m in r)) for r in rows for _ in range(scale)] if ch in "+-"
+               else make_art.scale_rows(rows))
+        for dy, row in enumerate(big):
             for dx, m in enumerate(row):
                 if m == "#":
-                    img[y + dy, x + dx] = c
+                    img[y * scale + dy, x * scale + dx] = c
         x += len(rows[0]) + 1
+    make_art.set_scale(1)
 
 
 # --------------------------------------------------------------------------
 # Picture
 # --------------------------------------------------------------------------
 
-def draw(pieces):
+def draw(pieces, scale=1):
+    """The map at `scale` device pixels a logical pixel: coastlines are traced at
+    device pixels, the coast band, zone lines and equator keep their logical widths."""
     idx = {c: i for i, c in enumerate(VGA16)}
-    img = np.full((HEIGHT, WIDTH), idx[STRIP_BG], dtype=np.uint8)
+    w, map_h = WIDTH * scale, MAP_H * scale
+    img = np.full((HEIGHT * scale, w), idx[STRIP_BG], dtype=np.uint8)
 
-    fine = land_mask(pieces, WIDTH * SUB, MAP_H * SUB, -180.0, LAT_TOP, DEG / SUB)
-    votes = fine.reshape(MAP_H, SUB, WIDTH, SUB).sum(axis=(1, 3))
+    fine = land_mask(pieces, w * SUB, map_h * SUB, -180.0, LAT_TOP, DEG / scale / SUB)
+    votes = fine.reshape(map_h, SUB, w, SUB).sum(axis=(1, 3))
     land = votes * 2 > SUB * SUB
-    # Coast: land touching sea on a side.  East and west wrap round the globe.
-    pad = np.pad(land, ((1, 1), (0, 0)), mode="edge")
-    sea_near = ~pad[:-2] | ~pad[2:] | ~np.roll(land, 1, 1) | ~np.roll(land, -1, 1)
+    # Coast: land with sea within a logical pixel on a side.  East and west wrap
+    # round the globe.
+    pad = np.pad(land, ((scale, scale), (0, 0)), mode="edge")
+    sea_near = np.zeros_like(land)
+    for dy in range(-scale, scale + 1):
+        for dx in range(-scale, scale + 1):
+            if (dx or dy) and abs(dx) + abs(dy) <= scale:
+                sea_near |= ~np.roll(pad[scale + dy:scale + dy + map_h], dx, 1)
     coast = land & sea_near
     # Islands too small to win a pixel still show as a coast dot.
     lp = np.pad(land, 1)
     near = np.zeros_like(land)
     for dy in range(3):
         for dx in range(3):
-            near |= lp[dy:dy + MAP_H, dx:dx + WIDTH]
+            near |= lp[dy:dy + map_h, dx:dx + w]
     speck = (votes > 0) & ~near
 
-    m = np.full((MAP_H, WIDTH), idx[SEA], dtype=np.uint8)
+    m = np.full((map_h, w), idx[SEA], dtype=np.uint8)
     m[land] = idx[LAND]
     m[coast | speck] = idx[COAST]
 
     # Equator dotted, every other pixel.
     eq = round((LAT_TOP - 0.0) / DEG)
-    m[eq, ::2] = idx[EQUATOR]
+    dots = (np.arange(w) // scale) % 2 == 0
+    m[eq * scale:(eq + 1) * scale, dots] = idx[EQUATOR]
 
     # Zone boundaries at +-7.5 degrees around each multiple of 15.
     bounds = [round((-172.5 + 15 * k + 180.0) / DEG) for k in range(24)]
     for x in bounds:
-        m[:, x] = idx[ZONE]
-    img[STRIP:] = m
+        m[:, x * scale:(x + 1) * scale] = idx[ZONE]
+    img[STRIP * scale:] = m
 
     # Offsets centred in their bands; the band on the date line is split
     # between the two edges, -12 on the west and +12 on the east.
@@ -210,9 +227,9 @@ def draw(pieces):
         s = "0" if k == 0 else f"{k:+d}"
         centre = (k * 15.0 + 180.0) / DEG
         x = round(centre - text_width(s) / 2)
-        draw_text(img, x, top, s, idx[GREENWICH if k == 0 else LABEL])
-    draw_text(img, 0, top, "-12", idx[LABEL])
-    draw_text(img, WIDTH - text_width("+12"), top, "+12", idx[LABEL])
+        draw_text(img, x, top, s, idx[GREENWICH if k == 0 else LABEL], scale)
+    draw_text(img, 0, top, "-12", idx[LABEL], scale)
+    draw_text(img, WIDTH - text_width("+12"), top, "+12", idx[LABEL], scale)
     return img
 
 
@@ -238,7 +255,9 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else DATA
     if not os.path.exists(data):
         sys.exit(f"{data} not found: apt-get install gmt-gshhg-low")
-    write_png(OUT, draw(load_pieces(data)))
+    pieces = load_pieces(data)
+    write_png(OUT.format(""), draw(pieces))
+    write_png(OUT.format("@2x"), draw(pieces, 2))
 
 
 if __name__ == "__main__":

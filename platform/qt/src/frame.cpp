@@ -147,17 +147,39 @@ std::optional<int> Frame::ShowPopupMenu(std::vector<MenuItem>& items, int x, int
   return chosen;
 }
 
+std::optional<QCursor> LoadPointer(const std::string& name, qreal ratio) {
+  // hotspots.txt: "<image name> <x> <y>" a line, in the image's own pixels.
+  static const std::map<std::string, QPoint> spots = [] {
+    std::map<std::string, QPoint> read;
+    std::ifstream in(DataDirectory() + "/cursors/hotspots.txt");
+    std::string image;
+    int x = 0, y = 0;
+    while (in >> image >> x >> y) read[image] = {x, y};
+    return read;
+  }();
+  const std::string dir = DataDirectory() + "/cursors/";
+  for (const int scale : {2, 1}) {
+    if (scale == 2 && ratio <= 1.25) continue;
+    const std::string image = scale == 2 ? name + "@2x" : name;
+    const auto spot = spots.find(image);
+    QPixmap pixmap;
+    if (spot == spots.end() || !pixmap.load(QString::fromStdString(dir + image + ".png"))) continue;
+    pixmap.setDevicePixelRatio(scale);
+    // QCursor takes the hot spot in logical pixels, as it takes the pixmap's size.
+    return QCursor(pixmap, spot->second.x() / scale, spot->second.y() / scale);
+  }
+  return std::nullopt;
+}
+
 void Frame::SetPointer(const std::string& name) {
-  static const std::map<std::string, QPoint> hotSpots = {
-      {"help", {0, 0}}, {"hand", {6, 0}}, {"arrow_plus", {0, 0}}, {"mouse_hand", {10, 12}}};
-  if (name == "arrow" || hotSpots.count(name) == 0) {
+  if (name == "arrow") {
     unsetCursor();
     return;
   }
-  const QString file = QString::fromStdString(DataDirectory() + "/cursors/" + name + ".png");
-  if (!QFile::exists(file)) return;
-  const QPoint spot = hotSpots.at(name);
-  setCursor(QCursor(QPixmap(file), spot.x(), spot.y()));
+  if (const std::optional<QCursor> pointer = LoadPointer(name, devicePixelRatioF()))
+    setCursor(*pointer);
+  else
+    unsetCursor();
 }
 
 void Frame::SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) {
@@ -166,7 +188,10 @@ void Frame::SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) {
     setWindowIcon(QFile::exists(icon) ? QIcon(icon) : QIcon());
     return;
   }
-  QImage image(size, size, QImage::Format_RGB32);
+  // Drawn at device pixels, so that the Moon's curves are not doubled on a dense screen.
+  const qreal ratio = devicePixelRatioF();
+  QImage image(QSize(size, size) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::black);
   {
     QPainter p(&image);
@@ -223,8 +248,10 @@ void Frame::ShowSystemMenu() {
 }
 
 void Frame::paintEvent(QPaintEvent*) {
-  // Drawn into an image first, so that flood fills can read what is already there.
-  QImage image(size(), QImage::Format_RGB32);
+  // Drawn into an image first, so that flood fills can read what is already there; at
+  // the screen's device pixels, so that lines and pictures are not doubled.
+  QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatioF());
   image.fill(Qt::white);
   {
     QPainter p(&image);
@@ -309,9 +336,8 @@ void Frame::SetHelpCursor(bool on) {
     unsetCursor();
     return;
   }
-  const QString file = QString::fromStdString(DataDirectory() + "/cursors/help.png");
-  if (QFile::exists(file))
-    setCursor(QCursor(QPixmap(file), 0, 0));
+  if (const std::optional<QCursor> pointer = LoadPointer("help", devicePixelRatioF()))
+    setCursor(*pointer);
   else
     setCursor(Qt::WhatsThisCursor);
 }
@@ -409,7 +435,8 @@ class Popup final : public QWidget, public PopupWindow {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
     image.fill(Qt::white);
     if (onPaint) {
       QPainter p(&image);

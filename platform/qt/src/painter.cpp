@@ -70,7 +70,15 @@ class QtPainter final : public Painter {
     m_p.setRenderHint(QPainter::TextAntialiasing, true);
     m_p.setBackgroundMode(Qt::TransparentMode);
   }
-  void SetPen(Color c) override { m_p.setPen(QPen(ToQt(c), 0)); }
+  void SetPen(Color c) override {
+    // One logical pixel wide: on a dense screen the line follows its true path at device
+    // pixels with the weight it has at 1x, and meets the outlines it met there, so that
+    // fills stay inside. At 1x the one-pixel cosmetic pen, as always.
+    const bool dense = m_p.device() != nullptr && m_p.device()->devicePixelRatioF() > 1.25;
+    QPen pen(ToQt(c), dense ? 1 : 0);
+    if (dense) pen.setCapStyle(Qt::SquareCap);
+    m_p.setPen(pen);
+  }
   void SetNoPen() override { m_p.setPen(Qt::NoPen); }
   void SetBrush(Color c) override { m_p.setBrush(ToQt(c)); }
   void SetNoBrush() override { m_p.setBrush(Qt::NoBrush); }
@@ -105,21 +113,34 @@ class QtPainter final : public Painter {
   void FloodFill(int x, int y, Color border) override {
     // Only an image can be read back: the frame paints into one.
     auto* image = dynamic_cast<QImage*>(m_p.device());
-    if (image == nullptr || !image->rect().contains(x, y)) return;
+    if (image == nullptr) return;
     const QRgb stop = QColor(border.r, border.g, border.b).rgb();
     const QRgb fill = m_p.brush().color().rgb();
-    if ((image->pixel(x, y) & 0xFFFFFF) == (stop & 0xFFFFFF) || fill == image->pixel(x, y)) return;
+    const auto open = [&](QPoint p) {
+      const QRgb here = image->pixel(p);
+      return (here & 0xFFFFFF) != (stop & 0xFFFFFF) && here != fill;
+    };
+    // The seed is a logical pixel, on a dense screen several device pixels of which a
+    // border drawn at device pixels may take some: the fill starts from the first one
+    // left open (one side of a border crossing it, never both), and walks device pixels.
+    const qreal ratio = image->devicePixelRatio();
+    const QRect seed = QRect(QPoint(static_cast<int>(std::floor(x * ratio)), static_cast<int>(std::floor(y * ratio))),
+                             QPoint(static_cast<int>(std::ceil((x + 1) * ratio)) - 1,
+                                    static_cast<int>(std::ceil((y + 1) * ratio)) - 1)) &
+                       image->rect();
+    std::vector<QPoint> todo;
+    for (int sy = seed.top(); sy <= seed.bottom(); ++sy)
+      for (int sx = seed.left(); sx <= seed.right(); ++sx)
+        if (todo.empty() && open({sx, sy})) todo.push_back({sx, sy});
+    if (todo.empty()) return;
     const QPen pen = m_p.pen();
     const QBrush brush = m_p.brush();
     const QFont font = m_p.font();
     m_p.end();  // pixels are written directly; the painter resumes afterwards
-    std::vector<QPoint> todo{{x, y}};
     while (!todo.empty()) {
       const QPoint p = todo.back();
       todo.pop_back();
-      if (!image->rect().contains(p)) continue;
-      const QRgb here = image->pixel(p);
-      if ((here & 0xFFFFFF) == (stop & 0xFFFFFF) || here == fill) continue;
+      if (!image->rect().contains(p) || !open(p)) continue;
       image->setPixel(p, fill);
       todo.push_back({p.x() + 1, p.y()});
       todo.push_back({p.x() - 1, p.y()});

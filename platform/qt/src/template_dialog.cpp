@@ -31,7 +31,9 @@ class Canvas final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QImage image(size(), QImage::Format_RGB32);
+    // At device pixels: the Moon's limb and terminator are drawn, not doubled.
+    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
     image.fill(QColor(192, 192, 192));
     if (draw) {
       QPainter p(&image);

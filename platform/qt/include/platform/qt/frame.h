@@ -3,6 +3,7 @@
 // paint through the platform Painter, and the services of WindowHost. Only this folder
 // and the program's main include Qt.
 
+#include <QCursor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -149,6 +150,11 @@ void CenterOnScreen(QWidget* window);
 // when the device's ratio is above 1.25 and the file exists (Qt's @2x convention);
 // <name>.png otherwise.
 QImage LoadPicture(const std::string& name, qreal ratio);
+
+// A pointer of DataDirectory()/cursors with its hot spot from hotspots.txt: from
+// <name>@2x.png, at a device pixel ratio of 2, when the ratio is above 1.25 and the file
+// exists; from <name>.png otherwise; nothing when neither is there.
+std::optional<QCursor> LoadPointer(const std::string& name, qreal ratio);
 
 // Draws through QPainter; bitmaps come from LoadPicture() at the device's pixel ratio.
 std::unique_ptr<Painter> MakePainter(class QPainter& painter);
