@@ -487,8 +487,9 @@ TEST(SorvantaCli, WriteErrorsExitOne) {
   std::ostream out(&full);
   std::ostringstream err;
   EXPECT_EQ(cli::Run({"cities"}, env, out, err), 1);
-  EXPECT_EQ(std::count(err.str().begin(), err.str().end(), '\n'), 1) << err.str();
-  EXPECT_EQ(err.str().rfind("sorvanta-cli: write error on standard output", 0), 0u) << err.str();
+  const std::string message = err.str();
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  EXPECT_EQ(message.rfind("sorvanta-cli: write error on standard output", 0), 0u) << message;
 
   int status = -1;
   const std::string shown = RunShell(std::string(SORVANTA_CLI) + " cities 2>&1 >/dev/full", &status);
