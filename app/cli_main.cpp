@@ -1,19 +1,23 @@
 // sorvanta-cli: loads the ephemeris as the program does and runs one command.
 
-#include <cstdio>
+#include <cerrno>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/almanac.h"
+#include "platform/files.h"
 #include "platform/orbit_library.h"
 #include "resources/strings.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << cli::HelpText();
-    return 0;
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {  // without the ephemeris
+    std::cout << cli::HelpText() << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "sorvanta-cli: write error on standard output\n";
+    return 1;
   }
   const std::string path = platform::FindOrbitLibrary(platform::OrbitBuild::Fp);
   std::string error = std::string(platform::OrbitFileName(platform::OrbitBuild::Fp)) + " not found beside the program";
@@ -22,6 +26,13 @@ int main(int argc, char** argv) {
     std::cerr << "sorvanta-cli: " << error << "\n";
     return 1;
   }
-  const cli::Environment env{&orbit->Api(), resources::String};
+  cli::Environment env{&orbit->Api(), resources::String};
+  env.configFolder = platform::ConfigDirectory();
+  const std::time_t t = std::time(nullptr);
+  std::tm local{}, utc{};
+  localtime_r(&t, &local);
+  gmtime_r(&t, &utc);
+  env.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, utc.tm_year + 1900, utc.tm_mon + 1,
+             utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
   return cli::Run(args, env, std::cout, std::cerr);
 }

@@ -3,6 +3,8 @@
 #include "cli/almanac.h"
 
 #include "dialogs/astro_data.h"
+#include "shell/ical_export.h"
+#include "shell/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,11 @@
 #include <array>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
 #include <memory>
 #include <sstream>
 
@@ -30,6 +37,10 @@ const std::map<int, std::string>& FakeStrings() {
     city(3294, 2, {"Albany, Ga - USA", "31", "35", "NW", "84", "9", "5", "-05.0"});
     city(4334, 135, {"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"});
     city(6454, 0, {"Adelaide, Australia", "34", "55", "SE", "138", "35", "9", "+09.5"});
+    city(3294, 3, {"London, Ont - Canada", "42", "59", "NW", "81", "14", "5", "-05.0"});
+    city(7422, 0, {"Sankt Öttingen-Müllersdörfchen am Schwäbischen Meer; Gemeinde Überlingen-Süd, Deutschland",
+                   "47", "46", "NE", "9", "10", "6", "+01.0"});
+    city(7422, 1, {"Tromsø, Norway", "69", "39", "NE", "18", "58", "6", "+01.0"});
     for (int i = 0; i < 8; ++i) t[366 + 8 * 59 + i] = (i < 4 ? "1900: event " : "1800: birth ") + std::to_string(i);
     return t;
   }();
@@ -46,11 +57,13 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome RunCli(const std::vector<std::string>& args) {
+Outcome RunCli(const std::vector<std::string>& args, const std::string& configFolder = "") {
   std::string error;
   const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
   if (library == nullptr) return {-1, "", error};
-  const cli::Environment env{&library->Api(), FakeString};
+  cli::Environment env{&library->Api(), FakeString};
+  env.configFolder = configFolder;
+  env.now = {2025, 1, 20, 2025, 1, 20, 9, 30, 0};
   std::ostringstream out, err;
   const int status = cli::Run(args, env, out, err);
   return {status, out.str(), err.str()};
@@ -71,18 +84,20 @@ TEST(SorvantaCli, Commands) {
       {"easter over years", {"easter", "1998", "2000"}, "1998-04-12\n1999-04-04\n2000-04-23\n"},
       {"week numbers", {"weeks", "2006-01"}, "52\t1\t2\t3\t4\t5\n"},
       {"sunrise in London", {"sun", "--lat", "51.5", "--lon", "-0.12", "--from", "1997-12-21"},
-       "1997-12-21\t08:03\t11:58\t15:53\t0\n"},
+       "1997-12-21\t08:03\t11:58\t15:53\tnormal\n"},
       {"Reykjavik's Sun sets past midnight: the day keeps its events, the set marked the next morning's",
        {"sun", "--lat", "64.15", "--lon", "-21.94", "--from", "2024-06-14", "--to", "2024-06-16"},
-       "2024-06-14\t02:57\t13:28\t23:59\t0\n2024-06-15\t02:56\t13:28\t00:00 (+1)\t0\n"
-       "2024-06-16\t02:56\t13:28\t00:01 (+1)\t0\n"},
-      {"Quito 1985: no transit on the 4th, the 5th's own at 00:11",
+       "2024-06-14\t02:57\t13:28\t23:59\tnormal\n2024-06-15\t02:56\t13:28\t00:00 (+1)\tnormal\n"
+       "2024-06-16\t02:56\t13:28\t00:01 (+1)\tnormal\n"},
+      {"Quito 1985, Status 2 then 4: the rise (17:58, 18:55) in the rise column, no transit on the 4th",
        {"moon", "--lat", "-0.18", "--lon", "-78.47", "--tz", "-5", "--from", "1985-02-04", "--to", "1985-02-05"},
-       "1985-02-04\t05:27\tN/A\t17:58\t2\n1985-02-05\t06:25\t00:11\t18:55\t4\n"},
-      {"a Moon day keeps the library's swap", {"moon", "--lat", "51.5", "--lon", "-0.12", "--from", "1997-01-20"},
-       "1997-01-20\t05:06\t22:02\t14:09\t2\n"},
-      {"polar day", {"sun", "--lat", "78.2", "--lon", "15.6", "--tz", "1", "--from", "2025-06-21"},
-       "2025-06-21\tN/A\tN/A\tN/A\t1\n"},
+       "1985-02-04\t17:58\t-\t05:27\tno-transit\n1985-02-05\t18:55\t00:11\t06:25\tnormal\n"},
+      {"a Status 2 Moon day in true order: rise 14:09, transit 22:02, set 05:06",
+       {"moon", "--lat", "51.5", "--lon", "-0.12", "--from", "1997-01-20"}, "1997-01-20\t14:09\t22:02\t05:06\tnormal\n"},
+      {"the same day given as a positional date", {"moon", "1997-01-20", "--lat", "51.5", "--lon", "-0.12"},
+       "1997-01-20\t14:09\t22:02\t05:06\tnormal\n"},
+      {"polar day: the first set after it", {"sun", "--lat", "78.2", "--lon", "15.6", "--tz", "1", "--from", "2025-06-21"},
+       "2025-06-21\t-\t-\t-\tpolar-day\tnext-set 2025-08-25 22:48\n"},
       {"phases of a month", {"phases", "2000", "--month", "1"},
        "2000-01-06\t18:13\t0\n2000-01-14\t13:33\t1\n2000-01-21\t04:40\t2\n2000-01-28\t07:57\t3\n"},
       {"March equinox with summer time off", {"seasons", "2000", "--dst", "none"}, nullptr},
@@ -107,7 +122,7 @@ TEST(SorvantaCli, Commands) {
             "1900: event 0\n1900: event 1\n1900: event 2\n1900: event 3\n"
             "1800: birth 4\n1800: birth 5\n1800: birth 6\n1800: birth 7\n");
   EXPECT_EQ(RunCli({"sun", "--city", "London", "--from", "1997-12-21", "--dst", "none"}).out,
-            "1997-12-21\t08:03\t11:58\t15:53\t0\n");
+            "1997-12-21\t08:03\t11:58\t15:53\tnormal\n");
   const Outcome stats = RunCli({"stats", "1998-01-05", "1998-01-11"});
   EXPECT_EQ(stats.out.substr(0, stats.out.find('\n')), "Start Date: Monday, 5 January 1998");
   EXPECT_EQ(std::count(stats.out.begin(), stats.out.end(), '\n'), 13);
@@ -191,9 +206,8 @@ TEST(SorvantaCli, EventsOfAYear) {
 
 TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
-      {},
       {"frobnicate"},
-      {"day"},
+      {"day", "2017-03-26", "2017-03-27", "2017-03-28"},
       {"day", "2017-02-30"},
       {"day", "17-3-26"},
       {"day", "2017-03-26", "--country", "28"},
@@ -248,6 +262,366 @@ TEST(SorvantaCli, EndToEnd) {
   output.clear();
   while (fgets(buffer.data(), buffer.size(), helpPipe.get())) output += buffer.data();
   EXPECT_NE(output.find("seasons YEAR"), std::string::npos);
+}
+
+// A private folder under the test's TMPDIR, removed at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/sorvanta_cli_XXXXXX";
+    m_path = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempFolder() {
+    if (!m_path.empty()) std::filesystem::remove_all(m_path);
+  }
+  const std::string& Path() const { return m_path; }
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string path = m_path + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+ private:
+  std::string m_path;
+};
+
+std::string RunShell(const std::string& command, int* status) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  if (!pipe) return output;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) output.append(buffer.data(), n);
+  *status = WEXITSTATUS(pclose(pipe.release()));
+  return output;
+}
+
+// With no place option the place is the user's own city from the settings file; without
+// a settings file the old defaults stand.
+TEST(SorvantaCli, HomeCityFromTheConfigurationFolder) {
+  TempFolder config;
+  ASSERT_FALSE(config.Path().empty());
+  calendar::Settings settings;
+  settings.CityRegion = 4;  // Adelaide, index 0 of the fake table's Australasia
+  settings.CityIndex = 0;
+  settings.DstCountry = 9;
+  config.Write("SORVANT4.INI", shell::SettingsFileText(settings));
+  struct Row {
+    const char* note;
+    std::vector<std::string> home, named;
+  };
+  const Row rows[] = {
+      {"sun without a date: today at home", {"sun"}, {"sun", "2025-01-20", "--city", "Adelaide"}},
+      {"a month of Moon lines", {"moon", "2025-02"}, {"moon", "--from", "2025-02-01", "--to", "2025-02-28", "--city", "Adelaide"}},
+      {"phases in Adelaide's clock time", {"phases", "2025"}, {"phases", "2025", "--city", "Adelaide"}},
+      {"the events of the home's country", {"events", "2025"}, {"events", "2025", "--city", "Adelaide"}},
+      {"the headline", {"day", "2025-01-26"}, {"day", "2025-01-26", "--city", "Adelaide"}},
+      {"astro today", {"astro"}, {"astro", "2025-01-20", "--city", "Adelaide"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const Outcome home = RunCli(row.home, config.Path()), named = RunCli(row.named);
+    EXPECT_EQ(home.status, 0) << home.err;
+    EXPECT_EQ(home.out, named.out);
+    EXPECT_FALSE(home.out.empty());
+  }
+  EXPECT_NE(RunCli({"events", "2025"}, config.Path()).out.find("Australia Day"), std::string::npos);
+  // The almanac without a command, at home.
+  const std::vector<std::string> almanac = Lines(RunCli({}, config.Path()).out);
+  ASSERT_EQ(almanac.size(), 5u) << "the fake table has no headline for the day";
+  EXPECT_EQ(almanac[0], "2025-01-20 Monday, Adelaide, Australia");
+  EXPECT_EQ(almanac[1].rfind("Sunrise ", 0), 0u) << almanac[1];
+  EXPECT_EQ(almanac[2].rfind("Moonrise ", 0), 0u) << almanac[2];
+  EXPECT_NE(almanac[3].find("% illuminated at noon"), std::string::npos) << almanac[3];
+  EXPECT_EQ(almanac[4].rfind("Next phase: ", 0), 0u) << almanac[4];
+  EXPECT_EQ(Lines(RunCli({"2025-01-26"}, config.Path()).out)[0], "2025-01-26 Sunday, Adelaide, Australia")
+      << "a date instead of today";
+  // Without a settings file: London for sun, zone 0 without saving for phases.
+  TempFolder empty;
+  EXPECT_EQ(RunCli({"sun", "1997-12-21", "--dst", "none"}, empty.Path()).out, "1997-12-21\t08:03\t11:58\t15:53\tnormal\n");
+  EXPECT_EQ(RunCli({"phases", "2000", "--month", "1"}, empty.Path()).out.substr(0, 18), "2000-01-06\t18:13\t0");
+}
+
+TEST(SorvantaCli, CityNamesExactBeforeTheComma) {
+  struct Row {
+    const char* note;
+    const char* typed;
+    const char* found;
+  };
+  const Row rows[] = {
+      {"the name alone: the city listed with its country alone", "London", "London, England"},
+      {"a longer beginning picks the other", "London, Ont", "London, Ont - Canada"},
+      {"any case", "LONDON", "London, England"},
+      {"a unique beginning still works", "Adel", "Adelaide, Australia"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const Outcome o = RunCli({"city", row.typed});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\t')), row.found);
+  }
+  const Outcome ambiguous = RunCli({"sun", "--city", "Alb"});
+  EXPECT_EQ(ambiguous.status, 2);
+  EXPECT_EQ(ambiguous.err, "sorvanta-cli: \"Alb\" matches 2 cities: Albany, N.Y. - USA; Albany, Ga - USA\n");
+}
+
+// A polar night at Tromsø: the row names the first sunrise after it. The reference has
+// no rise on 2024-01-08 and one at 10:32 on 2024-01-21 (minutes from local midnight).
+TEST(SorvantaCli, PolarNightNamesTheNextRise) {
+  std::ifstream in(std::string(SORVANTA_TEST_DATA) + "/reference_rise_set.tsv");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::string> tromso;  // yyyymmdd: the Sun's "rise transit set"
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("D\t20\t2024", 0) != 0 || line.find("\tS\t") == std::string::npos) continue;
+    tromso[line.substr(5, 8)] = line.substr(16);
+  }
+  ASSERT_EQ(tromso["20240108"].substr(0, 2), "-\t") << "a polar-night day in the reference";
+  ASSERT_EQ(tromso["20240121"].substr(0, 6), "632.4\t");
+  const std::vector<std::string> place = {"--lat", "69.65", "--lon", "18.96", "--tz", "1"};
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.end(), place.begin(), place.end());
+    return RunCli(args).out;
+  };
+  const std::string night = run({"sun", "2024-01-08"});
+  ASSERT_EQ(night.substr(0, 29), "2024-01-08\t-\t-\t-\tpolar-night\t") << night;
+  const std::string next = night.substr(29, night.size() - 30);  // "next-rise YYYY-MM-DD HH:MM"
+  ASSERT_EQ(next.size(), 26u) << next;
+  const std::string riseDay = next.substr(10, 10), riseTime = next.substr(21, 5);
+  EXPECT_GT(riseDay, "2024-01-08");
+  EXPECT_LE(riseDay, "2024-01-21");
+  // That day's own row has the rise; the day before is still polar night.
+  EXPECT_EQ(run({"sun", riseDay}).substr(0, 16), riseDay + "\t" + riseTime);
+  const std::string before = run({"sun", "2024-01-08", riseDay});
+  EXPECT_NE(before.find("polar-night\t" + next + "\n" + riseDay), std::string::npos) << before;
+  // The first rise comes near the reference's noon transit (11:50), and the CLI agrees with
+  // the reference's rise of 2024-01-21 within two minutes.
+  const int riseMinutes = std::stoi(riseTime.substr(0, 2)) * 60 + std::stoi(riseTime.substr(3, 2));
+  EXPECT_NEAR(riseMinutes, 710.6, 45);
+  const std::string later = run({"sun", "2024-01-21"});
+  EXPECT_NEAR(std::stoi(later.substr(11, 2)) * 60 + std::stoi(later.substr(14, 2)), 632.4, 2) << later;
+}
+
+TEST(SorvantaCli, JsonAndHeaderLines) {
+  EXPECT_EQ(RunCli({"sun", "1997-12-21", "--city", "London", "--dst", "none", "--header"}).out,
+            "date\trise\ttransit\tset\tstatus\tnext\n1997-12-21\t08:03\t11:58\t15:53\tnormal\n");
+  EXPECT_EQ(RunCli({"moon", "1985-02-04", "--lat", "-0.18", "--lon", "-78.47", "--tz", "-5", "--json"}).out,
+            "{\"date\":\"1985-02-04\",\"rise\":\"17:58\",\"transit\":null,\"set\":\"05:27\",\"set_next_day\":false,"
+            "\"status\":\"no-transit\"}\n");
+}
+
+// One rule for every command: Gregorian from 1582-10-15, Julian before.
+TEST(SorvantaCli, DateRuleAtTheChangeover) {
+  struct Row {
+    const char* note;
+    std::vector<std::string> args;
+    int status;
+    const char* firstLine;  // of out, or of err when refused
+  };
+  const Row rows[] = {
+      {"the last Julian day is followed by the first Gregorian one", {"stats", "1582-10-04", "1582-10-15"}, 0,
+       "Start Date: Thursday, 4 October 1582"},
+      {"the ten dropped days do not exist", {"sun", "--city", "London", "--from", "1582-10-10"}, 2,
+       "sorvanta-cli: no such date: \"1582-10-10\" (the Gregorian calendar follows 1582-10-04 with 1582-10-15)"},
+      {"a Julian leap day", {"sun", "1500-02-29", "--city", "London"}, 0, nullptr},
+      {"the month of the changeover runs 4 to 15", {"sun", "1582-10", "--city", "London"}, 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const Outcome o = RunCli(row.args);
+    EXPECT_EQ(o.status, row.status) << o.err;
+    if (row.firstLine) EXPECT_EQ(Lines(row.status ? o.err : o.out)[0], row.firstLine);
+  }
+  EXPECT_EQ(Lines(RunCli({"stats", "1582-10-04", "1582-10-15"}).out)[2].substr(0, 7), "Days: 1");
+  EXPECT_EQ(RunCli({"sun", "1500-02-29", "--city", "London"}).out.substr(0, 11), "1500-02-29\t");
+  const std::vector<std::string> october = Lines(RunCli({"sun", "1582-10", "--city", "London"}).out);
+  ASSERT_EQ(october.size(), 21u);
+  EXPECT_EQ(october[3].substr(0, 10), "1582-10-04");
+  EXPECT_EQ(october[4].substr(0, 10), "1582-10-15");
+}
+
+TEST(SorvantaCli, RefusedArgumentsSayWhatWasTyped) {
+  struct Row {
+    const char* note;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"a sign in the year", {"day", "+202-01-01"},
+       "not a date, month or year (YYYY-MM-DD, YYYY-MM or YYYY): \"+202-01-01\""},
+      {"a sign in the month", {"day", "2024-+1-01"}, "not a date (YYYY-MM-DD): \"2024-+1-01\""},
+      {"a sign in a day of the year", {"onthisday", "01-+1"}, "not a day of the year (MM-DD): \"01-+1\""},
+      {"weeks names what was typed", {"weeks", "2024"}, "not a month (YYYY-MM): \"2024\""},
+      {"a year past the range", {"phases", "9999"}, "year out of range (1-2153): \"9999\""},
+      {"holidays from the first Gregorian year", {"events", "1500"}, "year out of range (1583-2153): \"1500\""},
+      {"a signed country code", {"events", "2025", "--country", "+6"}, "bad country code (0-27): \"+6\""},
+      {"a number with a tail", {"sun", "--lat", "51.5x", "--lon", "0"}, "bad latitude (a number -90 to 90): \"51.5x\""},
+      {"a hexadecimal number", {"sun", "--lat", "0x10", "--lon", "0"}, "bad latitude (a number -90 to 90): \"0x10\""},
+      {"an unknown export part", {"ics", "2025", "--include", "holidays,tides"},
+       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon): \"tides\""},
+      {"an export year before the holidays", {"ics", "1500"}, "year out of range (1583-2153): \"1500\""},
+      {"a time with a sign", {"astro", "2025-01-01", "+1:00", "--city", "London"}, "not a time of day (HH:MM): \"+1:00\""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const Outcome o = RunCli(row.args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, std::string("sorvanta-cli: ") + row.message + "\n");
+  }
+}
+
+// A stream that refuses every write, as a full disk does.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(SorvantaCli, WriteErrorsExitOne) {
+  std::string error;
+  const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
+  ASSERT_NE(library, nullptr) << error;
+  const cli::Environment env{&library->Api(), FakeString};
+  FullBuffer full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  EXPECT_EQ(cli::Run({"cities"}, env, out, err), 1);
+  const std::string message = err.str();
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  EXPECT_EQ(message.rfind("sorvanta-cli: write error on standard output", 0), 0u) << message;
+
+  int status = -1;
+  const std::string shown = RunShell(std::string(SORVANTA_CLI) + " cities 2>&1 >/dev/full", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, "sorvanta-cli: write error on standard output: No space left on device\n");
+}
+
+TEST(SorvantaCli, EveryOutputEndsWithANewline) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"onthisday", "02-29"}, {"cities", "4"}, {"easter", "2024"}, {"weeks", "2006-01"}, {"phases", "2000"},
+      {"seasons", "2000"}, {"events", "2025"}, {"sun", "2025-01"}, {"moon", "2025-01"}, {"stats", "2025-01-01", "2025-12-31"},
+      {"astro"}, {}, {"day", "2025-01-01"}, {"ics", "2025"}, {"report", "lun", "2025"}, {"city", "London"},
+  };
+  for (const auto& args : cases) {
+    const Outcome o = RunCli(args);
+    const std::string shown = args.empty() ? "(no command)" : args[0];
+    EXPECT_EQ(o.status, 0) << shown << ": " << o.err;
+    ASSERT_FALSE(o.out.empty()) << shown;
+    EXPECT_EQ(o.out.back(), '\n') << shown;
+  }
+}
+
+// The export read back by a real iCalendar parser (Debian's python3-icalendar) and set
+// against the CLI's own events, phases and seasons.
+TEST(SorvantaCli, IcsParsesAndMatchesTheAlmanac) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string script = folder.Write("read.py", R"(import sys
+import icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+for e in cal.walk('VEVENT'):
+    start = e.decoded('dtstart')
+    when = start.strftime('%Y-%m-%d\t%H:%M') if hasattr(start, 'hour') else start.isoformat() + '\t-'
+    print('\t'.join([e.get('categories').to_ical().decode(), when, str(e.get('summary')),
+                     str(e.get('uid')), str(e.get('location', '-'))]))
+)");
+  const std::string city = "Sankt Öttingen-Müllersdörfchen am Schwäbischen Meer; Gemeinde Überlingen-Süd, Deutschland";
+  const Outcome ics = RunCli({"ics", "2025", "--city", "Sankt", "--include", "holidays,feasts,dst,phases,seasons,sun"});
+  ASSERT_EQ(ics.status, 0) << ics.err;
+  // Every physical line: CR LF, at most 75 octets; the calendar's frame.
+  size_t longest = 0, lines = 0;
+  for (size_t start = 0, end; (end = ics.out.find("\r\n", start)) != std::string::npos; start = end + 2, ++lines) {
+    longest = std::max(longest, end - start);
+    EXPECT_EQ(ics.out.substr(start, end - start).find('\n'), std::string::npos);
+  }
+  EXPECT_LE(longest, 75u);
+  EXPECT_EQ(ics.out.substr(ics.out.size() - 15), "END:VCALENDAR\r\n");
+  EXPECT_NE(ics.out.find("\r\nPRODID:-//Sorvanta//Almanac 4.11//EN\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find("\r\n "), std::string::npos) << "the long LOCATION is folded";
+  const std::string file = folder.Write("almanac.ics", ics.out);
+
+  int status = -1;
+  const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + file + " 2>&1", &status));
+  ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
+  std::map<std::string, std::vector<std::vector<std::string>>> byCategory;
+  std::map<std::string, int> uids;
+  for (const std::string& line : parsed) {
+    std::vector<std::string> f;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
+    ASSERT_EQ(f.size(), 6u) << line;
+    ++uids[f[4]];
+    byCategory[f[0]].push_back(f);
+  }
+  for (const auto& [uid, count] : uids) EXPECT_EQ(count, 1) << uid;
+
+  // Holidays, feasts and clock changes: the events list of the city's country, in order.
+  std::vector<std::string> expected, got;
+  for (const std::string& line : Lines(RunCli({"events", "2025", "--city", "Sankt"}).out))
+    if (line.find("\tseason") == std::string::npos) expected.push_back(line);
+  for (const std::string& line : parsed) {
+    const std::string category = line.substr(0, line.find('\t'));
+    if (category != "Holiday" && category != "Feast" && category != "Daylight saving") continue;
+    std::vector<std::string> f;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
+    const std::string kind = category == "Holiday" ? "holiday" : category == "Feast" ? "feast" : "dst";
+    // The clock change's summary adds its local time in brackets.
+    got.push_back(f[1] + "\t" + f[3].substr(0, f[3].find(" (clocks")) + "\t" + kind);
+  }
+  EXPECT_EQ(got, expected);
+  ASSERT_EQ(byCategory["Daylight saving"].size(), 2u);
+  EXPECT_EQ(byCategory["Daylight saving"][0][3], "EST Begins (clocks 02:00 to 03:00 local time)");
+  EXPECT_EQ(byCategory["Daylight saving"][1][3], "EST Ends (clocks 03:00 to 02:00 local time)");
+
+  // Phases and seasons in UTC: the CLI's own at zone 0 without daylight saving.
+  static constexpr const char* kPhases[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+  std::vector<std::string> phases, phasesIcs;
+  for (const std::string& line : Lines(RunCli({"phases", "2025", "--tz", "0", "--country", "8"}).out))
+    phases.push_back(line.substr(0, 16) + "\t" + kPhases[std::stoi(line.substr(17))]);
+  for (const auto& f : byCategory["Moon phase"]) phasesIcs.push_back(f[1] + "\t" + f[2] + "\t" + f[3]);
+  EXPECT_EQ(phasesIcs, phases);
+  EXPECT_GE(phases.size(), 49u);
+  std::vector<std::string> seasons, seasonsIcs;
+  for (const std::string& line : Lines(RunCli({"seasons", "2025", "--tz", "0", "--country", "8"}).out))
+    seasons.push_back(line.substr(0, 16));
+  for (const auto& f : byCategory["Season"]) seasonsIcs.push_back(f[1] + "\t" + f[2]);
+  EXPECT_EQ(seasonsIcs, seasons);
+  ASSERT_EQ(byCategory["Season"].size(), 4u);
+  EXPECT_EQ(byCategory["Season"][0][3], "March equinox");
+
+  // Sunrise and sunset: every day has both at this latitude; the text survives escaping
+  // and folding, and a sunrise in UTC is the CLI's standard-time rise less one hour.
+  ASSERT_EQ(byCategory["Sun"].size(), 2u * 365);
+  const auto& rise = byCategory["Sun"][0];
+  EXPECT_EQ(rise[5], city);
+  EXPECT_EQ(rise[3], "Sunrise at " + city);
+  const std::string local = RunCli({"sun", "2025-01-01", "--city", "Sankt", "--dst", "none"}).out;
+  const int localMinutes = std::stoi(local.substr(11, 2)) * 60 + std::stoi(local.substr(14, 2));
+  EXPECT_EQ(rise[1], "2025-01-01");
+  EXPECT_EQ(std::stoi(rise[2].substr(0, 2)) * 60 + std::stoi(rise[2].substr(3, 2)), localMinutes - 60);
+  // A second export of the year keeps every UID: a re-import updates.
+  const Outcome again = RunCli({"ics", "2025", "--city", "Sankt", "--include", "holidays,feasts,dst,phases,seasons,sun"});
+  std::vector<std::string> uidLines, againLines;
+  for (const std::string& l : Lines(ics.out)) if (l.rfind("UID:", 0) == 0) uidLines.push_back(l);
+  for (const std::string& l : Lines(again.out)) if (l.rfind("UID:", 0) == 0) againLines.push_back(l);
+  EXPECT_EQ(uidLines, againLines);
+  // -o FILE writes the same bytes.
+  const std::string target = folder.Path() + "/out.ics";
+  const Outcome toFile = RunCli({"ics", "2025", "--city", "Sankt", "--include", "holidays,feasts,dst,phases,seasons,sun", "-o", target});
+  EXPECT_EQ(toFile.status, 0) << toFile.err;
+  std::ifstream written(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), ics.out);
+}
+
+TEST(IcalExport, EscapeAndFold) {
+  EXPECT_EQ(shell::IcalEscape("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+  const std::string line = "LOCATION:" + std::string(70, 'x') + "\u00F6\u00F6";  // 79 chars, 81 octets
+  const std::string folded = shell::IcalFold(line);
+  EXPECT_EQ(folded, "LOCATION:" + std::string(66, 'x') + "\r\n " + std::string(4, 'x') + "\u00F6\u00F6\r\n")
+      << "no UTF-8 character split at the fold";
+  EXPECT_EQ(shell::IcalFold(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
 }
 
 }  // namespace
