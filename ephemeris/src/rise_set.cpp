@@ -387,6 +387,11 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     const orbit::Body moonPlaces[4] = {place[1], place[2], place[3], place[4]};
     const MoonSky sky(moonPlaces, theta0[2], h0[2], obs);
     const MoonDay day = MoonEventsOf(sky, -z, 1 - z);
+    // An event the date lacks keeps the azimuth of its neighbour, at the hour angle of step 3.
+    if (!noHourAngle) {
+      riseAzimuth = sky.AzimuthAt(m1);
+      setAzimuth = sky.AzimuthAt(m2);
+    }
     m0 = day.transit + 0.0002_r;
     m1 = day.rise + 0.0004_r;
     m2 = day.set + 0.0006_r;
