@@ -55,10 +55,9 @@ Real Interpolate(const Real y[3], Real n) {
 }
 
 // Improves the day fraction m of one event; `azimuth` receives the azimuth of the last
-// iteration for rise and set, `converged` whether the last step was small: below the
-// limit, or under three minutes when five steps were not enough (a flat crossing).
+// iteration for rise and set.
 Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Observer& obs,
-            Real* azimuth, bool* converged = nullptr) {
+            Real* azimuth) {
   // Right ascension across 0/360 between the days.
   if (Abs(triple.alpha[1] - triple.alpha[0]) > 30) {
     triple.alpha[1] = triple.alpha[1] + 360;
@@ -86,7 +85,6 @@ Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Obse
       if (azimuth != nullptr) *azimuth = Azimuth(obs.phi, delta, h, altitude);
     }
     m = m + dm;
-    if (converged != nullptr) *converged = Abs(dm) < 0.002_r;
     if (Abs(dm) < 0.0001_r) break;
   }
   return m;
@@ -104,6 +102,153 @@ int16_t Mod24(int16_t hour) { return static_cast<int16_t>(((hour % 24) + 24) % 2
 struct Body {
   Real alpha, delta, parallax;
 };
+
+// The Moon through a local date. Its declination moves up to 6 degrees a day, so one
+// declination at 0 h cannot say whether it rises: above the polar circles a date may hold a
+// rise and set minutes apart, or none where 0 h says there are two. The altitude is
+// followed instead, from a cubic through the places at 0 h UT of J-1..J+2 (n of -0.6..1.6
+// lies inside it, where a quadratic of J-1..J+1 would extrapolate).
+class MoonSky {
+ public:
+  MoonSky(const Body place[4], Real theta0, Real h0, const Observer& obs)
+      : m_theta0(theta0), m_sinH0(SinDeg(h0)), m_obs(obs), m_sinPhi(SinDeg(obs.phi)), m_cosPhi(CosDeg(obs.phi)) {
+    Real alpha[4];
+    for (int i = 0; i < 4; ++i) alpha[i] = place[i].alpha;
+    for (int i = 1; i < 4; ++i) {  // continuous across 0/360
+      while (alpha[i] - alpha[i - 1] > 180) alpha[i] = alpha[i] - 360;
+      while (alpha[i] - alpha[i - 1] < -180) alpha[i] = alpha[i] + 360;
+    }
+    Differences(alpha, m_alpha);
+    const Real delta[4] = {place[0].delta, place[1].delta, place[2].delta, place[3].delta};
+    Differences(delta, m_delta);
+  }
+
+  // Hour angle, not reduced: it grows by about 348 degrees a day.
+  Real HourAngle(Real m) const {
+    return m_theta0 + 360.985647_r * m - m_obs.longitude - Cubic(m_alpha, m + m_obs.deltaTDays);
+  }
+  Real Declination(Real m) const { return Cubic(m_delta, m + m_obs.deltaTDays); }
+
+  // sin(altitude) - sin(h0): positive while the Moon is up.
+  Real Height(Real m) const {
+    const Real delta = Declination(m);
+    return m_sinPhi * SinDeg(delta) + m_cosPhi * CosDeg(delta) * CosDeg(Reduced(HourAngle(m))) - m_sinH0;
+  }
+
+  Real AzimuthAt(Real m) const {
+    const Real delta = Declination(m);
+    const Real h = Reduced(HourAngle(m));
+    return Azimuth(m_obs.phi, delta, h, ArcSinDeg(Height(m) + m_sinH0));
+  }
+
+ private:
+  static Real Reduced(Real h) {
+    h = h - 360 * Int(h / 360);
+    return h < 0 ? Real(h + 360) : h;
+  }
+  // Forward differences from the node n = -1.
+  static void Differences(const Real y[4], Real d[4]) {
+    d[0] = y[0];
+    d[1] = y[1] - y[0];
+    d[2] = y[2] - 2 * y[1] + y[0];
+    d[3] = y[3] - 3 * y[2] + 3 * y[1] - y[0];
+  }
+  static Real Cubic(const Real d[4], Real n) {
+    const Real u = n + 1;
+    return d[0] + u * (d[1] + (u - 1) * (d[2] / 2 + (u - 2) * d[3] / 6));
+  }
+
+  Real m_alpha[4], m_delta[4];
+  Real m_theta0, m_sinH0;
+  Observer m_obs;
+  Real m_sinPhi, m_cosPhi;
+};
+
+// Where the Moon's height changes sign between a and b (ga and gb of opposite signs):
+// regula falsi with the Illinois halving, to about a second.
+Real Crossing(const MoonSky& sky, Real a, Real ga, Real b, Real gb) {
+  Real x = a;
+  int side = 0;
+  for (int i = 0; i < 40; ++i) {
+    const Real next = (a * gb - b * ga) / (gb - ga);
+    const bool settled = i > 0 && Abs(next - x) < 0.00001_r;
+    x = next;
+    if (settled || Abs(b - a) < 0.00001_r) break;
+    const Real gx = sky.Height(x);
+    if (gx == 0) break;
+    if ((gx > 0) == (gb > 0)) {
+      b = x;
+      gb = gx;
+      if (side == -1) ga = ga / 2;
+      side = -1;
+    } else {
+      a = x;
+      ga = gx;
+      if (side == 1) gb = gb / 2;
+      side = 1;
+    }
+  }
+  return x;
+}
+
+struct MoonDay {
+  Real transit = Real(0), rise = Real(0), set = Real(0);
+  bool transitFound = false, riseFound = false, setFound = false;
+  bool upAtStart = false;
+};
+
+// The first upper transit, rise and set in [start, end). Between two meridian passages
+// the altitude only climbs or only falls, so the passages (the turning points, moved to
+// the true extreme when the Moon is near the horizon there) cut the date into pieces
+// that hold at most one crossing each.
+MoonDay MoonEventsOf(const MoonSky& sky, Real start, Real end) {
+  MoonDay day;
+  const Real hStart = sky.HourAngle(start), hEnd = sky.HourAngle(end);
+  const Real rate = (hEnd - hStart) / (end - start);
+  Real cuts[8];
+  int count = 0;
+  cuts[count++] = start;
+  constexpr RealConst kStep = Constant(0.02L);    // days, for the parabola through a turning point
+  constexpr RealConst kNearby = Constant(0.005L);  // sin of the height, about 17'
+  for (int64_t k = Trunc(hStart / 180) - 1; k <= Trunc(hEnd / 180) + 1 && count < 7; ++k) {
+    const Real target = Real(180 * k);
+    Real m = start + (target - hStart) / rate;
+    for (int i = 0; i < 3; ++i) m = m + (target - sky.HourAngle(m)) / rate;
+    if (m < start - kStep || m >= end + kStep) continue;
+    if (k % 2 == 0 && !day.transitFound && m >= start && m < end) {
+      day.transit = m;
+      day.transitFound = true;
+    }
+    Real turn = m;
+    const Real g0 = sky.Height(m);
+    if (Abs(g0) < kNearby) {
+      // The declination's motion moves the extreme off the meridian by minutes.
+      const Real before = sky.Height(m - kStep), after = sky.Height(m + kStep);
+      const Real curvature = before - 2 * g0 + after;
+      if (curvature != 0) {
+        const Real x = (before - after) / (2 * curvature);
+        if (Abs(x) <= 1) turn = m + x * kStep;
+      }
+    }
+    if (turn > start && turn < end) cuts[count++] = turn;
+  }
+  cuts[count++] = end;
+  Real g = sky.Height(start);
+  day.upAtStart = g > 0;
+  for (int i = 1; i < count; ++i) {
+    const Real next = sky.Height(cuts[i]);
+    if ((g > 0) != (next > 0)) {
+      const bool rise = next > 0;
+      if (rise ? !day.riseFound : !day.setFound) {
+        const Real m = Crossing(sky, cuts[i - 1], g, cuts[i], next);
+        (rise ? day.rise : day.set) = m;
+        (rise ? day.riseFound : day.setFound) = true;
+      }
+    }
+    g = next;
+  }
+  return day;
+}
 
 }  // namespace
 
@@ -135,12 +280,12 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     LocalTime(Year, DstCountry, notAutomatic, DstMode, day, month, hour);
   };
 
-  // Step 1: the body at 0 h UT of the four days J-2 .. J+1.
+  // Step 1: the body at 0 h UT of the four days J-2 .. J+1 (the Moon: J-1 .. J+2).
   const Real j = GregToJul(Real(Day), Month, Year);
-  orbit::Body place[4];  // index 0 = J-2
-  Real h0[4] = {Real(0), Real(0), Real(0), Real(0)};
-  Real theta0[4] = {Real(0), Real(0), Real(0), Real(0)};
-  for (int k = 0; k < 4; ++k) {
+  orbit::Body place[5];  // index 0 = J-2
+  Real h0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
+  Real theta0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
+  for (int k = sun ? 0 : 1; k < (sun ? 4 : 5); ++k) {
     const SunBasicsResult basics = SunBasics(j + (k - 2));
     if (sun) {
       const Equatorial e = SunEquatorial(basics);
@@ -178,11 +323,13 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   const Real num = SinDeg(h0[2]) - SinDeg(phi) * SinDeg(delta2);
   const Real den = CosDeg(phi) * CosDeg(delta2);
   *AlwaysAbove = num < 0 ? 1 : 0;
-  if (den == 0 || Abs(num) > Abs(den)) {  // |cos H0| > 1, or a pole
+  const bool noHourAngle = den == 0 || Abs(num) > Abs(den);  // |cos H0| > 1, or a pole
+  if (sun && noHourAngle) {
     *Status = 1;
     return;
   }
-  const Real cosH0 = num / den;
+  // The Moon's day is decided by following its altitude below; the natural limits here.
+  const Real cosH0 = noHourAngle ? Real(num < 0 ? -1 : 1) : Real(num / den);
   const Real hourAngle0 = ArcCosDeg(cosH0);
   *RiseHourAngle = hourAngle0.ToReal6();
   *Declination = delta2.ToReal6();
@@ -220,6 +367,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   const Triple today = tripleOf(2);
   Real riseAzimuth = 0, setAzimuth = 0;
   bool riseToday = true, transitToday = true, setToday = true;
+  bool moonNeitherRisesNorSets = false;
   if (sun) {
     // The day is the one of the date's transit: the rise before it and the set after it,
     // which may fall the evening before or (a clock ahead of the Sun) past midnight.
@@ -234,33 +382,26 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
       return;
     }
   } else {
-    // Each event of the date: the approximate one moved into the date, refined; when the
-    // refinement leaves the date, the Moon's previous or next passage (a lunar day of
-    // about 1.035 days away) is the date's own, and when that too lies outside there is
-    // none. The reported times are a little later, as the method asks (step 8).
-    constexpr RealConst kLunarDay = Constant(1.0351L);
-    // A Moon that only grazes the horizon leaves the iteration wandering: no event then.
-    const auto find = [&](Event event, Real approx, Real lateBy, Real* azimuth, bool& found) {
-      bool converged = false;
-      Real m = Refine(event, intoDate(approx), today, theta0[2], h0[2], obs, azimuth, &converged) + lateBy;
-      if (!converged || !onDate(m)) {
-        const Real other = m < -z ? m + kLunarDay : m - kLunarDay;
-        Real otherAzimuth = 0;
-        bool otherConverged = false;
-        const Real again =
-            Refine(event, other - lateBy, today, theta0[2], h0[2], obs, &otherAzimuth, &otherConverged) + lateBy;
-        if (otherConverged && onDate(again)) {
-          m = again;
-          converged = true;
-          if (azimuth != nullptr) *azimuth = otherAzimuth;
-        }
-      }
-      found = converged && onDate(m);
-      return m;
-    };
-    m0 = find(Event::Transit, m0, 0.0002_r, nullptr, transitToday);
-    m1 = find(Event::Rise, m1, 0.0004_r, &riseAzimuth, riseToday);
-    m2 = find(Event::Set, m2, 0.0006_r, &setAzimuth, setToday);
+    // The first rise, transit and set within the date, from the altitude through it. The
+    // reported times are a little later, as the method asks (step 8).
+    const orbit::Body moonPlaces[4] = {place[1], place[2], place[3], place[4]};
+    const MoonSky sky(moonPlaces, theta0[2], h0[2], obs);
+    const MoonDay day = MoonEventsOf(sky, -z, 1 - z);
+    // An event the date lacks keeps the azimuth of its neighbour, at the hour angle of step 3.
+    if (!noHourAngle) {
+      riseAzimuth = sky.AzimuthAt(m1);
+      setAzimuth = sky.AzimuthAt(m2);
+    }
+    m0 = day.transit + 0.0002_r;
+    m1 = day.rise + 0.0004_r;
+    m2 = day.set + 0.0006_r;
+    transitToday = day.transitFound && onDate(m0);
+    riseToday = day.riseFound && onDate(m1);
+    setToday = day.setFound && onDate(m2);
+    if (riseToday) riseAzimuth = sky.AzimuthAt(day.rise);
+    if (setToday) setAzimuth = sky.AzimuthAt(day.set);
+    moonNeitherRisesNorSets = !riseToday && !setToday;
+    if (moonNeitherRisesNorSets) *AlwaysAbove = day.upAtStart ? 1 : 0;
   }
 
   // Step 9: clock times, each event's daylight saving on the call's own date.
@@ -326,6 +467,8 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   *SetMinute = setMinute;
   *RiseAzimuth = riseAzimuth.ToReal6();
   *SetAzimuth = setAzimuth.ToReal6();
+  // Constantly above or below: the transit, when there is one, is still written.
+  if (moonNeitherRisesNorSets) *Status = 1;
 
   // Step 14: the Moon's azimuths as text, degree sign in Windows-1252.
   if (!sun) {

@@ -77,6 +77,7 @@ double ClockError(double clockMinutes, double reference) {
 struct RiseSet {
   int16_t rh = -7, rm = -7, th = -7, tm = -7, sh = -7, sm = -7;
   int16_t status = 7;
+  double declination = -99;  // degrees, at 0 h UT
 };
 
 RiseSet Call(const orbit::Api& api, int16_t body, int day, int month, int year, double lat, double lonEast,
@@ -89,6 +90,7 @@ RiseSet Call(const orbit::Api& api, int16_t body, int day, int month, int year, 
                  R6(-lonEast), R6(zone), 1, 2, &r.rh, &r.rm, &r.th, &r.tm, &r.sh, &r.sm, &reals[0],
                  &reals[1], &reals[2], &reals[3], &reals[4], &reals[5], &reals[6], &reals[7], &reals[8],
                  &text, &r.status, &above);
+  r.declination = D(reals[2]);
   return r;
 }
 
@@ -102,23 +104,28 @@ TEST_P(ReferenceTables, RiseTransitSetOnTheirDays) {
   ASSERT_GT(table.size(), 5000u);
   std::vector<Place> places;
   Figures figures;
-  // Events the reference puts within this many minutes of a midnight may fall either side
-  // within the method's error, and a Sun that grazes the horizon may or may not cross it.
+  // Sun events the reference puts within this many minutes of a midnight may fall either
+  // side within the method's error.
   constexpr double kNearMidnight = 3;
   int failures = 0;
-  int moonStatusOneWithEvent = 0;
-  // Above 60 degrees the Moon and the Sun can skim the horizon for hours: whether a
-  // crossing happens is then decided by arcminutes. Such mismatches are counted and
-  // bounded as a whole rather than failed one by one.
-  int skimming = 0;
-  const auto expect = [&](bool ok, bool highLatitude, const std::string& what) {
-    if (ok) return;
-    if (highLatitude) {
-      ++skimming;
-      if (std::getenv("SORVANTA_REFERENCE_FIGURES") != nullptr) std::printf("skimming: %s\n", what.c_str());
-    } else {
-      ADD_FAILURE() << what;
-    }
+  int moonStatusOne = 0;
+  // The one allowance: above 60 degrees, at the edge of the midnight sun or the polar
+  // night, the Sun stays within minutes of arc of the horizon for an hour or more around a
+  // culmination, and whether it crosses is then decided by the arcminutes that separate
+  // this low-precision method from the reference. Only such days are excused: one of the
+  // Sun's culminations within 10' of the standard altitude (-50') by the declination at 0 h
+  // UT, which moves up to 0.4 degrees a day. They are counted and printed.
+  int sunGrazing = 0;
+  const auto grazingSun = [&](const RiseSet& r, double lat, const std::string& what) {
+    const double toward = lat >= 0 ? r.declination : -r.declination;
+    const double lower = std::fabs(lat) + toward - 90, upper = 90 - std::fabs(lat) + toward;
+    const double margin = 60 * std::min(std::fabs(lower + 0.8333), std::fabs(upper + 0.8333));
+    if (std::getenv("SORVANTA_REFERENCE_FIGURES") != nullptr)
+      std::printf("%s: %s, a culmination %.1f' from the standard altitude\n",
+                  std::fabs(lat) > 60 && margin <= 10 ? "grazing Sun" : "not grazing", what.c_str(), margin);
+    if (std::fabs(lat) <= 60 || margin > 10) return false;
+    ++sunGrazing;
+    return true;
   };
   for (const auto& row : table) {
     if (row[0] == "P") {
@@ -139,21 +146,24 @@ TEST_P(ReferenceTables, RiseTransitSetOnTheirDays) {
     if (sun) {
       if (ref[0] == kNone) {
         // The Sun stays up or down around this transit.
-        expect(r.status == 1, std::fabs(p.lat) > 60,
-               where + " an invented rise and set " + std::to_string(r.rh) + ":" + std::to_string(r.rm) + " " +
-                   std::to_string(r.sh) + ":" + std::to_string(r.sm));
+        const std::string what = where + " an invented rise and set " + std::to_string(r.rh) + ":" +
+                                 std::to_string(r.rm) + " " + std::to_string(r.sh) + ":" + std::to_string(r.sm);
+        if (r.status != 1 && !grazingSun(r, p.lat, what)) ADD_FAILURE() << what;
       } else if (r.status == 1) {
         // A day of minutes, or a night of minutes, grazes the horizon.
         const double dayLength = ref[2] - ref[0];
-        expect(dayLength <= 20 || dayLength >= 1440 - 20, std::fabs(p.lat) > 60, where + " lost rise and set");
+        EXPECT_TRUE(dayLength <= 20 || dayLength >= 1440 - 20) << where << " lost rise and set";
       } else {
         EXPECT_TRUE(r.status == 0 || r.status == 3) << r.status;
         const double riseClock = r.rh * 60 + r.rm, setClock = r.sh * 60 + r.sm;
         // The set after midnight is the next morning's; a rise on Status 3 the evening before.
         const bool nextMorning = calendar::SetIsNextMorning(r.status, r.rh, r.rm, r.sh, r.sm);
-        const bool high = std::fabs(p.lat) > 60;
-        if (std::fabs(ref[2] - 1440) > kNearMidnight) expect(nextMorning == (ref[2] >= 1440), high, where + " set's day");
-        if (std::fabs(ref[0]) > kNearMidnight) expect((r.status == 3) == (ref[0] < 0), high, where + " rise's day");
+        if (std::fabs(ref[2] - 1440) > kNearMidnight) {
+          EXPECT_EQ(nextMorning, ref[2] >= 1440) << where << " set's day";
+        }
+        if (std::fabs(ref[0]) > kNearMidnight) {
+          EXPECT_EQ(r.status == 3, ref[0] < 0) << where << " rise's day";
+        }
         const double clocks[3] = {riseClock, r.th * 60.0 + r.tm, setClock};
         const char* names[3] = {"Sun rise", "Sun transit", "Sun set"};
         const double bounds[3] = {std::fabs(p.lat) <= 60 ? 4.0 : 15.0, 2.0, std::fabs(p.lat) <= 60 ? 4.0 : 15.0};
@@ -171,47 +181,52 @@ TEST_P(ReferenceTables, RiseTransitSetOnTheirDays) {
       }
       const char* names[3] = {"Moon rise", "Moon transit", "Moon set"};
       if (r.status == 1) {
-        // Above or below the horizon all day by the declination at 0 h; a rise or set the
-        // reference still finds must graze the horizon (within the hour of its edge).
-        for (const int k : {0, 2})
-          if (ref[k] != kNone) ++moonStatusOneWithEvent;
-        continue;
+        // Constantly above or below: only when the reference has neither rise nor set that
+        // date; the transit is still compared below.
+        ++moonStatusOne;
+        EXPECT_TRUE(ref[0] == kNone && ref[2] == kNone)
+            << where << " Status 1 against a rise at " << ref[0] << " and a set at " << ref[2];
+        EXPECT_TRUE(h[0] == kNoEvent && h[2] == kNoEvent) << where << " Status 1 with a rise or set written";
       }
       for (int k = 0; k < 3; ++k) {
-        const bool high = std::fabs(p.lat) > 60 && k != 1;
+        // The shown minute is truncated (up to a minute early) and the method reports its
+        // events half a minute to a minute late; the low-precision series and the daily interpolation leave some
+        // seconds more, 0.8 min at most here for the transit and below 60 degrees, where
+        // 2 minutes bound it. Above 60 degrees the Moon meets the horizon at a flat angle
+        // and the same error in altitude takes longer: 2.2 min at most here, bound 4.
+        const double bound = k == 1 || std::fabs(p.lat) <= 60 ? 2.0 : 4.0;
         const std::string what = where + " " + names[k] + " " + std::to_string(h[k]) + ":" + std::to_string(m[k]) +
                                  " against " + std::to_string(ref[k]);
         const bool shown = h[k] != kNoEvent;
-        const bool nearMidnight = ref[k] != kNone && (ref[k] < kNearMidnight || ref[k] > 1440 - kNearMidnight);
+        // An event within the bound of a midnight may be shown on either date.
+        const bool nearMidnight = ref[k] != kNone && (ref[k] < bound || ref[k] > 1440 - bound);
         if (ref[k] == kNone) {
-          // The neighbouring day's event shown here would lie within minutes of a midnight.
+          // The neighbouring day's event shown here would lie within the bound of a midnight.
           if (shown) {
             const double e = std::min(std::fabs(h[k] * 60 + m[k] - 0.0), std::fabs(1440.0 - (h[k] * 60 + m[k])));
-            expect(e <= kNearMidnight, high, "an invented " + what);
+            EXPECT_LE(e, bound) << "an invented " << what;
           }
           continue;
         }
         if (!shown) {
-          expect(nearMidnight, high, "lost " + what);
+          EXPECT_TRUE(nearMidnight) << "lost " << what;
           continue;
         }
         const double e = ClockError(h[k] * 60 + m[k], ref[k]);
-        if (nearMidnight && std::fabs(e) > 720 - kNearMidnight) continue;
+        if (nearMidnight && std::fabs(e) > 720 - bound) continue;
         figures.Add(names[k] + band, e);
-        // Transit: the neighbouring day's is 40-65 minutes away. Rise and set at high
-        // latitudes meet the horizon at a flat angle, where minutes of error come cheap.
-        const double bound = k == 1 ? 3.0 : std::fabs(p.lat) <= 60 ? 6.0 : 40.0;
-        expect(std::fabs(e) <= bound, high, what);
+        EXPECT_LE(std::fabs(e), bound) << what;
       }
     }
     if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) ++failures;
   }
-  // About 2,000 Moon rises and sets and 500 Sun days lie above 60 degrees here.
-  EXPECT_LE(skimming, 40);
+  // About 2,000 Moon rises and sets and 500 Sun days lie above 60 degrees here; three
+  // Sun days graze the horizon as described.
+  EXPECT_LE(sunGrazing, 3);
   figures.Print(std::string("rise/transit/set, minutes, ") + (IsSoftware() ? "SW" : "FP"));
   if (std::getenv("SORVANTA_REFERENCE_FIGURES") != nullptr)
-    std::printf("Moon days of Status 1 on which the reference has a rise or set: %d; skimming mismatches: %d\n",
-                moonStatusOneWithEvent, skimming);
+    std::printf("Moon days of Status 1 (none with a rise or set in the reference): %d; grazing Sun days: %d\n",
+                moonStatusOne, sunGrazing);
 }
 
 }  // namespace
