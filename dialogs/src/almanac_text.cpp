@@ -67,7 +67,8 @@ std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon) {
   const MoonFieldLabels labels = MoonLabelsOf(moon.status);
   const std::string first = labels.riseField + EventTime(clock24, moon.riseHour, moon.riseMinute);
   const std::string second = labels.setField + EventTime(clock24, moon.setHour, moon.setMinute);
-  const std::string transit = "Transit: " + calendar::CurrentTimeText(moon.transitHour, moon.transitMinute, clock24);
+  // A day whose transit falls on the neighbouring dates has none of its own (hour 88).
+  const std::string transit = "Transit: " + EventTime(clock24, moon.transitHour, moon.transitMinute);
   if (moon.status == 2) return first + ", " + second + ", " + transit;
   if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;
   return first + ", " + transit + ", " + second;

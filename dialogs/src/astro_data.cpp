@@ -260,7 +260,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   } else {
     const bool setFirst = MoonSetsFirst(moon.status);
     const bool hasFirst = moon.riseHour != kNoEventHour, hasSecond = moon.setHour != kNoEventHour;
-    if (!hasSecond && moon.status == 2) moonTransits = false;
+    if ((!hasSecond && moon.status == 2) || moon.transitHour == kNoEventHour) moonTransits = false;
     slot[10] = MoonEventsInOrder(clock24, moon);
 
     // The azimuths are RISEANDSET's own, of the refined events (the first event's in the

@@ -348,6 +348,16 @@ TEST_P(AstroData, WeekdayOfASelectedDayChangesAtMidnight) {
   EXPECT_EQ(dateLine(20, 23, 59), "Friday, 20 June, 1997 AD at 11:59 pm");
 }
 
+// The full Moon of 24 December 2026 crosses London's meridian at 23:56 on the 23rd and at
+// 01:03 on the 25th: the 24th has no transit of its own, so no time and no altitude for it.
+TEST_P(AstroData, AMoonDayWithoutATransit) {
+  const dialogs::Location london = LocationOf(kLondon);
+  const calendar::Settings s = SettingsFor(london, {0, 0, 0, false, false});
+  const Snapshot lines = FillSnapshot(api(), s, london, kLondon[0], {24, 12, 2026, 12, 0, 0, true});
+  EXPECT_EQ(lines[10], "Moonset: 8:57 am, Moonrise: 4:08 pm, Transit: N/A");
+  EXPECT_EQ(lines[14], "Current Phase - Full Moon");
+}
+
 TEST_P(AstroData, NowTakesTheSystemWeekdayAndTheCurrentCoordinates) {
   const dialogs::Location london = LocationOf(kLondon);
   const calendar::Settings s = SettingsFor(london, {0, 0, 0, false, false});
