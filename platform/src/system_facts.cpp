@@ -18,6 +18,13 @@ LocalDateTime SystemClock::Now() const {
   return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
+LocalDateTime SystemClock::UtcNow() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  gmtime_r(&now, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
 std::optional<int> FreeMemoryPercentOf(const std::string& meminfo) {
   std::istringstream in(meminfo);
   long total = -1, available = -1;

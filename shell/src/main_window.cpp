@@ -39,7 +39,7 @@ const std::map<int, int>& HelpTopics() {
   static const std::map<int, int> topics = {
       {ids::kRestart, 1013},       {ids::kHelp, 1001},          {ids::kMoonPhases, 1002}, {ids::kEvents, 1003},
       {ids::kOnThisDay, 1004},     {ids::kAbout, 1017},         {ids::kShutDown, 1015},   {ids::kAlwaysOnTop, 1012},
-      {ids::kArrangeWindows, 1006}, {ids::kSaveReports, 1005},  {ids::kWorldTimeZones, 1007},
+      {ids::kArrangeWindows, 1006}, {ids::kSaveReports, 1005},  {ids::kExportCalendar, 1019},  {ids::kWorldTimeZones, 1007},
       {ids::kPreferences, 1008},   {ids::kPositionOnEarth, 1009}, {ids::kSystemInfo, 1010}, {ids::kAstroData, 1018},
       {ids::kRunProgram, 65727},   {ids::kPrinterSetup, 65728},
   };
@@ -100,6 +100,7 @@ void MainWindow::BuildMenu() {
       command(ids::kPrinterSetup, "Printer Setup...", true),
       MenuItem::Separator(901),
       command(ids::kSaveReports, "&Save reports...\tF6", f.reports),
+      command(ids::kExportCalendar, "Export to calendar...", f.exportCalendar),
       command(ids::kWorldTimeZones, "World time &zones...\tF7", f.worldTimeZones),
       command(ids::kPreferences, "P&references...\tF8", f.preferences),
       command(ids::kPositionOnEarth, "Position on &Earth...\tF9", f.positionOnEarth),
@@ -108,7 +109,7 @@ void MainWindow::BuildMenu() {
       command(ids::kAlwaysOnTop, "Always on top\tF11", true),
       command(ids::kArrangeWindows, "Arrange windows\tF12", true),
   };
-  options[12].checked = m_settings.AlwaysOnTop;
+  options[13].checked = m_settings.AlwaysOnTop;
   std::vector<MenuItem> utilities;
   int group = 0;
   for (const LauncherEntry& e : LauncherEntries()) {

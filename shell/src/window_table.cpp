@@ -20,6 +20,7 @@ constexpr std::array kUnits = {
     WindowUnit{kStatisticsHandler, &OpenStatistics},
     WindowUnit{ids::kSystemInfo, &OpenSystemInfo},
     WindowUnit{ids::kSaveReports, &OpenReports},
+    WindowUnit{ids::kExportCalendar, &OpenCalendarExport},
 };
 
 }  // namespace
@@ -44,6 +45,7 @@ Features FeaturesOfWindowTable() {
   f.onThisDay = has(ids::kOnThisDay);
   f.astroData = has(ids::kAstroData);
   f.about = has(ids::kAbout);
+  f.exportCalendar = has(ids::kExportCalendar);
   return f;
 }
 

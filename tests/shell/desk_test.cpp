@@ -403,8 +403,6 @@ TEST_F(DeskTest, AnExportThatCannotWriteSaysSo) {
   EXPECT_TRUE(told);
 }
 
-}  // namespace
-
 // The own city's file damaged, missing or not a file: the user is told which and why and
 // chooses a city again in Position on Earth; the program goes on and leaves the file alone.
 TEST_F(DeskTest, AnUnusableOwnCityFileOpensPositionOnEarthInsteadOfEnding) {
@@ -453,3 +451,32 @@ TEST_F(DeskTest, AnUnusableOwnCityFileOpensPositionOnEarthInsteadOfEnding) {
     EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(zon)), wasThere) << "the file is left alone";
   }
 }
+
+TEST_F(DeskTest, ExportToCalendarWritesTheShownYearAndSaysWhere) {
+  host.SetYearRange(1753, 2153, 5, 2026);
+  host.documentsFolder = (m_dir / "Documents" / "Sorvanta").string();
+  const std::string file = (m_dir / "out" / "year.ics").string();
+  host.fileToSave = file;
+  host.dialogScripts["ICS_EXPORT"] = [](ScriptedDialog& d) {
+    EXPECT_TRUE(d.IsChecked(101)) << "holidays are in by default";
+    EXPECT_FALSE(d.IsChecked(106)) << "the daily sunrise is asked for";
+    d.SetChecked(102, false);  // no feasts
+    d.Press(1);
+  };
+  desk->OnSystemCommand(shell::ids::kExportCalendar);
+  EXPECT_TRUE(Logged(host, "save dialog Export to calendar " + host.documentsFolder + "/Sorvanta_2026.ics"));
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_NE(text.find("Christmas Day"), std::string::npos) << "a holiday of England";
+  EXPECT_EQ(text.find("Shrove Tuesday"), std::string::npos) << "feasts were left out";
+  EXPECT_TRUE(Logged(host, "message Export to calendar: The calendar of 2026 was saved to " + file + "."));
+
+  // Cancelling the file choice writes nothing.
+  host.fileToSave.reset();
+  std::filesystem::remove(file);
+  desk->OnSystemCommand(shell::ids::kExportCalendar);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace

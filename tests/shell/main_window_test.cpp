@@ -45,7 +45,7 @@ TEST(MainWindowMenu, ItemsInOrderWithIdsAndTexts) {
   walk(rig.window.SystemMenu(), "");
   const std::vector<std::string> expected = {
       "197 -", "[Options]", "  896 Internal Clock (12:00) ...", "  896 -", "  897 Run Program...", "  898 -",
-      "  899 Printer Setup...", "  901 -", "  300 &Save reports...\tF6", "  301 World time &zones...\tF7",
+      "  899 Printer Setup...", "  901 -", "  300 &Save reports...\tF6", "  305 Export to calendar...", "  301 World time &zones...\tF7",
       "  302 P&references...\tF8", "  303 Position on &Earth...\tF9", "  304 System in&fo...\tF10", "  297 -",
       "  298 Always on top\tF11", "  299 Arrange windows\tF12", "196 -", "[Utilities]", "  688 Terminal",
       "  687 -", "  689 Music Player", "  690 System Settings", "  691 File Manager", "  692 Media Player",

@@ -14,12 +14,15 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime Now() const = 0;
+  // The same instant in universal time; a clock without a zone (a test's) gives its own.
+  virtual LocalDateTime UtcNow() const { return Now(); }
 };
 
 // The system's local time.
 class SystemClock final : public Clock {
  public:
   LocalDateTime Now() const override;
+  LocalDateTime UtcNow() const override;
 };
 
 }  // namespace platform

@@ -63,6 +63,9 @@ class WindowHost {
   virtual void ShowHelpTopic(int topic) = 0;  // 0 = the contents
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, ShowState show) = 0;
   virtual std::optional<std::string> ChooseProgramToRun(const std::string& initialPath, int* filterIndex) = 0;
+  // A file to write, chosen by the user from a suggested path; nothing when cancelled.
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& caption, const std::string& suggestedPath,
+                                                      const std::string& filter) = 0;
   virtual void ShowPrinterSetup() = 0;
   virtual bool RequestRestart() = 0;   // the desktop asks its own confirmation; false when refused
   virtual bool RequestShutdown() = 0;

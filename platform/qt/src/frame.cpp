@@ -502,6 +502,15 @@ bool Frame::StartProgram(const std::string& program, const std::vector<std::stri
   return QProcess::startDetached(QString::fromStdString(program), args);
 }
 
+std::optional<std::string> Frame::ChooseFileToSave(const std::string& caption, const std::string& suggestedPath,
+                                                   const std::string& filter) {
+  const QString file = QFileDialog::getSaveFileName(this, QString::fromStdString(caption),
+                                                    QString::fromStdString(suggestedPath),
+                                                    QString::fromStdString(filter));
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
+}
+
 std::optional<std::string> Frame::ChooseProgramToRun(const std::string& initialPath, int* filterIndex) {
   const QStringList filters = {"Programs (*)", "All Files (*)", "Text Files (*.txt *.TXT)"};
   QFileDialog dialog(this, "Run", QString::fromStdString(initialPath));

@@ -22,7 +22,7 @@ inline constexpr int kInternalClock = 896, kRunProgram = 897, kPrinterSetup = 89
 inline constexpr int kSaveReports = 300, kWorldTimeZones = 301, kPreferences = 302, kPositionOnEarth = 303,
                      kSystemInfo = 304, kAlwaysOnTop = 298, kArrangeWindows = 299, kRestart = 198,
                      kHelp = 200, kMoonPhases = 202, kEvents = 203, kOnThisDay = 204, kAstroData = 777,
-                     kAbout = 206, kShutDown = 208;
+                     kAbout = 206, kShutDown = 208, kExportCalendar = 305;
 inline constexpr int kFirstLauncherItem = 688, kLastLauncherItem = 701;
 // Commands (toolbar, pop-ups): a numbering of their own.
 inline constexpr int kCmdHelp = 198, kCmdMoonPhases = 202, kCmdEvents = 203, kCmdOnThisDay = 204,
@@ -50,7 +50,7 @@ const std::vector<LauncherEntry>& LauncherEntries();
 struct Features {
   bool internalClock = false, reports = false, worldTimeZones = false, preferences = false,
        positionOnEarth = false, systemInfo = false, moonPhases = false, events = false, onThisDay = false,
-       astroData = false, about = false;
+       astroData = false, about = false, exportCalendar = false;
 };
 
 class MainWindow {

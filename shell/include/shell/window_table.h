@@ -45,5 +45,6 @@ void OpenOnThisDay(Desk& desk);
 void OpenStatistics(Desk& desk);
 void OpenSystemInfo(Desk& desk);
 void OpenReports(Desk& desk);
+void OpenCalendarExport(Desk& desk);
 
 }  // namespace shell

@@ -95,6 +95,12 @@ class RecordingHost final : public WindowHost {
     log.push_back(line);
     return programsStart;
   }
+  std::optional<std::string> fileToSave;  // what the save dialog returns
+  std::optional<std::string> ChooseFileToSave(const std::string& caption, const std::string& suggested,
+                                              const std::string&) override {
+    log.push_back("save dialog " + caption + " " + suggested);
+    return fileToSave;
+  }
   std::optional<std::string> ChooseProgramToRun(const std::string& initial, int* filter) override {
     log.push_back("run dialog " + initial + " " + std::to_string(*filter));
     return fileToRun;

@@ -93,6 +93,8 @@ class Frame : public QWidget, public WindowHost {
   void ShowHelpTopic(int topic) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments, ShowState show) override;
   std::optional<std::string> ChooseProgramToRun(const std::string& initialPath, int* filterIndex) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& caption, const std::string& suggestedPath,
+                                              const std::string& filter) override;
   void ShowPrinterSetup() override;
   bool RequestRestart() override;
   bool RequestShutdown() override;

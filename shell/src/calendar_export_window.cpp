@@ -1,0 +1,102 @@
+// Export to calendar: the displayed year at the current place as an iCalendar file, with
+// a small choice of what goes in; written atomically, and the user told where.
+
+#include "platform/files.h"
+#include "shell/desk.h"
+#include "shell/ical_export.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+namespace {
+
+namespace export_ids {
+inline constexpr int kHolidays = 101, kFeasts = 102, kPhases = 103, kSeasons = 104, kDst = 105, kSun = 106,
+                     kMoon = 107;
+}  // namespace export_ids
+
+const platform::DialogTemplate& CalendarExportTemplate() {
+  static const platform::DialogTemplate t = [] {
+    using platform::ControlKind;
+    platform::DialogTemplate d{"ICS_EXPORT", "Export to calendar", 340, 300, {}};
+    d.controls.push_back({0, ControlKind::Static, "What the calendar file holds:", {16, 12, 324, 32}});
+    const struct {
+      int id;
+      const char* text;
+    } boxes[] = {{export_ids::kHolidays, "Holidays"},
+                 {export_ids::kFeasts, "Feasts and other days"},
+                 {export_ids::kPhases, "The Moon's phases"},
+                 {export_ids::kSeasons, "The seasons' beginnings"},
+                 {export_ids::kDst, "The clock changes"},
+                 {export_ids::kSun, "Sunrise and sunset of every day"},
+                 {export_ids::kMoon, "Moonrise and moonset of every day"}};
+    int top = 38;
+    for (const auto& box : boxes) {
+      d.controls.push_back({box.id, ControlKind::Check, box.text, {24, top, 324, top + 24}});
+      top += 28;
+    }
+    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {80, top + 12, 160, top + 42}});
+    d.controls.push_back({2, ControlKind::Button, "Cancel", {180, top + 12, 260, top + 42}});
+    return d;
+  }();
+  return t;
+}
+
+}  // namespace
+
+void OpenCalendarExport(Desk& desk) {
+  if (!desk.Location()) return;
+  platform::WindowHost& host = desk.Host();
+  const calendar::Settings& settings = desk.Settings();
+  const int year = desk.DisplayedYear();
+  if (year < 1583 || year > 2153) {
+    host.ShowMessage("The calendar file is made for the years 1583 to 2153.", "Export to calendar",
+                     platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    return;
+  }
+
+  // What goes in: the year's days by default, the daily rise and set on request.
+  auto dialog = desk.MakeDialog(CalendarExportTemplate());
+  IcalContent content;
+  const struct {
+    int id;
+    bool* flag;
+  } boxes[] = {{export_ids::kHolidays, &content.holidays}, {export_ids::kFeasts, &content.feasts}, {export_ids::kPhases, &content.phases},
+               {export_ids::kSeasons, &content.seasons},   {export_ids::kDst, &content.dst},       {export_ids::kSun, &content.sun},
+               {export_ids::kMoon, &content.moon}};
+  for (const auto& box : boxes) dialog->SetChecked(box.id, *box.flag);
+  dialog->onControl = [&](int id) {
+    if (id == 1)
+      for (const auto& box : boxes) *box.flag = dialog->IsChecked(box.id);
+    if (id == 1 || id == 2) dialog->End(id);
+  };
+  if (dialog->Run() != 1) return;
+
+  const std::string suggested = host.DocumentsFolder() + "/Sorvanta_" + std::to_string(year) + ".ics";
+  const auto file = host.ChooseFileToSave("Export to calendar", suggested, "Calendar files (*.ics)");
+  if (!file) return;
+
+  const dialogs::Location& location = *desk.Location();
+  IcalPlace place;
+  place.name = desk.CityName();
+  place.latitudeDeg = location.Latitude;
+  place.longitudeWestDeg = location.Longitude;
+  place.timeZoneHours = location.TimeZoneHours;
+  place.dstCountry = settings.DstCountry;
+  place.dstMode = settings.DstMode;
+  place.dstNotAutomatic = settings.DstNotAutomatic;
+  const platform::LocalDateTime utc = desk.Clock().UtcNow();
+  const std::string text = IcalCalendar(desk.Api(), year, year, place, content,
+                                        {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
+  std::string error;
+  if (!platform::WriteFileAtomically(*file, text, &error)) {
+    if (settings.DialogSounds) host.Beep();
+    host.ShowMessage("The calendar file could not be written: " + error, "File Error", platform::MessageIcon::Stop,
+                     platform::MessageButtons::Ok);
+    return;
+  }
+  host.ShowMessage("The calendar of " + std::to_string(year) + " was saved to " + *file + ".", "Export to calendar",
+                   platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+}  // namespace shell
