@@ -115,8 +115,12 @@ Real FullCircleAngle(Real y, Real x) {
 }
 
 Real Azimuth(Real phi, Real delta, Real h, Real alt) {
-  const Real n = -CosDeg(delta) * CosDeg(phi) * SinDeg(h);
-  const Real dn = SinDeg(delta) - SinDeg(phi) * SinDeg(alt);
+  return AzimuthOf(SinDeg(phi), CosDeg(phi), SinDeg(delta), CosDeg(delta), SinDeg(h), alt);
+}
+
+Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH, Real alt) {
+  const Real n = -cosDelta * cosPhi * sinH;
+  const Real dn = sinDelta - sinPhi * SinDeg(alt);
   if (dn == 0) {
     // Due east or west; the arctangent's limit.
     if (n > 0) return Real(90);
