@@ -209,17 +209,22 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   };
   const auto onDate = [&](Real m) { return m >= -z && m < 1 - z; };
 
-  // Step 4: the approximate clock times, written first as in the method.
-  const ClockTime riseApprox = DayFractionToClock(timeZone, m1);
-  const ClockTime setApprox = DayFractionToClock(timeZone, m2);
-  int16_t riseApproxHour = Mod24(riseApprox.hour);
-  int16_t setApproxHour = Mod24(setApprox.hour);
-  local(riseApproxHour);
-  local(setApproxHour);
-  *RiseHour = riseApproxHour;
-  *RiseMinute = riseApprox.minute;
-  *SetHour = setApproxHour;
-  *SetMinute = setApprox.minute;
+  // Step 4: the approximate clock times. They are what the caller sees only when the Sun's
+  // refinement gives up (step 7); every other way the final times replace them, so they are
+  // worked out on that way alone.
+  const Real m1Approx = m1, m2Approx = m2;
+  const auto writeApproximateTimes = [&] {
+    const ClockTime riseApprox = DayFractionToClock(timeZone, m1Approx);
+    const ClockTime setApprox = DayFractionToClock(timeZone, m2Approx);
+    int16_t riseApproxHour = Mod24(riseApprox.hour);
+    int16_t setApproxHour = Mod24(setApprox.hour);
+    local(riseApproxHour);
+    local(setApproxHour);
+    *RiseHour = riseApproxHour;
+    *RiseMinute = riseApprox.minute;
+    *SetHour = setApproxHour;
+    *SetMinute = setApprox.minute;
+  };
 
   // Steps 5 and 6: refinement, every event from the triple of J (its days J-1..J+1 span
   // every local date's events, whose n runs from about -0.6 to 1.5).
@@ -237,6 +242,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     m2 = Refine(Event::Set, m2a, today, theta0[2], h0[2], obs, &setAzimuth);
     // Step 7: a refinement that ran far from its start grazes the horizon: no proper day.
     if (Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1) {
+      writeApproximateTimes();
       *Status = 1;
       return;
     }
