@@ -10,6 +10,15 @@
 //   and the Moon series by angle addition:         Sun 2.3-3.1 us (49-75x), Moon 9.5 us (637-648x);
 //                                                  SW/FP 5.4-8.3x (Sun), 12.5-12.9x (Moon)
 // libnova itself measured 143-187 us (Sun) and 5.4-6.1 ms (Moon) over these runs.
+//
+// Then, load average 4-9, three runs each of the earlier and the new library under the same
+// bench binary, alternating, medians of 5 repetitions:
+//   before:                                        Sun 1.90-1.98 us (70-75x), Moon 8.6-9.4 us (549-631x)
+//   the unused day J-2 skipped, one azimuth per refinement, texts without printf, Real6
+//   conversions on the bits, nutation and the equation of centre by angle addition:
+//                                                  Sun 1.45-1.52 us (88-95x), Moon 6.5-7.0 us (714-793x);
+//                                                  SW/FP 6.8-7.1x (Sun), 9.5-11.0x (Moon)
+// libnova measured 131-143 us (Sun) and 4.9-5.4 ms (Moon) over these runs.
 
 #include <benchmark/benchmark.h>
 
