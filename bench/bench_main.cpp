@@ -19,6 +19,13 @@
 //                                                  Sun 1.45-1.52 us (88-95x), Moon 6.5-7.0 us (714-793x);
 //                                                  SW/FP 6.8-7.1x (Sun), 9.5-11.0x (Moon)
 // libnova measured 131-143 us (Sun) and 4.9-5.4 ms (Moon) over these runs.
+//
+// sorvanta-cli sun/moon for 2025 at 51.5 N 0.12 W against gcal's listing of the same year and
+// place (hyperfine -N -w 5 -r 40, seven rounds alternating the three, load average 9-11):
+//   sun:  before 5.46 ms, after 3.27 ms, gcal 4.66 ms (after/gcal 0.56-0.73 in every round)
+//   moon: before 6.15 ms, after 3.84 ms, gcal 8.41 ms
+// The start of a run went from 2.14 M to 0.48 M instructions (callgrind, one day): the string
+// table without relocations and the C++ runtime linked in. A year of "sun": 11.7 M to 6.9 M.
 
 #include <benchmark/benchmark.h>
 
