@@ -10,6 +10,22 @@
 //   and the Moon series by angle addition:         Sun 2.3-3.1 us (49-75x), Moon 9.5 us (637-648x);
 //                                                  SW/FP 5.4-8.3x (Sun), 12.5-12.9x (Moon)
 // libnova itself measured 143-187 us (Sun) and 5.4-6.1 ms (Moon) over these runs.
+//
+// Then, load average 4-9, three runs each of the earlier and the new library under the same
+// bench binary, alternating, medians of 5 repetitions:
+//   before:                                        Sun 1.90-1.98 us (70-75x), Moon 8.6-9.4 us (549-631x)
+//   the unused day J-2 skipped, one azimuth per refinement, texts without printf, Real6
+//   conversions on the bits, nutation and the equation of centre by angle addition:
+//                                                  Sun 1.45-1.52 us (88-95x), Moon 6.5-7.0 us (714-793x);
+//                                                  SW/FP 6.8-7.1x (Sun), 9.5-11.0x (Moon)
+// libnova measured 131-143 us (Sun) and 4.9-5.4 ms (Moon) over these runs.
+//
+// sorvanta-cli sun/moon for 2025 at 51.5 N 0.12 W against gcal's listing of the same year and
+// place (hyperfine -N -w 5 -r 40, seven rounds alternating the three, load average 9-11):
+//   sun:  before 5.46 ms, after 3.27 ms, gcal 4.66 ms (after/gcal 0.56-0.73 in every round)
+//   moon: before 6.15 ms, after 3.84 ms, gcal 8.41 ms
+// The start of a run went from 2.14 M to 0.48 M instructions (callgrind, one day): the string
+// table without relocations and the C++ runtime linked in. A year of "sun": 11.7 M to 6.9 M.
 
 #include <benchmark/benchmark.h>
 

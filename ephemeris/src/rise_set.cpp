@@ -1,7 +1,6 @@
 #include "rise_set.h"
 
-#include <cstdio>
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "calendar_conversions.h"
@@ -65,6 +64,9 @@ Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Obse
   }
   if (Abs(triple.alpha[2] - triple.alpha[1]) > 30) triple.alpha[2] = triple.alpha[2] + 360;
   const Real sinPhi = SinDeg(obs.phi), cosPhi = CosDeg(obs.phi);
+  // The azimuth is the last iteration's: its terms are kept and it is worked out once.
+  Real sinDelta = 0, cosDelta = 0, sinH = 0, altitude = 0;
+  bool haveAzimuth = false;
   for (int iteration = 0; iteration < 5; ++iteration) {
     Real theta = theta0 + 360.985647_r * m;
     if (theta > 360) theta = theta - 360;
@@ -79,14 +81,18 @@ Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Obse
       if (h < -180) h = h + 360;
       dm = -h / 360;
     } else {
-      const Real altitude = ArcSinDeg(sinPhi * SinDeg(delta) + cosPhi * CosDeg(delta) * CosDeg(h));
-      const Real denominator = 360 * CosDeg(delta) * cosPhi * SinDeg(h);
+      sinDelta = SinDeg(delta);
+      cosDelta = CosDeg(delta);
+      sinH = SinDeg(h);
+      altitude = ArcSinDeg(sinPhi * sinDelta + cosPhi * cosDelta * CosDeg(h));
+      const Real denominator = 360 * cosDelta * cosPhi * sinH;
       if (denominator != 0) dm = (altitude - h0) / denominator;  // 0: on the meridian, no step
-      if (azimuth != nullptr) *azimuth = Azimuth(obs.phi, delta, h, altitude);
+      haveAzimuth = true;
     }
     m = m + dm;
     if (Abs(dm) < 0.0001_r) break;
   }
+  if (azimuth != nullptr && haveAzimuth) *azimuth = AzimuthOf(sinPhi, cosPhi, sinDelta, cosDelta, sinH, altitude);
   return m;
 }
 
@@ -280,12 +286,13 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     LocalTime(Year, DstCountry, notAutomatic, DstMode, day, month, hour);
   };
 
-  // Step 1: the body at 0 h UT of the four days J-2 .. J+1 (the Moon: J-1 .. J+2).
+  // Step 1: the body at 0 h UT of the days J-1 .. J+1 (the Moon: J-1 .. J+2). Index 0,
+  // J-2, stays unused: every event is refined from the days around J.
   const Real j = GregToJul(Real(Day), Month, Year);
   orbit::Body place[5];  // index 0 = J-2
   Real h0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
   Real theta0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
-  for (int k = sun ? 0 : 1; k < (sun ? 4 : 5); ++k) {
+  for (int k = 1; k < (sun ? 4 : 5); ++k) {
     const SunBasicsResult basics = SunBasics(j + (k - 2));
     if (sun) {
       const Equatorial e = SunEquatorial(basics);
@@ -349,17 +356,22 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   };
   const auto onDate = [&](Real m) { return m >= -z && m < 1 - z; };
 
-  // Step 4: the approximate clock times, written first as in the method.
-  const ClockTime riseApprox = DayFractionToClock(timeZone, m1);
-  const ClockTime setApprox = DayFractionToClock(timeZone, m2);
-  int16_t riseApproxHour = Mod24(riseApprox.hour);
-  int16_t setApproxHour = Mod24(setApprox.hour);
-  local(riseApproxHour);
-  local(setApproxHour);
-  *RiseHour = riseApproxHour;
-  *RiseMinute = riseApprox.minute;
-  *SetHour = setApproxHour;
-  *SetMinute = setApprox.minute;
+  // Step 4: the approximate clock times. They are what the caller sees only when the Sun's
+  // refinement gives up (step 7); every other way the final times replace them, so they are
+  // worked out on that way alone.
+  const Real m1Approx = m1, m2Approx = m2;
+  const auto writeApproximateTimes = [&] {
+    const ClockTime riseApprox = DayFractionToClock(timeZone, m1Approx);
+    const ClockTime setApprox = DayFractionToClock(timeZone, m2Approx);
+    int16_t riseApproxHour = Mod24(riseApprox.hour);
+    int16_t setApproxHour = Mod24(setApprox.hour);
+    local(riseApproxHour);
+    local(setApproxHour);
+    *RiseHour = riseApproxHour;
+    *RiseMinute = riseApprox.minute;
+    *SetHour = setApproxHour;
+    *SetMinute = setApprox.minute;
+  };
 
   // Steps 5 and 6: refinement, every event from the triple of J (its days J-1..J+1 span
   // every local date's events, whose n runs from about -0.6 to 1.5).
@@ -378,6 +390,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     m2 = Refine(Event::Set, m2a, today, theta0[2], h0[2], obs, &setAzimuth);
     // Step 7: a refinement that ran far from its start grazes the horizon: no proper day.
     if (Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1) {
+      writeApproximateTimes();
       *Status = 1;
       return;
     }
@@ -453,10 +466,20 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
       std::swap(riseAzimuth, setAzimuth);  // the azimuths follow their times, for 2 and 4 alike
     }
   } else if (sun) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%lldh %lldm %llds)", static_cast<long long>(lh),
-                  static_cast<long long>(lm), static_cast<long long>(ls));
-    WriteStr255(Text, text);
+    // "(%lldh %lldm %llds)" written by hand: printf cost more than the rest of the text's work.
+    char text[80];
+    char* at = text;
+    *at++ = '(';
+    at = AppendInteger(at, lh);
+    *at++ = 'h';
+    *at++ = ' ';
+    at = AppendInteger(at, lm);
+    *at++ = 'm';
+    *at++ = ' ';
+    at = AppendInteger(at, ls);
+    *at++ = 's';
+    *at++ = ')';
+    WriteStr255(Text, std::string_view(text, static_cast<size_t>(at - text)));
   }
 
   *RiseHour = riseHour;
@@ -472,19 +495,25 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
 
   // Step 14: the Moon's azimuths as text, degree sign in Windows-1252.
   if (!sun) {
-    const auto part = [](int16_t hour, Real azimuth, const char* tail) {
-      char buffer[32];
+    // "N/A" or "%lld.%lld\xB0", then the tail, written by hand as the Sun's text is.
+    const auto part = [](char* at, int16_t hour, Real azimuth, std::string_view tail) {
       if (hour == kNotToday) {
-        std::snprintf(buffer, sizeof buffer, "N/A%s", tail);
+        at = AppendText(at, "N/A");
       } else {
         // One decimal, rounded half up, from the real value without leaving the real type.
         const int64_t tenths = Round(azimuth * 10);
-        std::snprintf(buffer, sizeof buffer, "%lld.%lld\xB0%s", static_cast<long long>(tenths / 10),
-                      static_cast<long long>(tenths % 10), tail);
+        at = AppendInteger(at, tenths / 10);
+        *at++ = '.';
+        at = AppendInteger(at, tenths % 10);
+        *at++ = '\xB0';
       }
-      return std::string(buffer);
+      return AppendText(at, tail);
     };
-    const std::string text = "(" + part(riseHour, riseAzimuth, ", ") + part(setHour, setAzimuth, ")");
-    WriteStr255(Text, text);
+    char text[96];
+    char* at = text;
+    *at++ = '(';
+    at = part(at, riseHour, riseAzimuth, ", ");
+    at = part(at, setHour, setAzimuth, ")");
+    WriteStr255(Text, std::string_view(text, static_cast<size_t>(at - text)));
   }
 }

@@ -40,14 +40,22 @@ Real MeanSiderealTime(Real t, Real t2) {
 Real NutationInLongitude(Real t, Real t2, Real l, Real omega, Real m) {
   const Real moonL = 270.4342_r + 481267.8831_r * t - 0.001133_r * t2;
   const Real moonM = 296.1046_r + 477198.8491_r * t + 0.009192_r * t2;
-  Real dpsi = -(17.2327_r + 0.01737_r * t) * SinDeg(omega);
-  dpsi = dpsi - (1.2729_r + 0.00013_r * t) * SinDeg(2 * l);
-  dpsi = dpsi + 0.2088_r * SinDeg(2 * omega) - 0.2037_r * SinDeg(2 * moonL);
-  dpsi = dpsi + (0.1261_r - 0.00031_r * t) * SinDeg(m) + 0.0675_r * SinDeg(moonM);
-  dpsi = dpsi - (0.0497_r - 0.00012_r * t) * SinDeg(2 * l + m);
-  dpsi = dpsi - 0.0342_r * SinDeg(2 * moonL - omega) - 0.0261_r * SinDeg(2 * moonL + moonM);
-  dpsi = dpsi + 0.0214_r * SinDeg(2 * l - m) - 0.0149_r * SinDeg(2 * l - 2 * moonL + moonM);
-  dpsi = dpsi + 0.0124_r * SinDeg(2 * l - omega) + 0.0114_r * SinDeg(2 * moonL - moonM);
+  // The sines of the sums and differences by angle addition from five pairs of sine and
+  // cosine, instead of a library call for each of the thirteen.
+  const Real sO = SinDeg(omega), cO = CosDeg(omega);
+  const Real sL = SinDeg(2 * l), cL = CosDeg(2 * l);
+  const Real sM = SinDeg(m), cM = CosDeg(m);
+  const Real sN = SinDeg(2 * moonL), cN = CosDeg(2 * moonL);
+  const Real sP = SinDeg(moonM), cP = CosDeg(moonM);
+  const Real sLN = sL * cN - cL * sN, cLN = cL * cN + sL * sN;  // 2l - 2 moonL
+  Real dpsi = -(17.2327_r + 0.01737_r * t) * sO;
+  dpsi = dpsi - (1.2729_r + 0.00013_r * t) * sL;
+  dpsi = dpsi + 0.2088_r * (2 * sO * cO) - 0.2037_r * sN;
+  dpsi = dpsi + (0.1261_r - 0.00031_r * t) * sM + 0.0675_r * sP;
+  dpsi = dpsi - (0.0497_r - 0.00012_r * t) * (sL * cM + cL * sM);
+  dpsi = dpsi - 0.0342_r * (sN * cO - cN * sO) - 0.0261_r * (sN * cP + cN * sP);
+  dpsi = dpsi + 0.0214_r * (sL * cM - cL * sM) - 0.0149_r * (sLN * cP + cLN * sP);
+  dpsi = dpsi + 0.0124_r * (sL * cO - cL * sO) + 0.0114_r * (sN * cP - cN * sP);
   return dpsi;
 }
 
@@ -57,8 +65,10 @@ Real ApparentSiderealTime(const SunBasicsResult& b, Real hours) {
 }
 
 Real SunTrueLongitude(Real t, Real t2, Real l, Real m) {
-  const Real c = (1.91946_r - 0.004789_r * t - 0.000014_r * t2) * SinDeg(m) +
-                 (0.020094_r - 0.0001_r * t) * SinDeg(2 * m) + 0.000293_r * SinDeg(3 * m);
+  // sin 2m and sin 3m from the sine and cosine of m: one library call instead of three.
+  const Real s = SinDeg(m), co = CosDeg(m);
+  const Real c = (1.91946_r - 0.004789_r * t - 0.000014_r * t2) * s + (0.020094_r - 0.0001_r * t) * (2 * s * co) +
+                 0.000293_r * (s * (3 - 4 * s * s));
   Real sun = l + c;
   sun = sun - 360 * Int(sun / 360);
   return sun;
@@ -115,8 +125,12 @@ Real FullCircleAngle(Real y, Real x) {
 }
 
 Real Azimuth(Real phi, Real delta, Real h, Real alt) {
-  const Real n = -CosDeg(delta) * CosDeg(phi) * SinDeg(h);
-  const Real dn = SinDeg(delta) - SinDeg(phi) * SinDeg(alt);
+  return AzimuthOf(SinDeg(phi), CosDeg(phi), SinDeg(delta), CosDeg(delta), SinDeg(h), alt);
+}
+
+Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH, Real alt) {
+  const Real n = -cosDelta * cosPhi * sinH;
+  const Real dn = sinDelta - sinPhi * SinDeg(alt);
   if (dn == 0) {
     // Due east or west; the arctangent's limit.
     if (n > 0) return Real(90);

@@ -64,6 +64,8 @@ Real FullCircleAngle(Real y, Real x);
 // Azimuth from north through east, 0 <= A < 360, of a body at declination delta, hour
 // angle h and altitude alt seen from latitude phi.
 Real Azimuth(Real phi, Real delta, Real h, Real alt);
+// The same from the sines and cosines a caller already has.
+Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH, Real alt);
 
 // Sine and cosine of an angle in degrees.
 inline Real SinDeg(Real x) { return Sin(x * kRad); }

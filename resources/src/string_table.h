@@ -3,12 +3,14 @@
 
 namespace resources::detail {
 
+// Offsets rather than pointers: a table of pointers would be relocated page by page at start-up.
 struct Entry {
   int id;
-  const char* text;
+  unsigned offset;  // into kText
   unsigned length;
 };
 
+extern const char kText[];      // every text, one after another
 extern const Entry kEntries[];  // sorted by id
 extern const int kEntryCount;
 

@@ -18,7 +18,7 @@ const detail::Entry* Find(int id) {
 
 std::string_view String(int id) {
   const detail::Entry* e = Find(id);
-  return e ? std::string_view(e->text, e->length) : std::string_view();
+  return e ? std::string_view(detail::kText + e->offset, e->length) : std::string_view();
 }
 
 bool HasString(int id) { return Find(id) != nullptr; }

@@ -3,7 +3,7 @@
 // (0 = the value 0), bytes 1-5 a 39-bit little-endian fraction with an implied
 // leading 1, bit 7 of byte 5 the sign. About 12 significant decimal digits.
 
-#include <cmath>
+#include <bit>
 #include <cstdint>
 
 struct Real6 {
@@ -16,16 +16,16 @@ namespace orbit {
 inline constexpr int kReal6Bias = 129;
 inline constexpr int kReal6FractionBits = 39;
 
-// Decodes a Real6 into a double exactly (40 significant bits fit in 53).
+// Decodes a Real6 into a double exactly (40 significant bits fit in 53). Built from the
+// bits: every Real6 exponent is a normal double's, so no library call is needed.
 inline double Real6ToDouble(Real6 r) {
   if (r.bytes[0] == 0) return 0.0;
   uint64_t fraction = 0;
   for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | r.bytes[i];
-  const bool negative = (fraction >> 39) & 1;
+  const uint64_t sign = (fraction >> 39) << 63;
   fraction &= (uint64_t{1} << 39) - 1;
-  const uint64_t significand = fraction | (uint64_t{1} << 39);
-  const double v = std::ldexp(static_cast<double>(significand), r.bytes[0] - kReal6Bias - 39);
-  return negative ? -v : v;
+  const uint64_t exponent = static_cast<uint64_t>(r.bytes[0] - kReal6Bias + 1023);
+  return std::bit_cast<double>(sign | (exponent << 52) | (fraction << (52 - 39)));
 }
 
 // Packs sign, 40-bit significand (top bit set) and biased exponent 1..255.
@@ -43,23 +43,25 @@ inline constexpr Real6 Real6Pack(bool negative, uint64_t significand, int biased
 }
 
 // Rounds a double to the nearest Real6 (ties to even). Values too small for a
-// Real6 become 0; values too large become the largest Real6 of their sign.
+// Real6 become 0; values too large become the largest Real6 of their sign. Worked on
+// the bits of the double: zeros and subnormals are far below the Real6 range.
 inline Real6 Real6FromDouble(double v) {
-  if (v == 0.0 || std::isnan(v)) return Real6{};
-  const bool negative = std::signbit(v);
-  int exp2 = 0;
-  const double m = std::frexp(std::fabs(v), &exp2);  // m in [0.5, 1)
-  if (std::isinf(v)) return Real6Pack(negative, (uint64_t{1} << 40) - 1, 255);
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  const bool negative = (bits >> 63) != 0;
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  if (exponent == 0x7FF) return fraction ? Real6{} : Real6Pack(negative, (uint64_t{1} << 40) - 1, 255);
+  if (exponent == 0) return Real6{};
   // 53-bit integer significand, then round to 40 bits.
-  uint64_t s53 = static_cast<uint64_t>(std::ldexp(m, 53));
+  const uint64_t s53 = fraction | (uint64_t{1} << 52);
   uint64_t s40 = s53 >> 13;
   const uint64_t rest = s53 & 0x1FFF;
+  int biased = exponent - 1023 + kReal6Bias;  // value = 1.f * 2^(exponent-1023)
   if (rest > 0x1000 || (rest == 0x1000 && (s40 & 1))) ++s40;
   if (s40 >> 40) {
     s40 >>= 1;
-    ++exp2;
+    ++biased;
   }
-  const int biased = exp2 - 1 + kReal6Bias;  // value = 0.m * 2^exp2 = 1.f * 2^(exp2-1)
   if (biased < 1) return Real6{};
   if (biased > 255) return Real6Pack(negative, (uint64_t{1} << 40) - 1, 255);
   return Real6Pack(negative, s40, biased);
