@@ -210,6 +210,9 @@ struct MoonDay {
 MoonDay MoonEventsOf(const MoonSky& sky, Real start, Real end) {
   MoonDay day;
   const Real hStart = sky.HourAngle(start), hEnd = sky.HourAngle(end);
+  // An absurd place (a longitude of 1e30) gives hour angles no day can span: no events,
+  // rather than a count of passages that overflows.
+  if (!(Abs(hStart) < 1e12_r) || !(Abs(hEnd) < 1e12_r)) return day;
   const Real rate = (hEnd - hStart) / (end - start);
   Real cuts[8];
   int count = 0;
