@@ -58,7 +58,9 @@ Instant PhaseInstant(const orbit::Api& api, const calendar::Settings& s, int jan
     ++localYear;
   }
   const int weekday = static_cast<int>(((static_cast<int64_t>(j) + 1 + (rolled ? 1 : 0)) % 7 + 7) % 7);
-  return {p, d, m, localYear, hh, minute, weekday};
+  // The library's date in the calendar the report is shown in (Julian months after 1582).
+  const calendar::Date shown = calendar::ShownDate({d, m, localYear}, calendar::ModeOf(s));
+  return {p, shown.day, shown.month, shown.year, hh, minute, weekday};
 }
 
 std::string PhaseLine(const Instant& t, const calendar::Settings& s, const std::string& margin) {
@@ -101,7 +103,8 @@ void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, cons
   }
   int32_t n = static_cast<int32_t>((year - 1 - 1900) * 12.3685);
   Real6 november{};
-  api.GREGTOJUL(orbit::Real6FromDouble(1.0), 11, year - 1, &november);
+  const calendar::Date start = calendar::LibraryDate({1, 11, year - 1}, mode);
+  api.GREGTOJUL(orbit::Real6FromDouble(start.day), start.month, start.year, &november);
   int32_t whole = 0;
   Real6 fraction{};
   api.FLMOON(n, 0, s.ApproxPhases, &whole, &fraction);

@@ -149,11 +149,14 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
     const int days = calendar::DaysInMonth(m, y, mode);
     for (int day = 1; day <= days && !ended; ++day) {
       std::string line = indent + calendar::WeekdayAbbrev((first + day) % 7) + " " + text::RightAligned(day, 2) + ":  ";
-      const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, day, m, y, where_, rules);
+      // A Julian day after the reform reaches the library as the same day in its calendar.
+      const calendar::Date at = calendar::LibraryDate({day, m, y}, mode);
+      const int atJan1 = at == calendar::Date{day, m, y} ? jan1 : calendar::YearStartWeekday(at.year, {false, false});
+      const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, atJan1, at.day, at.month, at.year, where_, rules);
       line += SunColumns(sun, location.Latitude, s.TwilightType, options.azimuths);
-      const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, day, m, y, where_, rules);
+      const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, atJan1, at.day, at.month, at.year, where_, rules);
       line += MoonColumns(moon);
-      if (options.azimuths) line += Illumination(api, day, m, y);
+      if (options.azimuths) line += Illumination(api, at.day, at.month, at.year);
       out.Line(line);
       ended = s.JulianCalendar && y == lastYear && m == lastMonth && day == lastDay;
     }
