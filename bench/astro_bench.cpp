@@ -12,26 +12,13 @@
 #include <string>
 
 #include "dialogs/astro_data.h"
+#include "loaded_builds.h"
 #include "platform/orbit_library.h"
 
 namespace {
 
-const orbit::Api& Loaded(platform::OrbitBuild build) {
-  static std::array<std::unique_ptr<platform::OrbitLibrary>, 2> loaded;
-  auto& slot = loaded[build == platform::OrbitBuild::Fp ? 0 : 1];
-  if (!slot) {
-    std::string error;
-    slot = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(build), &error);
-    if (!slot) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      std::abort();
-    }
-  }
-  return slot->Api();
-}
-
 void BM_FillSnapshot(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = Loaded(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   dialogs::Location london;
   dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
   const calendar::Settings settings;  // England, Automatic, miles, civil twilight

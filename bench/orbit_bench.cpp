@@ -9,26 +9,13 @@
 
 #include "bench_days.h"
 #include "ephemeris/real6.h"
+#include "loaded_builds.h"
 #include "platform/orbit_library.h"
 
 namespace {
 
-const orbit::Api& Build(platform::OrbitBuild build) {
-  static std::array<std::unique_ptr<platform::OrbitLibrary>, 2> loaded;
-  auto& slot = loaded[build == platform::OrbitBuild::Fp ? 0 : 1];
-  if (!slot) {
-    std::string error;
-    slot = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(build), &error);
-    if (!slot) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      std::abort();
-    }
-  }
-  return slot->Api();
-}
-
 void BM_GREGTOJUL(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = Build(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   const Real6 day = orbit::Real6FromDouble(17.25);
   int year = 1583;
   Real6 jd{};
@@ -40,7 +27,7 @@ void BM_GREGTOJUL(benchmark::State& state, platform::OrbitBuild build) {
 }
 
 void BM_JULTOGREG(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = Build(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   double jd = 2299160.5;
   int16_t d, m, y;
   Real6 fraction{};
@@ -53,7 +40,7 @@ void BM_JULTOGREG(benchmark::State& state, platform::OrbitBuild build) {
 }
 
 void BM_LOCAL_TIME(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = Build(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   int16_t code = 0;
   int step = 0;
   for (auto _ : state) {
@@ -68,7 +55,7 @@ void BM_LOCAL_TIME(benchmark::State& state, platform::OrbitBuild build) {
 
 // The heaviest export: the year reports call it for every day of a year.
 void BM_RISEANDSET(benchmark::State& state, platform::OrbitBuild build, int16_t body) {
-  const orbit::Api& api = Build(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   int step = 0;
   int16_t h[6], status;
   uint8_t above;
@@ -86,7 +73,7 @@ void BM_RISEANDSET(benchmark::State& state, platform::OrbitBuild build, int16_t 
 }
 
 void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = Build(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   int step = 0;
   int32_t days[6], kinds[6], count;
   int16_t nd, nm, ny;
@@ -100,7 +87,7 @@ void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build) 
 }
 
 void BM_NOWTIMES(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = Build(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   double jd = 2460000.5;
   Real6 r[10];
   for (auto _ : state) {

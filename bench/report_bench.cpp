@@ -15,24 +15,11 @@
 
 #include "calendar/settings.h"
 #include "dialogs/city_table.h"
+#include "loaded_builds.h"
 #include "platform/orbit_library.h"
 #include "reports/year_reports.h"
 
 namespace {
-
-const orbit::Api& Loaded(platform::OrbitBuild build) {
-  static std::array<std::unique_ptr<platform::OrbitLibrary>, 2> loaded;
-  auto& slot = loaded[build == platform::OrbitBuild::Fp ? 0 : 1];
-  if (!slot) {
-    std::string error;
-    slot = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(build), &error);
-    if (!slot) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      std::abort();
-    }
-  }
-  return slot->Api();
-}
 
 struct London {
   calendar::Settings settings;  // England, Automatic, 12-hour clock, civil twilight
@@ -44,7 +31,7 @@ struct London {
 enum class Which { Three, Calendar, Lunar, RiseSet, TwelveRiseSet };
 
 void BM_Reports(benchmark::State& state, platform::OrbitBuild build, Which which) {
-  const orbit::Api& api = Loaded(build);
+  const orbit::Api& api = bench::LoadedBuild(build);
   const London london;
   const reports::ReportPlace place = london.Place();
   const reports::ReportOptions options{};

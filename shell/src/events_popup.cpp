@@ -10,19 +10,13 @@ namespace shell {
 
 namespace {
 
-int ScreenHeight(platform::WindowHost& host) {
-  int width = 0, height = 0;
-  host.ScreenSize(&width, &height);
-  return height;
-}
-
 class EventsPopup final : public PopupModeless {
  public:
   explicit EventsPopup(Desk& desk)
       : PopupModeless(desk, ids::kEvents, "Events",
                       EventsWindowPlace(desk.Window().X(), desk.Window().Y(), desk.Host().IsMinimized(),
-                                        desk.Window().WindowOpen(ids::kMoonPhases), ScreenHeight(desk.Host()))),
-        m_screenHeight(ScreenHeight(desk.Host())) {
+                                        desk.Window().WindowOpen(ids::kMoonPhases), ScreenHeightOf(desk.Host()))),
+        m_screenHeight(ScreenHeightOf(desk.Host())) {
     m_window->onPaint = [this](platform::Painter& p) {
       const platform::LocalDateTime now = m_desk.Clock().Now();
       PaintEvents(p, m_entries, m_year, {now.day, now.month, now.year}, m_screenHeight);

@@ -11,17 +11,11 @@ namespace shell {
 
 namespace {
 
-int ScreenHeight(platform::WindowHost& host) {
-  int width = 0, height = 0;
-  host.ScreenSize(&width, &height);
-  return height;
-}
-
 class MoonPhasesPopup final : public PopupModeless {
  public:
   explicit MoonPhasesPopup(Desk& desk)
       : PopupModeless(desk, ids::kMoonPhases, "Moon Phases",
-                      MoonPhasesWindowPlace(desk.Window().X(), desk.Window().Y(), ScreenHeight(desk.Host()))) {
+                      MoonPhasesWindowPlace(desk.Window().X(), desk.Window().Y(), ScreenHeightOf(desk.Host()))) {
     m_window->onPaint = [this](platform::Painter& p) { PaintMoonPhases(p, m_desk.Settings(), m_phases); };
     Refresh();
   }

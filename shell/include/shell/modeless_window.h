@@ -12,6 +12,9 @@ namespace shell {
 
 class Desk;
 
+// The screen's height in pixels: where the pop-ups go and how tall they are.
+int ScreenHeightOf(platform::WindowHost& host);
+
 class ModelessWindow {
  public:
   virtual ~ModelessWindow() = default;
