@@ -261,3 +261,93 @@ TEST_P(ReferenceTables, SeasonsToTheMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+double Circle(double degrees) { return std::fmod(std::fmod(degrees + 180, 360) + 360, 360) - 180; }
+
+// The Moon's quarters 1900-2100 (every seventh lunation) as the month lists them at
+// Greenwich, 24-hour clock, no daylight saving: each present, of its kind, within
+// 4 minutes (the method's series is good to about 2.6 minutes; the shown minute is
+// truncated, up to one more).
+TEST_P(ReferenceTables, MoonQuartersOfTheMonthLists) {
+  const auto rows = ReadTable("reference_quarters.tsv");
+  ASSERT_GT(rows.size(), 1000u);
+  Figures figures;
+  std::map<int, std::vector<std::pair<int, double>>> months;  // year * 12 + month - 1 -> (kind, JD)
+  for (const auto& row : rows) {
+    const double jd = std::stod(row[0]);
+    int16_t day = 0, month = 0, year = 0;
+    Real6 fraction{};
+    api().JULTOGREG(R6(jd), &day, &month, &year, &fraction);
+    months[year * 12 + month - 1].push_back({std::stoi(row[1]), jd});
+  }
+  int missing = 0;
+  double worst = 0;
+  for (const auto& [key, quarters] : months) {
+    const int year = key / 12, month = key % 12 + 1;
+    int32_t days[6] = {}, kinds[6] = {}, count = 0;
+    int16_t nd = 0, nm = 0, ny = 0;
+    Str255 times[6] = {};
+    api().CALCNEXTMOONPHASES(8, static_cast<int16_t>(month), year, 0, R6(0), 1, 2, 1, 0, days, kinds, &count, &nd,
+                             &nm, &ny, times);
+    for (const auto& [kind, jd] : quarters) {
+      double best = kNone;
+      for (int i = 0; i < count && i < 6; ++i) {
+        if (kinds[i] != kind) continue;
+        const std::string t(times[i].text, times[i].length);  // "HH:MM"
+        Real6 shown{};
+        api().GREGTOJUL(R6(days[i] + (std::stoi(t.substr(0, 2)) + std::stoi(t.substr(3, 2)) / 60.0) / 24),
+                        static_cast<int16_t>(month), year, &shown);
+        const double error = (D(shown) - jd) * 1440;
+        if (std::fabs(error) < std::fabs(best)) best = error;
+      }
+      if (best == kNone) {
+        ++missing;
+        ADD_FAILURE() << year << "-" << month << " kind " << kind << " missing from the month's list";
+        continue;
+      }
+      figures.Add("quarter (min)", best);
+      worst = std::max(worst, std::fabs(best));
+    }
+  }
+  figures.Print(IsSoftware() ? "quarters, SW" : "quarters, FP");
+  EXPECT_EQ(missing, 0);
+  EXPECT_LT(worst, 4.0);
+}
+
+// Present positions (geocentric, unrefracted) and the Moon's lit fraction at 600 instants
+// and places. Bounds from the series: the Sun's place is good to about 0.01 degree, the
+// Moon's truncated series to a few hundredths (its largest left-out terms); the azimuth
+// error is weighed by the cosine of the altitude, where a degree of azimuth is a degree
+// on the sky. The lit fraction follows the Moon's elongation: a tenth of a percent.
+TEST_P(ReferenceTables, PresentPositionsAndTheLitFraction) {
+  const auto rows = ReadTable("reference_positions.tsv");
+  ASSERT_GT(rows.size(), 500u);
+  Figures figures;
+  double sunWorst = 0, moonWorst = 0, fractionWorst = 0;
+  for (const auto& row : rows) {
+    const double jd = std::stod(row[0]), lat = std::stod(row[1]), lonEast = std::stod(row[2]);
+    Real6 r[10] = {};
+    api().NOWTIMES(R6(jd), R6(lat), R6(-lonEast), R6(0), 0, 3, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6],
+                   &r[7], &r[8], &r[9]);
+    const double sunAlt = std::stod(row[3]), sunAz = std::stod(row[4]);
+    const double moonAlt = std::stod(row[5]), moonAz = std::stod(row[6]), fraction = std::stod(row[7]);
+    const double kRad = 3.14159265358979 / 180;
+    const double sunError = std::hypot(D(r[4]) - sunAlt, Circle(D(r[5]) - sunAz) * std::cos(sunAlt * kRad));
+    const double moonError = std::hypot(D(r[6]) - moonAlt, Circle(D(r[7]) - moonAz) * std::cos(moonAlt * kRad));
+    const double fractionError = D(r[8]) - fraction * 100;
+    figures.Add("Sun position (deg)", sunError);
+    figures.Add("Moon position (deg)", moonError);
+    figures.Add("Moon lit fraction (percent points)", fractionError);
+    sunWorst = std::max(sunWorst, sunError);
+    moonWorst = std::max(moonWorst, moonError);
+    fractionWorst = std::max(fractionWorst, std::fabs(fractionError));
+  }
+  figures.Print(IsSoftware() ? "positions, SW" : "positions, FP");
+  EXPECT_LT(sunWorst, 0.02);
+  EXPECT_LT(moonWorst, 0.1);
+  EXPECT_LT(fractionWorst, 0.1);
+}
+
+}  // namespace
