@@ -750,17 +750,32 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
 int Astro(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   const Options o(args, 1, {"city", "lat", "lon", "tz", "country", "dst", "units", "twilight"},
                   {"clock24", "mdy", "approx"});
-  ExpectPositional(o, 0, 2, "astro [YYYY-MM-DD] [HH:MM] [options]");
-  const auto& p = o.Positional();
-  const bool dateGiven = !p.empty() && p[0].find(':') == std::string::npos;
-  if (!dateGiven && p.size() > 1) throw UsageError("usage: astro [YYYY-MM-DD] [HH:MM] [options]");
-  const Date date = dateGiven ? ParseDate(p[0]) : Date{env.now.year, env.now.month, env.now.day};
+  ExpectPositional(o, 0, 3, "astro [DATE [LAST]] [HH:MM] [options]");
+  // The clock time, when given, comes last; the days are a date, month or year (or a
+  // first and a last), today by default.
+  std::vector<std::string> days = o.Positional();
   int hour = 12, minute = 0;
-  if (p.size() > (dateGiven ? 1u : 0u)) ParseClock(p.back(), hour, minute);
+  if (!days.empty() && days.back().find(':') != std::string::npos) {
+    ParseClock(days.back(), hour, minute);
+    days.pop_back();
+  }
+  if (days.size() > 2) throw UsageError("usage: astro [DATE [LAST]] [HH:MM] [options]");
+  Span span{{env.now.year, env.now.month, env.now.day}, {env.now.year, env.now.month, env.now.day}};
+  if (!days.empty()) {
+    const Span first = ParseSpan(days[0]);
+    span = {first.from, days.size() > 1 ? ParseSpan(days[1]).to : first.to};
+  }
+  const long firstDay = DayNumberOf(env, span.from), lastDay = DayNumberOf(env, span.to);
+  if (lastDay < firstDay) throw UsageError("the last day comes before the first");
+  if (lastDay - firstDay > 366 * 10) throw UsageError("at most 10 years of snapshots at once");
   const AstroSetup a = ReadAstroSetup(o, env, false);
-  const dialogs::SnapshotInstant instant{date.day, date.month, date.year, hour, minute, 0, true};
-  const dialogs::Snapshot snapshot = dialogs::FillSnapshot(*env.api, a.settings, a.location, a.name, instant);
-  for (const std::string& line : dialogs::PrintedLines(snapshot)) out << line << "\n";
+  for (long n = firstDay; n <= lastDay; ++n) {
+    const Date date = DateOfDayNumber(env, n);
+    const dialogs::SnapshotInstant instant{date.day, date.month, date.year, hour, minute, 0, true};
+    const dialogs::Snapshot snapshot = dialogs::FillSnapshot(*env.api, a.settings, a.location, a.name, instant);
+    if (n != firstDay) out << "\n";  // one empty line between two days' snapshots
+    for (const std::string& line : dialogs::PrintedLines(snapshot)) out << line << "\n";
+  }
   return 0;
 }
 
@@ -960,9 +975,10 @@ Commands:
                       zone 0, north)
       --country N           the country's list 0-27 (default 0, England; 11-27 World)
       --city NAME           the city's country code, latitude and zone
-  astro [YYYY-MM-DD] [HH:MM]
+  astro [DATE|YYYY-MM|YYYY [LAST]] [HH:MM]
                       the astronomical data dialog's eighteen lines for that local
-                      clock time (default today, 12:00), in the printed order
+                      clock time (default today, 12:00), in the printed order; for
+                      several days one snapshot a day, an empty line between them
       --city NAME           the place, zone and rule code from the city table, or
       --lat DEG --lon DEG   the place (longitude EAST positive), named "Lat/Lon"
       --tz HOURS            zone, hours east of Greenwich (default 0, or the city's)

@@ -172,6 +172,16 @@ TEST(SorvantaCli, AstroPrintsTheSnapshotInPrintedOrder) {
   std::vector<std::string> byCoordinates = expected({20, 1, 1997, 8, 15, 0, true}, "Lat/Lon");
   EXPECT_EQ(Lines(place.out), byCoordinates);
   EXPECT_EQ(Lines(place.out)[2], "Lat/Lon at [51\u00B030'N], [000\u00B010'W]");
+
+  // Two days: one snapshot each, an empty line between them.
+  s = calendar::Settings{};
+  const Outcome two = RunCli({"astro", "1997-06-21", "1997-06-22", "--city", "London"});
+  EXPECT_EQ(two.status, 0) << two.err;
+  std::vector<std::string> both = expected({21, 6, 1997, 12, 0, 0, true}, "London, England");
+  both.push_back("");
+  const std::vector<std::string> second = expected({22, 6, 1997, 12, 0, 0, true}, "London, England");
+  both.insert(both.end(), second.begin(), second.end());
+  EXPECT_EQ(Lines(two.out), both);
 }
 
 // The events window's list, one event a line; the full lists are checked against the

@@ -41,7 +41,7 @@ TEST(ManPage, TheProgramsHelpTextHasItsCommandsSection) {
   const std::string page = cli::ManPage(cli::HelpText(), "d", "v");
   EXPECT_NE(page.find(".SH SYNOPSIS\nsorvanta\\-cli COMMAND [ARGUMENTS] [OPTIONS]\n"), std::string::npos);
   EXPECT_NE(page.find(".SH COMMANDS\n.nf\n"), std::string::npos);
-  for (const char* command : {"  day [DATE|YYYY\\-MM|YYYY [LAST]]", "  astro [YYYY\\-MM\\-DD]", "  events YEAR", "\\-\\-twilight",
+  for (const char* command : {"  day [DATE|YYYY\\-MM|YYYY [LAST]]", "  astro [DATE|YYYY\\-MM|YYYY [LAST]]", "  events YEAR", "\\-\\-twilight",
                               "  ics YEAR [YEAR2]", "\\-\\-include LIST"})
     EXPECT_NE(page.find(command), std::string::npos) << command;
 }
