@@ -142,14 +142,16 @@ HourMinute SplitHours(double hours) {
   return {h, m};
 }
 
-std::string TwilightTimesLine(bool clock24, int riseHour, int riseMinute, int setHour, int setMinute, double length) {
+std::string TwilightTimesLine(bool clock24, int riseHour, int riseMinute, int setHour, int setMinute, double length,
+                              bool setNextMorning) {
   if (length == 0) return "Twilight Start: N/A, Twilight End: N/A";
   const double start = riseHour + riseMinute / 60.0 - length;
   const double end = setHour + setMinute / 60.0 + length;
   const HourMinute s = SplitHours(start), e = SplitHours(end);
   // Before midnight of the day, or past 23:59 once rounded: not on this day's clock.
   const std::string startText = start < 0 ? "N/A" : Time(clock24, s.hour, s.minute);
-  const std::string endText = e.hour >= 24 ? "N/A" : Time(clock24, e.hour, e.minute);
+  const std::string endText =
+      e.hour >= 24 ? "N/A" : calendar::SetTimeText(Time(clock24, e.hour, e.minute), setNextMorning);
   return "Twilight Start: " + startText + ", Twilight End: " + endText;
 }
 
@@ -243,7 +245,9 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   slot[8] = "Daylight: " + dayLength + (s.TwilightType == 1 ? kTwilight[1] : s.TwilightType == 2 ? kTwilight[2]
                                                                                                    : kTwilight[0]) +
             twilightLength;
-  slot[9] = TwilightTimesLine(clock24, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute, twilightHours);
+  slot[9] = TwilightTimesLine(clock24, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute, twilightHours,
+                              calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
+                                                         sun.setMinute));
 
   // The Sun and the Moon at the instant.
   const SkyNow now = NowTimes(api, s, loc, t.day, t.month, t.year, t.hour, t.minute, 3);

@@ -40,6 +40,7 @@ SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s,
                         {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, {s.DstCountry, s.DstNotAutomatic, s.DstMode});
   SunRiseSet out;
   out.alwaysAbove = sun.alwaysAbove;
+  out.status = sun.status;
   if (sun.status == 1) return out;
   out.riseHour = sun.riseHour;
   out.riseMinute = sun.riseMinute;
@@ -58,7 +59,7 @@ std::string SunBandText(const calendar::Settings& s, const dialogs::Location& lo
     // Only days with a rise and a set come here (their Status 0 or 3).
     text += calendar::CurrentTimeText(sun.riseHour, sun.riseMinute, s.Clock24Hour) + ", Sunset: " +
             calendar::SetTimeText(calendar::CurrentTimeText(sun.setHour, sun.setMinute, s.Clock24Hour),
-                                  calendar::SetIsNextMorning(0, sun.riseHour, sun.riseMinute, sun.setHour,
+                                  calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
                                                              sun.setMinute));
   }
   if (s.ShowEarthPosition) text += " " + loc.LongitudeText;

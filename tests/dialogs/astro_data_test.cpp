@@ -492,6 +492,8 @@ TEST(AstroDataRules, TwilightStartAndEnd) {
   EXPECT_EQ(dialogs::TwilightTimesLine(true, 7, 0, 20, 0, 1.005), "Twilight Start: 06:00, Twilight End: 21:00");
   EXPECT_EQ(dialogs::TwilightTimesLine(false, 7, 0, 20, 0, 1.005), "Twilight Start: 6:00 am, Twilight End: 9:00 pm");
   EXPECT_EQ(dialogs::TwilightTimesLine(true, 3, 10, 22, 30, 0.6), "Twilight Start: 02:34, Twilight End: 23:06");
+  // After a set past midnight the end is the next morning's too.
+  EXPECT_EQ(dialogs::TwilightTimesLine(true, 2, 57, 0, 5, 0.8, true), "Twilight Start: 02:09, Twilight End: 00:53 (+1)");
   EXPECT_EQ(dialogs::TwilightTimesLine(true, 3, 10, 23, 30, 0.6), "Twilight Start: 02:34, Twilight End: N/A")
       << "an end after 23:59";
   EXPECT_EQ(dialogs::TwilightTimesLine(true, 3, 10, 23, 0, 59.7 / 60), "Twilight Start: 02:10, Twilight End: N/A")

@@ -116,6 +116,10 @@ TEST(MonthViewText, SunBand) {
   EXPECT_EQ(shell::SunBandText(s, loc, {-1, 0, -1, 0, true}), " Sun constantly above the horizon!");
   s.Clock24Hour = true;
   EXPECT_EQ(shell::SunBandText(s, loc, {7, 2, 16, 31, false}), "Sunrise: 07:02, Sunset: 16:31");
+  // A set past midnight is the next morning's on a Status 0 day; on a Status 3 day the rise
+  // was the evening before's, and the set is the day's own.
+  EXPECT_EQ(shell::SunBandText(s, loc, {2, 57, 0, 0, false, 0}), "Sunrise: 02:57, Sunset: 00:00 (+1)");
+  EXPECT_EQ(shell::SunBandText(s, loc, {23, 58, 21, 30, false, 3}), "Sunrise: 23:58, Sunset: 21:30");
 }
 
 TEST_P(MonthView, SunRiseSetOfTheLocation) {

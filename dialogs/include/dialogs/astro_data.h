@@ -89,9 +89,10 @@ struct HourMinute {
   int hour, minute;
 };
 HourMinute SplitHours(double hours);
-// Slot 9 from the Sun's rise and set clock times and the twilight length L in hours.
+// Slot 9 from the Sun's rise and set clock times and the twilight length L in hours;
+// setNextMorning: the set is past midnight (the next morning's), and so is the end.
 std::string TwilightTimesLine(bool clock24Hour, int riseHour, int riseMinute, int setHour, int setMinute,
-                              double twilightHours);
+                              double twilightHours, bool setNextMorning = false);
 
 // "Time Equation: -3 mins 12 secs" from the equation of time in hours.
 std::string EquationOfTimeText(double hours);

@@ -32,6 +32,7 @@ inline constexpr platform::Rect kEventBand{-1, 221, 286, 241};
 struct SunRiseSet {
   int riseHour = -1, riseMinute = 0, setHour = -1, setMinute = 0;
   bool alwaysAbove = false;
+  int status = 0;  // RISEANDSET's: 3 is a rise of the evening before, whose set is no next morning's
 };
 SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& settings,
                              const dialogs::Location& location, int day, int month, int year);
