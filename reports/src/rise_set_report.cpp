@@ -7,6 +7,7 @@
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
+#include "dialogs/astro_data.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "reports/report_text.h"
@@ -20,20 +21,6 @@ using text::Spaces;
 
 constexpr double kRadians = 3.14159265358979323846 / 180;
 
-// A clock time of a twilight column after its minutes are rounded: a rounded 60 carries
-// into the hour.
-struct RoundedClock {
-  int hour, minute;
-};
-RoundedClock Rounded(double hours) {
-  int hour = static_cast<int>(std::floor(hours));
-  int minute = static_cast<int>(std::lround((hours - hour) * 60));
-  if (minute == 60) {
-    minute = 0;
-    ++hour;
-  }
-  return {hour, minute};
-}
 
 // The twilight length in hours (step 3), 0 when the Sun does not reach the twilight's
 // depression that day.
@@ -59,7 +46,7 @@ std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilig
   if (!azimuths) {
     // Dawn: shown when there is a twilight and it begins on this date.
     const double dawn = sun.riseHour + sun.riseMinute / 60.0 - length;
-    const RoundedClock d = Rounded(dawn);
+    const dialogs::HourMinute d = dialogs::SplitHours(dawn);
     line += text::TwilightCell(length != 0 && sun.riseHour != 88 && dawn >= 0, d.hour, d.minute);
   }
   if (noRiseOrSet) {
@@ -75,7 +62,7 @@ std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilig
   }
   if (!azimuths) {
     // Dusk: shown when there is a twilight and it ends, rounded, before midnight.
-    const RoundedClock d = Rounded(sun.setHour + sun.setMinute / 60.0 + length);
+    const dialogs::HourMinute d = dialogs::SplitHours(sun.setHour + sun.setMinute / 60.0 + length);
     std::string dusk = text::TwilightCell(length != 0 && sun.setHour != 88 && d.hour < 24, d.hour, d.minute);
     if (nextMorning && dusk[0] != ' ') dusk[5] = '+';
     line += dusk;
