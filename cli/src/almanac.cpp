@@ -874,14 +874,7 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
       throw UsageError("bad --include (holidays,feasts,phases,seasons,dst,sun,moon): " + Quoted(bad));
   }
   const AstroSetup a = ReadAstroSetup(o, env, false);
-  shell::IcalPlace place;
-  place.name = a.name;
-  place.latitudeDeg = a.location.Latitude;
-  place.longitudeWestDeg = a.location.Longitude;
-  place.timeZoneHours = a.location.TimeZoneHours;
-  place.dstCountry = a.settings.DstCountry;
-  place.dstMode = a.settings.DstMode;
-  place.dstNotAutomatic = a.settings.DstNotAutomatic;
+  const shell::IcalPlace place = shell::IcalPlaceOf(a.name, a.location, a.settings);
   const auto& n = env.now;
   const std::string text = shell::IcalCalendar(*env.api, first, last, place, content,
                                                {n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond});

@@ -77,14 +77,7 @@ void OpenCalendarExport(Desk& desk) {
   if (!file) return;
 
   const dialogs::Location& location = *desk.Location();
-  IcalPlace place;
-  place.name = desk.CityName();
-  place.latitudeDeg = location.Latitude;
-  place.longitudeWestDeg = location.Longitude;
-  place.timeZoneHours = location.TimeZoneHours;
-  place.dstCountry = settings.DstCountry;
-  place.dstMode = settings.DstMode;
-  place.dstNotAutomatic = settings.DstNotAutomatic;
+  const IcalPlace place = IcalPlaceOf(desk.CityName(), location, settings);
   const platform::LocalDateTime utc = desk.Clock().UtcNow();
   const std::string text = IcalCalendar(desk.Api(), year, year, place, content,
                                         {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});

@@ -333,4 +333,16 @@ std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, con
   return w.Take();
 }
 
+IcalPlace IcalPlaceOf(const std::string& name, const dialogs::Location& location, const calendar::Settings& settings) {
+  IcalPlace place;
+  place.name = name;
+  place.latitudeDeg = location.Latitude;
+  place.longitudeWestDeg = location.Longitude;
+  place.timeZoneHours = location.TimeZoneHours;
+  place.dstCountry = settings.DstCountry;
+  place.dstMode = settings.DstMode;
+  place.dstNotAutomatic = settings.DstNotAutomatic;
+  return place;
+}
+
 }  // namespace shell

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/settings.h"
+#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "ephemeris/orbit_calls.h"
 
@@ -56,6 +58,9 @@ struct IcalPlace {
   int dstMode = 0;              // 0 Automatic, 1 Manual, 2 None
   bool dstNotAutomatic = false;
 };
+
+// The place as the program holds it: a Location, its name and the settings' rules.
+IcalPlace IcalPlaceOf(const std::string& name, const dialogs::Location& location, const calendar::Settings& settings);
 
 struct UtcStamp {
   int year, month, day, hour, minute, second;  // the DTSTAMP of every event
