@@ -17,7 +17,7 @@ void OpenPositionOnEarth(Desk& desk) {
   platform::WindowHost& host = desk.Host();
   const std::string zon = desk.ConfigDir() + "/SORVANTA.ZON";
   bool fatal = false;
-  const bool taken = ApplyLocation(settings, desk.CurrentLocation(), desk.IsFirstRun(), [&] {
+  const bool taken = ApplyLocation(settings, desk.CurrentLocation(), desk.FirstRun(), [&] {
     auto dialog = desk.MakeDialog(dialogs::EarthPositionTemplate());
     dialogs::PositionDialog logic(desk.Cities(), desk.CurrentLocation(), settings, *dialog, zon, [&] {
       auto choice = desk.MakeDialog(dialogs::DstTemplate());

@@ -47,8 +47,6 @@ class Desk {
   // An error that stops the start (a settings file that cannot be created), or "".
   const std::string& StartError() const { return m_startError; }
   bool FirstRun() const { return m_firstRun; }
-  // A message to show once the window is up (a partly damaged settings file), or "".
-  const std::string& StartWarning() const { return m_startWarning; }
 
   // Places the window and, when asked to, runs the start-up dialogs: the first run's,
   // or On This Day when the settings want it at start-up.
@@ -87,8 +85,6 @@ class Desk {
   MainWindow& Window() { return *m_window; }
   dialogs::Toolbar& Toolbar() { return m_toolbar; }
   SavedEventFlags& SavedEvents() { return m_savedEvents; }
-  bool IsFirstRun() const { return m_firstRun; }
-  void EndFirstRun() { m_firstRun = false; }
   const std::optional<HeldView>& Held() const { return m_held; }
   int DisplayedYear() const { return m_host.Year(); }
   int DisplayedMonth() const { return m_host.Month(); }
