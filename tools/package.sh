@@ -26,6 +26,18 @@ echo "== lintian"
 # override file with their reasons.
 lintian --fail-on error,warning --allow-root "$deb"
 
+echo "== one version throughout"
+version=$(dpkg-deb --field "$deb" Version)
+for shown in "$("$root/usr/bin/sorvanta" --version)" "$(cd / && "$root/usr/bin/sorvanta-cli" --version)"; do
+  [ "$shown" = "sorvanta $version" ] || [ "$shown" = "sorvanta-cli $version" ] || { echo "--version says '$shown', the package $version"; exit 1; }
+done
+first=$(zcat "$root/usr/share/doc/sorvanta/changelog.gz" | sed -n 1p)
+[[ "$first" == "sorvanta ($version) "* ]] || { echo "the changelog's first entry is not $version: $first"; exit 1; }
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.sorvanta.Sorvanta.metainfo.xml" || { echo "the metainfo lacks release $version"; exit 1; }
+# Both manual pages carry the version and one date: the source's, not the build's.
+dates=$(for page in sorvanta sorvanta-cli; do zcat "$root/usr/share/man/man1/$page.1.gz" | sed -n 's/^\.TH [^ ]* 1 "\([^"]*\)" "sorvanta \([^"]*\)".*/\1 \2/p'; done | sort -u)
+[ "$(wc -l <<<"$dates")" = 1 ] && [ "${dates#* }" = "$version" ] || { echo "manual pages: $dates"; exit 1; }
+
 echo "== the installed sorvanta-cli"
 day=$(cd / && "$root/usr/bin/sorvanta-cli" day 2026-12-25)
 echo "$day"

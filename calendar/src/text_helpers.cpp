@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ephemeris/real6.h"
+#include "sorvanta/version.h"
 
 namespace calendar {
 
@@ -46,6 +47,21 @@ std::string FourDigitYear(int year) {
   const std::string text = std::to_string(year);
   if (year < 0 || text.size() >= 4) return text;
   return std::string(4 - text.size(), '0') + text;
+}
+
+std::string OrdinalDay(int day) {
+  const int lastTwo = day % 100, last = day % 10;
+  const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                       : last == 1                    ? "st"
+                       : last == 2                    ? "nd"
+                       : last == 3                    ? "rd"
+                                                      : "th";
+  return std::to_string(day) + suffix;
+}
+
+std::string ReleaseDateText(bool commaBeforeYear) {
+  return OrdinalDay(sorvanta::kReleaseDay) + " " + MonthName(sorvanta::kReleaseMonth) + (commaBeforeYear ? ", " : " ") +
+         std::to_string(sorvanta::kReleaseYear);
 }
 
 std::string ClockHour(bool clock24Hour, int& hour) {

@@ -27,6 +27,7 @@
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "reports/year_reports.h"
+#include "sorvanta/version.h"
 
 namespace cli {
 namespace {
@@ -1007,16 +1008,24 @@ typed whole ("London"; of several cities of that name the one listed with its co
 alone, London, England), else the whole name or a unique beginning ("London, Ont").
 An ambiguous name is refused with its candidates.
 
+sorvanta-cli --version prints the program's version, --help this text.
+
 Exit status: 0 done, 1 the output could not be written, 2 a bad argument; the reason
 as one line on standard error.
 )";
 }
+
+std::string VersionText() { return std::string("sorvanta-cli ") + sorvanta::kVersion + "\n"; }
 
 namespace {
 
 int Dispatch(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
     out << HelpText();
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << VersionText();
     return 0;
   }
   // No command, or a date or an option first: today's (or that day's) almanac.

@@ -1,6 +1,10 @@
 #include "dialogs/position_dialog.h"
 
 #include <cctype>
+#include <string>
+
+#include "calendar/text_helpers.h"
+#include "sorvanta/version.h"
 
 namespace dialogs {
 
@@ -301,9 +305,9 @@ void DstCountryChoice::OnControl(int id) {
 const platform::DialogTemplate& WelcomeTemplate() {
   static const platform::DialogTemplate t = [] {
     platform::DialogTemplate d{"WELCOME", "Configuration", 520, 290, {}};
-    const char* lines[] = {
+    const std::string lines[] = {
         "Welcome to Sorvanta !",
-        "v4.11, 30th March, 1997",
+        std::string("v") + sorvanta::kVersion + ", " + calendar::ReleaseDateText(true),
         "Sorvanta needs to be configured for your country.",
         "Simply select the city in which you live from Sorvanta's database which will",
         "appear in the next dialog. If you cannot find your city in the database, either",
@@ -313,7 +317,7 @@ const platform::DialogTemplate& WelcomeTemplate() {
         "encyclopedias such as the World Almanac or the Encyclopedia Britannica.",
     };
     int y = 14;
-    for (const char* line : lines) {
+    for (const std::string& line : lines) {
       d.controls.push_back({0, ControlKind::Static, line, {20, y, 500, y + 22}, 79, false, y < 60});
       y += y < 60 ? 24 : 21;
     }
@@ -342,7 +346,7 @@ const platform::DialogTemplate& AboutTemplate() {
     platform::DialogTemplate d{"ABOUT_R", "About", 260, 150, {}};
     // The program's icon, with the name line below it.
     d.controls.push_back({kAboutIcon, ControlKind::Picture, "icons/sorvanta", {114, 8, 146, 40}});
-    d.controls.push_back({1100, ControlKind::Static, "Sorvanta, v4.11", {20, 48, 240, 74}, 18, false, true});
+    d.controls.push_back({1100, ControlKind::Static, std::string("Sorvanta, v") + sorvanta::kVersion, {20, 48, 240, 74}, 18, false, true});
     d.controls.push_back({1, ControlKind::DefaultButton, "OK", {40, 100, 120, 130}});
     d.controls.push_back({998, ControlKind::Button, "Help", {140, 100, 220, 130}});
     return d;

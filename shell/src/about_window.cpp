@@ -1,8 +1,10 @@
 // About, or with Shift held the Version dialog with the system's name.
 
+#include "calendar/text_helpers.h"
 #include "dialogs/position_dialog.h"
 #include "shell/desk.h"
 #include "shell/window_table.h"
+#include "sorvanta/version.h"
 
 namespace shell {
 
@@ -12,8 +14,8 @@ const platform::DialogTemplate& VersionTemplate() {
   static const platform::DialogTemplate t = [] {
     platform::DialogTemplate d{"VERSION", "Sorvanta", 300, 160, {}};
     d.controls.push_back({400, platform::ControlKind::Static, "", {20, 16, 280, 40}, 79, false, true});
-    d.controls.push_back({401, platform::ControlKind::Static, "v4.11.96", {20, 44, 280, 68}, 79, false, true});
-    d.controls.push_back({402, platform::ControlKind::Static, "30th March 1997", {20, 72, 280, 96}, 79, false, true});
+    d.controls.push_back({401, platform::ControlKind::Static, std::string("v") + sorvanta::kVersion, {20, 44, 280, 68}, 79, false, true});
+    d.controls.push_back({402, platform::ControlKind::Static, calendar::ReleaseDateText(false), {20, 72, 280, 96}, 79, false, true});
     d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {110, 112, 190, 142}});
     return d;
   }();

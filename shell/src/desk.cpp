@@ -11,6 +11,7 @@
 #include "shell/modeless_window.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
+#include "sorvanta/version.h"
 
 namespace shell {
 
@@ -202,7 +203,7 @@ void Desk::OnMouse(const platform::MouseEvent& e) {
         if (const auto chosen = m_host.ShowPopupMenu(items, e.x, e.y)) GoToMonth(*chosen - 3000, m_host.Year());
       } else if (hit.code == kTopRightCorner) {
         std::vector<platform::MenuItem> items = {
-            platform::MenuItem::Command(ids::kCmdAbout, "Sorvanta v4.11"),
+            platform::MenuItem::Command(ids::kCmdAbout, std::string("Sorvanta v") + sorvanta::kVersion),
             platform::MenuItem::Separator(11111),
             platform::MenuItem::Command(ids::kCmdPrinterSetup, "Printer Setup..."),
             platform::MenuItem::Command(ids::kCmdRunProgram, "Run Program..."),

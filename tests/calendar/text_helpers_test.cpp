@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sorvanta/version.h"
 #include "support/orbit_builds.h"
 
 namespace {
@@ -24,6 +25,17 @@ TEST(TextHelpers, NamesAndNumbers) {
   EXPECT_EQ(FourDigitYear(5), "0005");
   EXPECT_EQ(FourDigitYear(999), "0999");
   EXPECT_EQ(FourDigitYear(1998), "1998");
+}
+
+TEST(TextHelpers, OrdinalDaysAndTheReleaseDate) {
+  const std::pair<int, const char*> rows[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},  {11, "11th"},
+                                              {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"},
+                                              {30, "30th"}, {31, "31st"}};
+  for (const auto& [day, text] : rows) EXPECT_EQ(OrdinalDay(day), text);
+  // The one declared date, in both of its forms.
+  const std::string date = ReleaseDateText(false), withComma = ReleaseDateText(true);
+  EXPECT_EQ(date.rfind(OrdinalDay(sorvanta::kReleaseDay) + " " + MonthName(sorvanta::kReleaseMonth) + " ", 0), 0u) << date;
+  EXPECT_EQ(withComma.substr(withComma.size() - 6), ", " + std::to_string(sorvanta::kReleaseYear)) << withComma;
 }
 
 TEST(TextHelpers, WeekdayNames) {

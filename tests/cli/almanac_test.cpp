@@ -20,6 +20,7 @@
 #include <memory>
 #include <sstream>
 
+#include "sorvanta/version.h"
 #include "support/orbit_builds.h"
 
 namespace {
@@ -547,7 +548,7 @@ for e in cal.walk('VEVENT'):
   }
   EXPECT_LE(longest, 75u);
   EXPECT_EQ(ics.out.substr(ics.out.size() - 15), "END:VCALENDAR\r\n");
-  EXPECT_NE(ics.out.find("\r\nPRODID:-//Sorvanta//Almanac 4.11//EN\r\n"), std::string::npos);
+  EXPECT_NE(ics.out.find(std::string("\r\nPRODID:-//Sorvanta//Almanac ") + sorvanta::kVersion + "//EN\r\n"), std::string::npos);
   EXPECT_NE(ics.out.find("\r\n "), std::string::npos) << "the long LOCATION is folded";
   const std::string file = folder.Write("almanac.ics", ics.out);
 

@@ -26,6 +26,7 @@
 #include "program.h"
 #include "shell/main_window.h"
 #include "shell/month_view.h"
+#include "sorvanta/version.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
   WhenModal("ABOUT_R", [&](QWidget* w) {
     w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/about.png"));
     for (QLabel* l : w->findChildren<QLabel*>()) {
-      if (l->text() == "Sorvanta, v4.11") name = l->geometry();
+      if (l->text().toStdString() == std::string("Sorvanta, v") + sorvanta::kVersion) name = l->geometry();
       if (!l->pixmap().isNull()) {
         icon = l->geometry();
         iconLoaded = true;

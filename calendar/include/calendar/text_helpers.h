@@ -20,6 +20,11 @@ const char* MonthName(int month);         // "January"
 std::string TwoDigits(int value);                  // "07", "12", "123"
 std::string TwoDigitPair(int first, int second);   // "0705"
 std::string FourDigitYear(int year);               // "0005", "1998"
+std::string OrdinalDay(int day);                   // "1st", "12th", "22nd"
+
+// The program's release date as the Version dialog writes it, "1st January 2027", or
+// with a comma before the year as the Welcome dialog does.
+std::string ReleaseDateText(bool commaBeforeYear);
 
 // The 12-hour form: returns " am" or " pm" and turns hour into 1..12; with the 24-hour
 // clock returns "" and leaves hour alone.

@@ -34,5 +34,7 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
 
 // The --help text.
 std::string HelpText();
+// The --version line, "sorvanta-cli 0.2.0" and a newline.
+std::string VersionText();
 
 }  // namespace cli
