@@ -13,8 +13,10 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {  // without the ephemeris
-    std::cout << cli::HelpText() << std::flush;
+  // Help and the version need no ephemeris.
+  const bool help = !args.empty() && (args[0] == "--help" || args[0] == "-h");
+  if (help || (args.size() == 1 && args[0] == "--version")) {
+    std::cout << (help ? cli::HelpText() : cli::VersionText()) << std::flush;
     if (std::cout) return 0;
     std::cerr << "sorvanta-cli: write error on standard output\n";
     return 1;
@@ -26,13 +28,14 @@ int main(int argc, char** argv) {
     std::cerr << "sorvanta-cli: " << error << "\n";
     return 1;
   }
-  cli::Environment env{&orbit->Api(), resources::String};
-  env.configFolder = platform::ConfigDirectory();
   const std::time_t t = std::time(nullptr);
   std::tm local{}, utc{};
   localtime_r(&t, &local);
   gmtime_r(&t, &utc);
-  env.now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, utc.tm_year + 1900, utc.tm_mon + 1,
-             utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
+  const cli::Environment env{.api = &orbit->Api(),
+                             .strings = resources::String,
+                             .configFolder = platform::ConfigDirectory(),
+                             .now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, utc.tm_year + 1900,
+                                     utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec}};
   return cli::Run(args, env, std::cout, std::cerr);
 }

@@ -2,14 +2,66 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/orbit_library.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
 
+namespace {
+
+// Qt's messages while it connects to the display, held back: when no platform can be
+// started Qt would print several lines and abort; we say so in one line and exit 1.
+std::vector<std::string>* g_startMessages = nullptr;
+
+void StartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  const std::string line = text.section('\n', 0, 0).toStdString();
+  if (type != QtFatalMsg) {
+    g_startMessages->push_back(line);
+    return;
+  }
+  std::string reason = line;
+  for (const std::string& earlier : *g_startMessages)  // the display's own complaint says most
+    if (earlier.find("display") != std::string::npos) reason = earlier;
+  std::fprintf(stderr, "sorvanta: cannot open the window: %s\n", reason.c_str());
+  std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const app::CommandLine commandLine = app::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.action) {
+    case app::CommandLine::Action::Help:
+    case app::CommandLine::Action::Version: {
+      const std::string text = commandLine.action == app::CommandLine::Action::Help ? app::UsageText() : app::VersionLine();
+      return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    case app::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "sorvanta: %s (see sorvanta --help)\n", commandLine.problem.c_str());
+      return 2;
+    case app::CommandLine::Action::Run: break;
+  }
+  if (const std::string reason = app::NoDisplayReason(commandLine, std::getenv("QT_QPA_PLATFORM"),
+                                                      std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+      !reason.empty()) {
+    std::fprintf(stderr, "sorvanta: cannot open the window: %s\n", reason.c_str());
+    return 1;
+  }
+
+  std::vector<std::string> startMessages;
+  g_startMessages = &startMessages;
+  const QtMessageHandler standardHandler = qInstallMessageHandler(StartMessage);
   QApplication application(argc, argv);
+  qInstallMessageHandler(standardHandler);
+  g_startMessages = nullptr;
+  for (const std::string& message : startMessages) std::fprintf(stderr, "%s\n", message.c_str());
   QApplication::setApplicationName("sorvanta");
   QApplication::setApplicationDisplayName("Sorvanta");
 
