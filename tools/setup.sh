@@ -13,6 +13,7 @@ packages=(
   poppler-utils            # pdftotext and pdftoppm read the printouts back in the window tests
   clang libclang-rt-14-dev # the fuzz targets (libFuzzer)
   dpkg-dev desktop-file-utils appstream lintian man-db   # the package and its checks
+  locales-all faketime     # CI runs the tests again under another locale, zone and date
 )
 
 missing=()
@@ -23,6 +24,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+  # Wait for another install (a desktop's automatic updates) instead of failing at once.
+  # install waits for dpkg's lock by itself; update does not wait for the lists' lock, so
+  # it is tried again while another holds it, for up to five minutes.
+  lock=(-o DPkg::Lock::Timeout=300)
+  for attempt in $(seq 60); do
+    if out=$($sudo apt-get "${lock[@]}" update -q 2>&1); then echo "$out"; break; fi
+    if ! grep -q "Could not get lock" <<<"$out" || [ "$attempt" -eq 60 ]; then echo "$out" >&2; exit 1; fi
+    [ "$attempt" -gt 1 ] || echo "waiting for another package manager to finish..."
+    sleep 5
+  done
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -q "${missing[@]}"
 fi
