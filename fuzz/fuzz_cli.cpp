@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
       args.back() += static_cast<char>(data[i]);
   }
-  const cli::Environment env{&Orbit().Api(), resources::String};
+  const cli::Environment env{.api = &Orbit().Api(), .strings = resources::String};
   std::ostringstream out, err;
   const int status = cli::Run(args, env, out, err);
   if (status != 0 && status != 2) std::abort();

@@ -12,6 +12,7 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 #include "shell/events_window.h"
+#include "sorvanta/version.h"
 
 namespace shell {
 
@@ -114,17 +115,9 @@ namespace {
 
 constexpr int kNoDst = 8;  // the country code without daylight saving
 
-std::string TwoDigits(int v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
-}
+using calendar::TwoDigits;
 
-std::string DateValue(int y, int m, int d) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%04d%02d%02d", y, m, d);
-  return b;
-}
+std::string DateValue(int y, int m, int d) { return calendar::FourDigitYear(y) + TwoDigits(m) + TwoDigits(d); }
 
 // Julian day number of a Gregorian date, for the day after and for UTC shifts.
 long DayNumber(int y, int m, int d) {
@@ -319,7 +312,7 @@ std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, con
   Writer w(stamp, place);
   w.Line("BEGIN:VCALENDAR");
   w.Line("VERSION:2.0");
-  w.Line("PRODID:-//Sorvanta//Almanac 4.11//EN");
+  w.Line(std::string("PRODID:-//Sorvanta//Almanac ") + sorvanta::kVersion + "//EN");
   w.Line("CALSCALE:GREGORIAN");
   w.Line("METHOD:PUBLISH");
   for (int year = firstYear; year <= lastYear; ++year) {

@@ -154,8 +154,12 @@ TEST_P(OrbitEdges, FarYearPhaseTimesAreClockTimes) {
       EXPECT_LE(count, 5);
       // Three or four phases in the years where ΔT first exceeds a day; none beyond the
       // Int16 year. (Around +-20000 ΔT is weeks and the month search may come back empty.)
-      if (year == 6640 || year == 9999) EXPECT_GE(count, 3);
-      if (year < -30000 || year > 30000) EXPECT_EQ(count, 0);
+      if (year == 6640 || year == 9999) {
+        EXPECT_GE(count, 3);
+      }
+      if (year < -30000 || year > 30000) {
+        EXPECT_EQ(count, 0);
+      }
       for (int i = 0; i < count; ++i) {
         const std::string text(times[i].text, times[i].length);
         ASSERT_EQ(text.size(), 5u) << text;
