@@ -361,7 +361,7 @@ struct CliRun {
 };
 
 CliRun RunCli(const orbit::Api& api, const std::vector<std::string>& args) {
-  const cli::Environment env{&api, resources::String};
+  const cli::Environment env{.api = &api, .strings = resources::String, .configFolder = "", .now = {}};
   std::ostringstream out, err;
   const int status = cli::Run(args, env, out, err);
   return {status, out.str(), err.str()};
