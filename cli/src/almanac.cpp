@@ -881,7 +881,7 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
                                                {n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond});
   if (auto file = o.Get("output")) {
     std::string error;
-    if (!platform::WriteFileAtomically(*file, text, &error)) throw WriteError("cannot write " + *file + ": " + error);
+    if (!platform::WriteDocumentAtomically(*file, text, &error)) throw WriteError(error);  // it names the file
     return 0;
   }
   out << text;

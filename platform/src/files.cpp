@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -33,10 +36,19 @@ std::string KindOf(mode_t mode) {
   return "it is not a regular file";
 }
 
+// Our temporary files are hidden and marked at both ends, ".<file>.tmp-" and six letters
+// or digits, a name no person gives a file of theirs.
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr size_t kTemporaryRandom = 6;
+
+std::string TemporaryPrefix(const std::string& target) {
+  return FolderOf(target) + "/." + NameOf(target) + kTemporaryMark;
+}
+
 bool IsTemporaryName(const std::string& name, const std::string& base) {
-  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
-    return false;
-  for (size_t i = base.size() + 1; i < name.size(); ++i) {
+  const std::string prefix = "." + base + kTemporaryMark;
+  if (name.size() != prefix.size() + kTemporaryRandom || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
     const char c = name[i];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   }
@@ -46,8 +58,8 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
 std::string TemporaryName(const std::string& target) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   static std::mt19937 random{std::random_device{}()};
-  std::string name = target + ".";
-  for (int i = 0; i < 6; ++i) name += kLetters[random() % 62];
+  std::string name = TemporaryPrefix(target);
+  for (size_t i = 0; i < kTemporaryRandom; ++i) name += kLetters[random() % 62];
   return name;
 }
 
@@ -144,22 +156,45 @@ std::string ResolveLinks(const std::string& path) {
   return at;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+namespace {
+
+// The mode a new document gets: what the user's umask leaves of rw-rw-rw-.
+mode_t DocumentMode() {
+  // /proc tells the mask without changing it; umask() itself can only set it to ask.
+  if (const SmallFile status = ReadSmallFile("/proc/self/status"); status.state == SmallFile::Read) {
+    const std::string_view key = "\nUmask:\t";
+    if (const size_t at = status.text.find(key); at != std::string::npos) {
+      unsigned mask = 0;
+      const char* from = status.text.data() + at + key.size();
+      if (std::from_chars(from, status.text.data() + status.text.size(), mask, 8).ec == std::errc())
+        return 0666 & ~static_cast<mode_t>(mask);
+    }
+  }
+  const mode_t mask = umask(077);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAtomically(const std::string& path, const std::string& bytes, bool document, std::string* error) {
   const std::string target = ResolveLinks(path);
   const std::string folder = FolderOf(target);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   struct stat st {};
-  if (lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+  const bool exists = lstat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
     *error = "cannot write " + path + ": " + KindOf(st.st_mode);
     return false;
   }
+  // A document written over keeps its mode, a new one follows the umask; our own files
+  // are the user's alone.
+  const mode_t mode = !document ? 0600 : exists ? (st.st_mode & 0777) : DocumentMode();
   std::string temp;
   bool named = false;
   int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) {
     // A file system without unnamed files: a named one, removed at the next start if we die.
-    temp = target + ".XXXXXX";
+    temp = TemporaryPrefix(target) + "XXXXXX";
     fd = mkstemp(temp.data());
     named = true;
   }
@@ -167,7 +202,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     *error = "cannot create a file beside " + target + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   if (ok && !named) ok = named = NameUnnamed(fd, target, &temp);
   int savedErrno = errno;
   close(fd);
@@ -186,6 +221,16 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     close(dir);
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  return WriteAtomically(path, bytes, false, error);
+}
+
+bool WriteDocumentAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  return WriteAtomically(path, bytes, true, error);
 }
 
 std::optional<std::uintmax_t> FreeBytes(const std::string& path) {
@@ -222,17 +267,18 @@ bool KeepBackup(const std::string& path, std::string* error) {
 }
 
 int RemoveStaleTemporaries(const std::string& path) {
-  const std::string target = ResolveLinks(path);
-  const std::string folder = FolderOf(target), base = NameOf(target);
+  const std::string folder = FolderOf(path), base = NameOf(path);
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return 0;
+  const std::time_t staleBefore = std::time(nullptr) - kStaleTemporarySeconds;
   int removed = 0;
   while (const dirent* entry = readdir(dir)) {
     const std::string name = entry->d_name;
     if (!IsTemporaryName(name, base)) continue;
     const std::string full = folder + "/" + name;
     struct stat st {};
-    if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && unlink(full.c_str()) == 0)
+    if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && st.st_mtime < staleBefore &&
+        unlink(full.c_str()) == 0)
       ++removed;
   }
   closedir(dir);

@@ -82,7 +82,7 @@ void OpenCalendarExport(Desk& desk) {
   const std::string text = IcalCalendar(desk.Api(), year, year, place, content,
                                         {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
   std::string error;
-  if (!platform::WriteFileAtomically(*file, text, &error)) {
+  if (!platform::WriteDocumentAtomically(*file, text, &error)) {
     if (settings.DialogSounds) host.Beep();
     host.ShowMessage("The calendar file could not be written: " + error, "File Error", platform::MessageIcon::Stop,
                      platform::MessageButtons::Ok);

@@ -166,7 +166,7 @@ ResearchExportResult RunResearchExport(platform::Progress& progress, const std::
   ResearchExportResult result;
   const auto write = [&](const char* name, const std::string& text) {
     std::string error;
-    if (platform::WriteFileAtomically(researchDir + "/" + name, text, &error)) {
+    if (platform::WriteDocumentAtomically(researchDir + "/" + name, text, &error)) {
       ++result.filesWritten;
     } else {
       result.ok = false;

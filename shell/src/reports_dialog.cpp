@@ -117,7 +117,7 @@ ReportsToDiskResult WriteReportsToDisk(platform::Progress& progress, const std::
                        const std::optional<std::vector<std::string>> lines = report.lines();
                        if (!lines) return;
                        std::string why;
-                       if (platform::WriteFileAtomically(dataDir + "/" + report.fileName, fileBytes(*lines), &why))
+                       if (platform::WriteDocumentAtomically(dataDir + "/" + report.fileName, fileBytes(*lines), &why))
                          ++result.filesWritten;
                        else
                          result.error = "The report " + report.fileName + " could not be written (" + why +

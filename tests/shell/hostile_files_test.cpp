@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -238,24 +239,66 @@ TEST_F(HostileFiles, WritesGoThroughALinkToItsTarget) {
 }
 
 TEST_F(HostileFiles, OnlyOurOwnStaleTemporariesAreRemovedAtStart) {
-  fs::create_directories(m_dir);
-  const std::string path = (m_dir / "SORVANT4.INI").string();
-  Spit(path, shell::SettingsFileText(calendar::Settings{}));
+  // The settings are a link into the user's dotfiles: only our own folder is swept.
+  fs::create_directories(m_dir / "dotfiles");
+  Spit((m_dir / "dotfiles" / "SORVANT4.INI").string(), shell::SettingsFileText(calendar::Settings{}));
+  fs::create_symlink("dotfiles/SORVANT4.INI", m_dir / "SORVANT4.INI");
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   struct Row {
     const char* name;
-    bool removed;
+    bool old;      // last written an hour ago, not just now
+    bool removed;  // what the start does with it
   };
-  const Row rows[] = {{"SORVANT4.INI.a1B2c3", true},  {"SORVANTA.ZON.Zz09Qq", true}, {"SORVANT4.INI.a1B2c", false},
-                      {"SORVANT4.INI.a1B2c3d", false}, {"SORVANT4.INI.a1-2c3", false}, {"SORVANT4.INI.bak", false},
-                      {"notes.INI.a1B2c3", false},     {"SORVANT4.INIXa1B2c3", false}};
-  for (const Row& row : rows) Spit((m_dir / row.name).string(), "x");
-  fs::create_directory(m_dir / "SORVANT4.INI.dir123");  // a folder of that form is not ours either
+  const Row rows[] = {
+      {".SORVANT4.INI.tmp-a1B2c3", true, true},  {".SORVANTA.ZON.tmp-Zz09Qq", true, true},
+      {".SORVANT4.INI.tmp-a1B2c4", false, false},  // a writer may still be at work
+      {"SORVANT4.INI.backup", true, false},        {"SORVANTA.ZON.2026v1", true, false},
+      {"SORVANT4.INI.a1B2c3", true, false},        {".SORVANT4.INI.tmp-a1B2c", true, false},
+      {".SORVANT4.INI.tmp-a1B2c3d", true, false},  {".SORVANT4.INI.tmp-a1-2c3", true, false},
+      {"SORVANT4.INI.bak", true, false},           {".notes.INI.tmp-a1B2c3", true, false},
+      {"dotfiles/.SORVANT4.INI.tmp-a1B2c3", true, false},  // beside the link's target
+  };
+  for (const Row& row : rows) {
+    Spit((m_dir / row.name).string(), "x");
+    if (row.old) fs::last_write_time(m_dir / row.name, hourAgo);
+  }
+  fs::create_directory(m_dir / ".SORVANT4.INI.tmp-dir123");  // a folder of that form is not ours either
+  fs::last_write_time(m_dir / ".SORVANT4.INI.tmp-dir123", hourAgo);
   shell::LoadOrCreateSettings(m_dir.string());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(fs::exists(m_dir / row.name), !row.removed);
   }
-  EXPECT_TRUE(fs::is_directory(m_dir / "SORVANT4.INI.dir123"));
+  EXPECT_TRUE(fs::is_directory(m_dir / ".SORVANT4.INI.tmp-dir123"));
+}
+
+TEST_F(HostileFiles, DocumentsFollowTheUmaskAndKeepTheirModeOurFilesStayPrivate) {
+  fs::create_directories(m_dir);
+  const mode_t savedMask = umask(022);
+  struct Row {
+    const char* note;
+    bool document;
+    int before;  // the mode of the file written over, -1 for a new file
+    int after;
+  };
+  const Row rows[] = {{"a new report", true, -1, 0644},         {"a shared report", true, 0644, 0644},
+                      {"a private report", true, 0600, 0600},   {"a group-writable export", true, 0664, 0664},
+                      {"new settings", false, -1, 0600},        {"settings written over", false, 0644, 0600}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const fs::path path = m_dir / (std::string(row.note) + ".txt");
+    if (row.before >= 0) {
+      Spit(path.string(), "old");
+      fs::permissions(path, static_cast<fs::perms>(row.before));
+    }
+    std::string error;
+    ASSERT_TRUE(row.document ? platform::WriteDocumentAtomically(path.string(), "new", &error)
+                             : platform::WriteFileAtomically(path.string(), "new", &error))
+        << error;
+    EXPECT_EQ(Slurp(path.string()), "new");
+    EXPECT_EQ(static_cast<int>(fs::status(path).permissions() & fs::perms::all), row.after);
+  }
+  umask(savedMask);
 }
 
 TEST_F(HostileFiles, CityFileSaysWhyItCannotBeUsedAndIsLeftAlone) {

@@ -35,7 +35,11 @@ std::string ResolveLinks(const std::string& path);
 // disk and puts it in place of the target in one rename: a crash leaves the old file or
 // the new one. A symbolic link is kept and its target replaced. Refuses to write over
 // anything but a regular file. Creates missing folders.
+// The file is the user's alone (0600): for the settings and the own-city file.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
+// The same for a document the user may share (a report, an export): a file written over
+// keeps its mode, a new one gets the user's umask (0644 under the usual 022).
+bool WriteDocumentAtomically(const std::string& path, const std::string& bytes, std::string* error);
 
 // The bytes free to the user on the disk that holds path, or of the nearest folder above
 // it that exists (path need not exist yet); nothing when even that cannot be asked.
@@ -47,8 +51,11 @@ std::optional<std::uintmax_t> FreeBytes(const std::string& path);
 bool KeepBackup(const std::string& path, std::string* error);
 
 // Removes the temporary files a killed writer of path may have left: exactly the names
-// "<file>.XXXXXX" (six letters or digits) beside the link's target, regular files of
-// this user only. Returns how many were removed.
+// ".<file>.tmp-XXXXXX" (six letters or digits) in path's own folder (never beside a
+// link's target, which may be anyone's folder), regular files of this user that are
+// older than kStaleTemporarySeconds (a writer still at work is left alone). Returns how
+// many were removed.
+inline constexpr int kStaleTemporarySeconds = 10 * 60;
 int RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace platform
