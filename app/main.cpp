@@ -67,6 +67,15 @@ int main(int argc, char** argv) {
 
   platform::qt::SingleInstance instance;
   if (instance.AnotherIsRunning()) return 0;  // the running one shows itself
+  if (!instance.Problem().empty()) {
+    // Not a reason to refuse the window: the user is told, and a second start would
+    // open a second window.
+    const std::string told = "Sorvanta cannot make sure that only one copy of it runs: " + instance.Problem() +
+                             ". It starts anyway; starting it again opens another window.";
+    std::fprintf(stderr, "sorvanta: %s\n", told.c_str());
+    platform::qt::Frame("Sorvanta", 1, 1)
+        .ShowMessage(told, "Sorvanta", platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+  }
 
   std::string error = "liborbit_fp.so not found beside the program";
   const std::string libraryPath = platform::FindOrbitLibrary(platform::OrbitBuild::Fp);

@@ -50,15 +50,28 @@ std::string InstanceFolder(std::string* error) {
 
 std::string InstanceSocketPath(const std::string& folder) { return folder + "/sorvanta.socket"; }
 
-std::unique_ptr<InstanceLock> InstanceLock::TryTake(const std::string& folder) {
+LockAttempt InstanceLock::TryTake(const std::string& folder) {
   const std::string path = folder + "/sorvanta.lock";
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return nullptr;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return nullptr;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const int openErrno = errno;
+    struct stat st {};
+    const bool isLink = openErrno == ELOOP && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return {LockAttempt::Failed, nullptr,
+            "cannot open the lock file " + path + ": " + (isLink ? "it is a symbolic link" : std::strerror(openErrno))};
   }
-  return std::unique_ptr<InstanceLock>(new InstanceLock(fd, InstanceSocketPath(folder)));
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return {LockAttempt::Failed, nullptr, "the lock file " + path + " is not a regular file"};
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int lockErrno = errno;
+    close(fd);
+    if (lockErrno == EWOULDBLOCK) return {LockAttempt::HeldByAnother, nullptr, ""};
+    return {LockAttempt::Failed, nullptr, "cannot lock " + path + ": " + std::strerror(lockErrno)};
+  }
+  return {LockAttempt::Taken, std::unique_ptr<InstanceLock>(new InstanceLock(fd, InstanceSocketPath(folder))), ""};
 }
 
 InstanceLock::~InstanceLock() { close(m_fd); }

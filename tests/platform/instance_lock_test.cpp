@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -38,7 +39,7 @@ class InstanceLockTest : public ::testing::Test {
 // What one start does, as the program does it: the lock, then listen for one knock; or
 // knock on the holder until it answers.
 std::string OneStart(const std::string& folder) {
-  if (const auto lock = platform::InstanceLock::TryTake(folder)) {
+  if (const auto lock = platform::InstanceLock::TryTake(folder).lock) {
     const int server = lock->Listen();
     if (server < 0) return "first, cannot listen";
     pollfd p{server, POLLIN, 0};
@@ -91,15 +92,17 @@ TEST_F(InstanceLockTest, TwoStartsTogetherShowOneWindow) {
 
 TEST_F(InstanceLockTest, TheLockGoesWithItsHolderAndTheDeadSocketIsReplaced) {
   {
-    const auto first = platform::InstanceLock::TryTake(m_dir.string());
+    const auto first = platform::InstanceLock::TryTake(m_dir.string()).lock;
     ASSERT_TRUE(first);
-    EXPECT_FALSE(platform::InstanceLock::TryTake(m_dir.string())) << "a second start in the same process too";
+    const platform::LockAttempt second = platform::InstanceLock::TryTake(m_dir.string());
+    EXPECT_EQ(second.state, platform::LockAttempt::HeldByAnother) << "a second start in the same process too";
+    EXPECT_FALSE(second.lock);
     const int server = first->Listen();
     ASSERT_GE(server, 0);
     close(server);  // the instance died without removing its socket
   }
   EXPECT_EQ(platform::KnockOn(platform::InstanceSocketPath(m_dir.string())), platform::Knock::NoAnswer);
-  const auto next = platform::InstanceLock::TryTake(m_dir.string());
+  const auto next = platform::InstanceLock::TryTake(m_dir.string()).lock;
   ASSERT_TRUE(next) << "the lock went with the dead instance";
   const int server = next->Listen();
   EXPECT_GE(server, 0) << "its socket was left behind and is replaced";
@@ -107,6 +110,32 @@ TEST_F(InstanceLockTest, TheLockGoesWithItsHolderAndTheDeadSocketIsReplaced) {
   ASSERT_EQ(stat(next->SocketPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 077, 0u) << "nobody else may connect";
   close(server);
+}
+
+// Only a lock someone holds means "already running"; a lock that cannot be had at all is
+// told, so that the start runs unguarded instead of ending silently.
+TEST_F(InstanceLockTest, ALockFileThatCannotBeOpenedIsAFailureNotAnotherInstance) {
+  const fs::path lock = m_dir / "sorvanta.lock";
+  struct Row {
+    const char* note;
+    std::function<void()> make;
+    const char* told;
+  };
+  const Row rows[] = {
+      {"a folder in its place", [&] { fs::create_directory(lock); }, "Is a directory"},
+      {"a link in its place", [&] { fs::create_symlink(m_dir / "elsewhere", lock); }, "it is a symbolic link"},
+      {"a named pipe in its place", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, "not a regular file"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    fs::remove_all(lock);
+    row.make();
+    const platform::LockAttempt attempt = platform::InstanceLock::TryTake(m_dir.string());
+    EXPECT_EQ(attempt.state, platform::LockAttempt::Failed);
+    EXPECT_FALSE(attempt.lock);
+    EXPECT_NE(attempt.problem.find(row.told), std::string::npos) << attempt.problem;
+    EXPECT_FALSE(fs::exists(m_dir / "elsewhere")) << "nothing made through the link";
+  }
 }
 
 TEST_F(InstanceLockTest, AnotherUsersSocketIsNotKnockedOn) {

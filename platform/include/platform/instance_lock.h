@@ -14,11 +14,25 @@ namespace platform {
 // when neither will do.
 std::string InstanceFolder(std::string* error);
 
+class InstanceLock;
+
+struct LockAttempt {
+  enum State {
+    Taken,          // lock holds it: this start is the first
+    HeldByAnother,  // a live process of this user holds it: Sorvanta runs already
+    Failed,         // no lock to be had (problem says why): run without the guard
+  } state;
+  std::unique_ptr<InstanceLock> lock;
+  std::string problem;
+};
+
 class InstanceLock {
  public:
-  // Takes folder/sorvanta.lock, or nothing when another start holds it. The lock is held
-  // until the object goes, and the kernel drops it when the process dies.
-  static std::unique_ptr<InstanceLock> TryTake(const std::string& folder);
+  // Takes folder/sorvanta.lock. The lock is held until the object goes, and the kernel
+  // drops it when the process dies. Only a lock another process holds is HeldByAnother;
+  // a lock file that cannot be opened (a folder or a link in its place, a read-only
+  // folder) is Failed.
+  static LockAttempt TryTake(const std::string& folder);
   ~InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;

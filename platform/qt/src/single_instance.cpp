@@ -14,11 +14,12 @@ SingleInstance::SingleInstance() = default;
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::AnotherIsRunning() {
-  std::string error;
-  const std::string folder = platform::InstanceFolder(&error);
+  const std::string folder = platform::InstanceFolder(&m_problem);
   if (folder.empty()) return false;
-  m_lock = platform::InstanceLock::TryTake(folder);
-  if (m_lock) return false;
+  platform::LockAttempt attempt = platform::InstanceLock::TryTake(folder);
+  m_lock = std::move(attempt.lock);
+  m_problem = attempt.problem;
+  if (attempt.state != platform::LockAttempt::HeldByAnother) return false;
   // The holder of the lock may not listen yet when both started together: knock a while.
   // Either way it runs, so this start ends.
   const std::string socket = platform::InstanceSocketPath(folder);

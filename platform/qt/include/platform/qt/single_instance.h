@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/instance_lock.h"
 
@@ -16,14 +17,17 @@ class SingleInstance {
   SingleInstance();
   ~SingleInstance();
   // True when another instance holds the lock (it was asked to raise itself). False when
-  // this start is the first, or no private folder could be had (then it runs unguarded).
+  // this start is the first, or when no lock could be had: then Problem() says why and
+  // the program runs unguarded.
   bool AnotherIsRunning();
+  const std::string& Problem() const { return m_problem; }
   // Start listening; raise is called when a later start knocks.
   void Listen(std::function<void()> raise);
 
  private:
   std::unique_ptr<platform::InstanceLock> m_lock;
   std::unique_ptr<QLocalServer> m_server;
+  std::string m_problem;
 };
 
 }  // namespace platform::qt
