@@ -21,6 +21,7 @@
 #include "shell/ical_export.h"
 #include "shell/settings_file.h"
 #include "shell/start_up.h"
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "shell/month_input.h"
 #include "shell/on_this_day.h"
@@ -204,9 +205,7 @@ std::string FoldedName(std::string_view text) {
   size_t a = 0, b = text.size();
   while (a < b && text[a] == ' ') ++a;
   while (b > a && text[b - 1] == ' ') --b;
-  std::string out;
-  for (size_t i = a; i < b; ++i) out += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-  return out;
+  return platform::AsciiLowered(text.substr(a, b - a));
 }
 
 // A city of the table named by --city: its Location. The name before the comma, typed

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 
 namespace dialogs {
@@ -34,11 +35,7 @@ std::optional<CityRecord> CityTable::Record(int cityRegion, int cityIndex) const
 
 namespace {
 
-std::string Folded(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string Folded(std::string_view s) { return platform::AsciiLowered(s); }
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);

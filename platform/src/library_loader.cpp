@@ -8,14 +8,12 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace platform {
 namespace {
 
-std::string Folded(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string Folded(std::string_view name) { return AsciiUppered(name); }
 
 // Reads count bytes at offset; false when the file is shorter.
 bool ReadAt(std::ifstream& in, uint64_t offset, void* out, uint64_t count) {

@@ -11,6 +11,7 @@
 #include "calendar/settings.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
+#include "platform/ascii_case.h"
 #include "shell/events_window.h"
 #include "sorvanta/version.h"
 
@@ -149,7 +150,7 @@ std::string Slug(std::string_view text) {
   std::string out;
   for (unsigned char ch : text) {
     if (std::isalnum(ch) && ch < 0x80)
-      out += static_cast<char>(std::tolower(ch));
+      out += platform::AsciiLower(static_cast<char>(ch));
     else if (!out.empty() && out.back() != '-')
       out += '-';
   }

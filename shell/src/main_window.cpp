@@ -5,6 +5,7 @@
 #include <map>
 
 #include "calendar/text_helpers.h"
+#include "platform/ascii_case.h"
 #include "platform/system_facts.h"
 
 namespace shell {
@@ -70,9 +71,7 @@ int HandlerOfCommand(int command) {
 
 bool EndsWithTxt(const std::string& path) {
   if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == ".TXT";
+  return platform::AsciiUppered(path.substr(path.size() - 4)) == ".TXT";
 }
 
 }  // namespace
