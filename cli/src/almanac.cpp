@@ -56,7 +56,37 @@ constexpr int kFirstYear = 1, kLastYear = 2153, kFirstGregorianYear = 1583;
 // Julian before it; 5 to 14 October 1582 do not exist.
 calendar::CalendarMode ModeOfYear(int year) { return {year < 1582, false}; }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A control character written as an escape (\n, \t, \r, \x01), so that a message stays
+// one line whatever was typed; false for any other character.
+bool AppendEscaped(char c, std::string& out) {
+  static const char kHex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  if (c == '\n') out += "\\n";
+  else if (c == '\t') out += "\\t";
+  else if (c == '\r') out += "\\r";
+  else if (byte < 0x20 || byte == 0x7f) out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+  else return false;
+  return true;
+}
+
+// An argument as a message shows it: in quotes, its quotes and backslashes escaped too.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (!AppendEscaped(c, out)) out += c;
+  }
+  return out + "\"";
+}
+
+// A message as one line: what came into it unquoted (a file name, a system's reason) has
+// its control characters escaped.
+std::string OneLine(const std::string& message) {
+  std::string out;
+  for (const char c : message)
+    if (!AppendEscaped(c, out)) out += c;
+  return out;
+}
 
 bool Digits(const std::string& text, size_t at, size_t count) {
   if (at + count > text.size() || count == 0) return false;
@@ -1070,10 +1100,10 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
     }
     return status;
   } catch (const UsageError& e) {
-    err << "sorvanta-cli: " << e.what() << "\n";
+    err << "sorvanta-cli: " << OneLine(e.what()) << "\n";
     return 2;
   } catch (const WriteError& e) {
-    err << "sorvanta-cli: " << e.what() << "\n";
+    err << "sorvanta-cli: " << OneLine(e.what()) << "\n";
     return 1;
   }
 }
