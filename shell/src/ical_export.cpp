@@ -99,8 +99,11 @@ std::string IcalFold(std::string_view line) {
   std::string out;
   size_t used = 0;  // octets on the current physical line
   for (size_t i = 0; i < line.size();) {
-    size_t length = 1;  // the whole UTF-8 sequence moves together
-    while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
+    // The whole UTF-8 sequence moves together; a sequence is at most four octets, so a
+    // run of stray continuation octets (a damaged name) cannot outgrow the line.
+    size_t length = 1;
+    while (length < 4 && i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
+      ++length;
     if (used + length > 75) {
       out += "\r\n ";
       used = 1;

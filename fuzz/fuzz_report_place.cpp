@@ -1,0 +1,43 @@
+// The year reports' place text on any bytes (the user's own city name may hold anything):
+// the Moon's phases report of a year for that name, and the file's bytes made of it.
+// Every line ends with CR LF, and the location line counts as the report counts it.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/orbit_library.h"
+#include "reports/report_text.h"
+#include "reports/year_reports.h"
+
+namespace {
+
+const platform::OrbitLibrary& Orbit() {
+  static const std::unique_ptr<platform::OrbitLibrary> library = [] {
+    std::string error;
+    auto loaded = platform::OrbitLibrary::Load(SORVANTA_ORBIT_FP, &error);
+    if (!loaded) std::abort();
+    return loaded;
+  }();
+  return *library;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string name(reinterpret_cast<const char*>(data), size);
+  if (const size_t end = name.find('\n'); end != std::string::npos) name.resize(end);  // a name is one line
+  calendar::Settings settings;
+  dialogs::Location location;
+  dialogs::ReadCityRecord({"x", "51", "30", "NW", "000", "10", "0", "+00.0"}, location);
+  const std::string text = reports::text::LocationText(name, location.LatitudeText, location.LongitudeText);
+  if (reports::text::LengthToSecondBracket(text) > reports::text::CharacterCount(text)) std::abort();
+  reports::VectorSink sink;
+  reports::LunarReport(Orbit().Api(), {&settings, &location, name}, 2027, {}, sink);
+  const std::string bytes = reports::FileBytes(sink.lines);
+  size_t lineEnds = 0;
+  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lineEnds;
+  if (lineEnds != sink.lines.size() || (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") != 0))
+    std::abort();
+  return 0;
+}
