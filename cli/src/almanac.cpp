@@ -294,16 +294,29 @@ struct Place {
 };
 
 // The city chosen in the program, from its settings file and (for the user's own city)
-// SORVANTA.ZON; nothing when there is no settings file or the city cannot be read.
+// SORVANTA.ZON; nothing when there is no settings file (no home yet: the defaults). A
+// home that is there but cannot be read is refused, never swapped for the defaults: the
+// answer would be for another place.
 std::optional<Place> HomePlace(const Environment& env) {
   if (env.configFolder.empty()) return std::nullopt;
-  const platform::SmallFile file = platform::ReadSmallFile(env.configFolder + "/SORVANT4.INI");
-  if (file.state != platform::SmallFile::Read) return std::nullopt;
-  const calendar::Settings settings = shell::ReadSettingsText(file.text).settings;
+  const std::string path = env.configFolder + "/" + shell::kSettingsFileName;
+  const platform::SmallFile file = platform::ReadSmallFile(path);
+  if (file.state == platform::SmallFile::Missing) return std::nullopt;
+  const auto refuse = [](const std::string& why) {
+    return UsageError("the home place cannot be read: " + why + " (give --city NAME, or --lat and --lon)");
+  };
+  if (file.state == platform::SmallFile::Unreadable) throw refuse(path + ": " + file.reason);
+  const shell::SettingsRead read = shell::ReadSettingsText(file.text);
+  if (read.unreadableLines > 0) throw refuse(path + " is damaged");
+  const calendar::Settings& settings = read.settings;
   const dialogs::CityTable table(env.strings);
-  const auto location = shell::LoadLocation(settings, table, env.configFolder);
+  std::string problem;
+  const auto location = shell::LoadLocation(settings, table, env.configFolder, &problem);
   const auto record = shell::CityRecordOf(settings.CityRegion, settings.CityIndex, table, env.configFolder);
-  if (!location || !record) return std::nullopt;
+  if (!location || !record) {
+    if (!problem.empty() && problem.back() == '.') problem.pop_back();
+    throw refuse(problem.empty() ? "its city is not in the table" : problem);
+  }
   Place place{*location, (*record)[0], settings.DstMode};
   place.location.DstCountry = settings.DstCountry;
   return place;
