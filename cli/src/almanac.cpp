@@ -6,12 +6,14 @@
 #include <sstream>
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <map>
 #include <optional>
 #include <stdexcept>
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/events.h"
+#include "calendar/numbers.h"
 #include "calendar/settings.h"
 #include "calendar/statistics.h"
 #include "calendar/text_helpers.h"
@@ -95,6 +97,19 @@ bool Digits(const std::string& text, size_t at, size_t count) {
   return true;
 }
 
+// The value of count digits at `at` that Digits has accepted (so never nothing).
+int DigitsValue(const std::string& text, size_t at, size_t count) {
+  return static_cast<int>(calendar::ParseInteger(std::string_view(text).substr(at, count)).value_or(0));
+}
+
+// Shortest decimal form of a coordinate (6 decimals at most).
+std::string Decimal(double v) {
+  std::string text = calendar::FixedDecimals(v, 6);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
 void CheckYear(int year, const std::string& text, int low, int high) {
   if (year < low || year > high)
     throw UsageError("year out of range (" + std::to_string(low) + "-" + std::to_string(high) + "): " + Quoted(text));
@@ -104,7 +119,7 @@ Date ParseDate(const std::string& text, int low = kFirstYear, int high = kLastYe
   if (text.size() != 10 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2) || text[7] != '-' ||
       !Digits(text, 8, 2))
     throw UsageError("not a date (YYYY-MM-DD): " + Quoted(text));
-  const int y = std::stoi(text.substr(0, 4)), m = std::stoi(text.substr(5, 2)), d = std::stoi(text.substr(8, 2));
+  const int y = DigitsValue(text, 0, 4), m = DigitsValue(text, 5, 2), d = DigitsValue(text, 8, 2);
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > calendar::DaysInMonth(m, y, ModeOfYear(y)))
     throw UsageError("no such date: " + Quoted(text));
   if (y == 1582 && m == 10 && d >= 5 && d <= 14)
@@ -117,7 +132,7 @@ Date ParseDate(const std::string& text, int low = kFirstYear, int high = kLastYe
 Date ParseMonth(const std::string& text, int low, int high) {
   if (text.size() != 7 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2))
     throw UsageError("not a month (YYYY-MM): " + Quoted(text));
-  const int y = std::stoi(text.substr(0, 4)), m = std::stoi(text.substr(5, 2));
+  const int y = DigitsValue(text, 0, 4), m = DigitsValue(text, 5, 2);
   if (m < 1 || m > 12) throw UsageError("no such month: " + Quoted(text));
   CheckYear(y, text, low, high);
   return {y, m, 1};
@@ -129,7 +144,7 @@ struct Span {
 };
 Span ParseSpan(const std::string& text, int low = kFirstYear, int high = kLastYear) {
   if (text.size() == 4 && Digits(text, 0, 4)) {
-    const int y = std::stoi(text);
+    const int y = DigitsValue(text, 0, 4);
     CheckYear(y, text, low, high);
     return {{y, 1, 1}, {y, 12, 31}};
   }
@@ -147,14 +162,14 @@ Span ParseSpan(const std::string& text, int low = kFirstYear, int high = kLastYe
 long ParseInteger(const std::string& text, long low, long high, const char* what) {
   const std::string form = std::string("bad ") + what + " (" + std::to_string(low) + "-" + std::to_string(high) + "): ";
   if (text.empty() || text.size() > 9 || !Digits(text, 0, text.size())) throw UsageError(form + Quoted(text));
-  const long v = std::stol(text);
+  const long v = DigitsValue(text, 0, text.size());
   if (v < low || v > high) throw UsageError(form + Quoted(text));
   return v;
 }
 
 int ParseYear(const std::string& text, int low, int high) {
   if (text.empty() || text.size() > 4 || !Digits(text, 0, text.size())) throw UsageError("not a year (YYYY): " + Quoted(text));
-  const int y = std::stoi(text);
+  const int y = DigitsValue(text, 0, text.size());
   CheckYear(y, text, low, high);
   return y;
 }
@@ -171,13 +186,11 @@ double ParseNumber(const std::string& text, double low, double high, const char*
     ok = i > fracStart && i - fracStart <= 9;
   }
   ok = ok && i == text.size();
-  const double v = ok ? std::strtod(text.c_str(), nullptr) : 0;
-  if (!ok || v < low || v > high) {
-    char range[64];
-    std::snprintf(range, sizeof range, " (a number %g to %g): ", low, high);
-    throw UsageError(std::string("bad ") + what + range + Quoted(text));
-  }
-  return v;
+  const std::optional<double> v = ok ? calendar::ParseDecimal(text) : std::nullopt;
+  if (!v || *v < low || *v > high)
+    throw UsageError(std::string("bad ") + what + " (a number " + Decimal(low) + " to " + Decimal(high) + "): " +
+                     Quoted(text));
+  return *v;
 }
 
 // Options after the command: "--name value" pairs and "--flag" switches.
@@ -650,16 +663,6 @@ int Events(const std::vector<std::string>& args, const Environment& env, std::os
   return 0;
 }
 
-// Shortest decimal form of a coordinate (6 decimals at most).
-std::string Decimal(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6f", v);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
-
 int City(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   if (args.size() < 2) throw UsageError("usage: city NAME");
   std::string name = args[1];
@@ -694,11 +697,10 @@ int OnThisDay(const std::vector<std::string>& args, const Environment& env, std:
   const Options o(args, 1, {}, {});
   ExpectPositional(o, 1, 1, "onthisday MM-DD");
   const std::string& text = o.Positional()[0];
-  int month = 0, day = 0;
-  char tail = 0;
-  if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != '-' || !Digits(text, 3, 2) ||
-      std::sscanf(text.c_str(), "%d-%d%c", &month, &day, &tail) != 2 || shell::LeapYearDayNumber(day, month) == 0)
+  if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != '-' || !Digits(text, 3, 2))
     throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
+  const int month = DigitsValue(text, 0, 2), day = DigitsValue(text, 3, 2);
+  if (shell::LeapYearDayNumber(day, month) == 0) throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
   const shell::OnThisDayEntries entries = shell::OnThisDay(day, month, env.strings);
   for (const std::string& e : entries.events) out << e << "\n";
   for (const std::string& b : entries.births) out << b << "\n";
@@ -707,10 +709,11 @@ int OnThisDay(const std::vector<std::string>& args, const Environment& env, std:
 
 // "HH:MM" on the 24-hour clock.
 void ParseClock(const std::string& text, int& hour, int& minute) {
-  char tail = 0;
   if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != ':' || !Digits(text, 3, 2) ||
-      std::sscanf(text.c_str(), "%d:%d%c", &hour, &minute, &tail) != 2 || hour > 23 || minute > 59)
+      DigitsValue(text, 0, 2) > 23 || DigitsValue(text, 3, 2) > 59)
     throw UsageError("not a time of day (HH:MM): " + Quoted(text));
+  hour = DigitsValue(text, 0, 2);
+  minute = DigitsValue(text, 3, 2);
 }
 
 // A place given by coordinates: the exact values, and the bracketed texts of a city
@@ -1096,8 +1099,10 @@ int Dispatch(const std::vector<std::string>& args, const Environment& env, std::
 
 int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err) {
   // The output is gathered first: a refusal midway then prints nothing but its message,
-  // and the last line always gets its newline.
+  // and the last line always gets its newline. The numbers inserted into it are data: no
+  // grouping of a global locale a caller may have set.
   std::ostringstream buffer;
+  buffer.imbue(std::locale::classic());
   try {
     const int status = Dispatch(args, env, buffer);
     std::string text = std::move(buffer).str();

@@ -1,7 +1,6 @@
 #include "dialogs/almanac_text.h"
 
-#include <cstdio>
-
+#include "calendar/numbers.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 
@@ -10,17 +9,10 @@ namespace dialogs {
 using orbit::Real6FromDouble;
 using orbit::Real6ToDouble;
 
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
+std::string Fixed(double value, int decimals) { return calendar::FixedDecimals(value, decimals); }
 
-std::string Angle(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%3.1f", degrees);
-  return buffer;
-}
+// One decimal always makes three characters at least ("0.0"): "%3.1f" never pads.
+std::string Angle(double degrees) { return calendar::FixedDecimals(degrees, 1); }
 
 std::string AngleDegrees(double degrees) { return Angle(degrees) + kDegreeSign; }
 

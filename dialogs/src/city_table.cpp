@@ -1,9 +1,8 @@
 #include "dialogs/city_table.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 
+#include "calendar/numbers.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
 
@@ -55,8 +54,8 @@ bool InRange(const std::string& text, int low, int high) {
   if (text.empty()) return false;
   for (const char c : text)
     if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ') return false;
-  const int v = WholeNumber(text);
-  return v >= low && v <= high;
+  const std::optional<int> v = WholeNumber(text);
+  return v && *v >= low && *v <= high;
 }
 
 }  // namespace
@@ -123,23 +122,15 @@ std::optional<CityTable::Found> CityTable::FindByName(std::string_view text, int
   return std::nullopt;
 }
 
-int WholeNumber(std::string_view text) {
-  const std::string s(Trimmed(text));
-  if (s.empty()) return 0;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || errno != 0 || v > 100000 || v < -100000) return 0;
-  return static_cast<int>(v);
+std::optional<int> WholeNumber(std::string_view text) {
+  const std::optional<long long> v = calendar::ParseInteger(Trimmed(text));
+  if (!v || *v > 100000 || *v < -100000) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
-double NumericValue(std::string_view text) {
-  const std::string s(Trimmed(text));
-  if (s.empty()) return 0;
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || errno != 0 || !(v > -1e6 && v < 1e6)) return 0;
+std::optional<double> NumericValue(std::string_view text) {
+  const std::optional<double> v = calendar::ParseDecimal(Trimmed(text));
+  if (!v || !(*v > -1e6 && *v < 1e6)) return std::nullopt;
   return v;
 }
 
@@ -147,16 +138,18 @@ void ReadCityRecord(const CityRecord& r, Location& loc) {
   const std::string_view hemispheres = Trimmed(r[3]);
   const bool south = !hemispheres.empty() && (hemispheres[0] == 'S' || hemispheres[0] == 's');
   const bool east = hemispheres.size() > 1 && (hemispheres[1] == 'E' || hemispheres[1] == 'e');
-  loc.Latitude = WholeNumber(r[1]) + WholeNumber(r[2]) / 60.0;
+  // The record's checks report a damaged field; reading it, one that is no number counts 0.
+  const auto whole = [](const std::string& field) { return WholeNumber(field).value_or(0); };
+  loc.Latitude = whole(r[1]) + whole(r[2]) / 60.0;
   if (south) loc.Latitude = -loc.Latitude;
-  loc.Longitude = WholeNumber(r[4]) + WholeNumber(r[5]) / 60.0;
+  loc.Longitude = whole(r[4]) + whole(r[5]) / 60.0;
   if (east) loc.Longitude = -loc.Longitude;
   loc.LatitudeText = "[" + Padded(r[1], 2) + "\u00B0" + Padded(r[2], 2) + "'" + (south ? "S]" : "N]");
   loc.LongitudeText = "[" + Padded(r[4], 3) + "\u00B0" + Padded(r[5], 2) + "'" + (east ? "E]" : "W]");
   const std::string_view zone = Trimmed(r[7]);
-  loc.TimeZoneHours = NumericValue(zone);
+  loc.TimeZoneHours = NumericValue(zone).value_or(0);
   loc.TimeZoneText = std::string(zone.substr(0, 5));
-  loc.DstCountry = static_cast<int>(NumericValue(r[6]));
+  loc.DstCountry = static_cast<int>(NumericValue(r[6]).value_or(0));
 }
 
 UserCityFile ReadUserCityText(const std::string& text) {
@@ -182,8 +175,8 @@ UserCityFile ReadUserCityText(const std::string& text) {
     damaged(error->message, error->field);
   } else if (pair.size() != 2 || (pair[0] != 'N' && pair[0] != 'S') || (pair[1] != 'W' && pair[1] != 'E')) {
     damaged("the hemispheres must be N or S, then W or E", 3);
-  } else if (const std::string& code = out.record[6];
-             code.empty() || code.find_first_not_of("0123456789") != std::string::npos || WholeNumber(code) > 27) {
+  } else if (const std::optional<int> code = WholeNumber(out.record[6]);
+             out.record[6].find_first_not_of("0123456789") != std::string::npos || !code || *code > 27) {
     damaged("the daylight-saving rules must be a number from 0 to 27", 6);
   }
   return out;

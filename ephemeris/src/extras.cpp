@@ -1,7 +1,6 @@
 // Equinoxes and solstices, the Sun's distance, the equation of time, twilight, the
 // Moon's distance, and the present positions of the Sun and the Moon.
 
-#include <cstdio>
 
 #include "calendar_conversions.h"
 #include "delta_t.h"
@@ -155,8 +154,16 @@ void ASTROEXTRAS(int16_t Status, int16_t DistanceUnit, int16_t TwilightType, Rea
   *TwilightHours = hours.ToReal6();
   const int64_t h = Trunc(hours);
   const int64_t minutes = Round(60 * (hours - h));
+  // "(%lldh %lldm)" written as the rise and set texts are, without the C library's
+  // formatting.
   char text[48];
-  std::snprintf(text, sizeof text, "(%lldh %lldm)", static_cast<long long>(h), static_cast<long long>(minutes));
+  char* at = text;
+  *at++ = '(';
+  at = AppendInteger(at, h);
+  at = AppendText(at, "h ");
+  at = AppendInteger(at, minutes);
+  at = AppendText(at, "m)");
+  *at = '\0';
   WriteText(TwilightText, text);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 #include "platform/clock.h"
@@ -27,6 +28,7 @@ LocalDateTime SystemClock::UtcNow() const {
 
 std::optional<int> FreeMemoryPercentOf(const std::string& meminfo) {
   std::istringstream in(meminfo);
+  in.imbue(std::locale::classic());  // the kernel's plain digits, whatever locale the program set
   long total = -1, available = -1;
   for (std::string key; in >> key;) {
     long value = 0;

@@ -372,8 +372,9 @@ void Desk::SwitchToCity(int slot) {
   dialogs::ReadCityRecord(*record, location);
   m_settings.CityRegion = city.region;
   m_settings.CityIndex = city.index;
-  // The chosen city brings its own rule code (the start-up load keeps the file's).
-  m_settings.DstCountry = static_cast<int16_t>(dialogs::WholeNumber((*record)[6]));
+  // The chosen city brings its own rule code (the start-up load keeps the file's); a code
+  // that is no number counts 0, as the record's reading counts it.
+  m_settings.DstCountry = static_cast<int16_t>(dialogs::WholeNumber((*record)[6]).value_or(0));
   location.DstCountry = m_settings.DstCountry;
   for (int i = 0; i < 5 && i < static_cast<int>(location.TimeZoneText.size()); ++i)
     m_settings.timeZoneText[i] = location.TimeZoneText[i];

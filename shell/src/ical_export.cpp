@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calendar/date_arithmetic.h"
+#include "calendar/numbers.h"
 #include "calendar/settings.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
@@ -169,8 +170,8 @@ class Writer {
     m_stamp = b;
     // The place part of a UID: its name and its position to a hundredth of a degree, so
     // that two places of one name differ.
-    std::snprintf(b, sizeof b, "%.2f_%.2f", place.latitudeDeg, -place.longitudeWestDeg);
-    m_placeKey = Slug(place.name) + "_" + b;
+    m_placeKey = Slug(place.name) + "_" + calendar::FixedDecimals(place.latitudeDeg, 2) + "_" +
+                 calendar::FixedDecimals(-place.longitudeWestDeg, 2);
   }
   void Line(const std::string& line) { m_text += IcalFold(line); }
   const std::string& PlaceKey() const { return m_placeKey; }
@@ -204,10 +205,9 @@ class Writer {
     Line("SUMMARY:" + IcalEscape(summary));
     Line(std::string("CATEGORIES:") + category);
     if (atPlace) {
-      char b[64];
-      std::snprintf(b, sizeof b, "GEO:%.6f;%.6f", m_place.latitudeDeg, -m_place.longitudeWestDeg);
       Line("LOCATION:" + IcalEscape(m_place.name));
-      Line(b);
+      Line("GEO:" + calendar::FixedDecimals(m_place.latitudeDeg, 6) + ";" +
+           calendar::FixedDecimals(-m_place.longitudeWestDeg, 6));
     }
     Line("TRANSP:TRANSPARENT");
     Line("END:VEVENT");
@@ -267,10 +267,13 @@ void PhaseEvents(const orbit::Api& api, int year, Writer& w) {
     api.CALCNEXTMOONPHASES(kNoDst, static_cast<int16_t>(month), year, static_cast<int16_t>(jan1),
                            orbit::Real6FromDouble(0), 0, 2, 1, 0, days, kinds, &count, &nd, &nm, &ny, times);
     for (int i = 0; i < count && i < 6; ++i) {
-      int h = 0, mi = 0;
-      if (std::sscanf(std::string(times[i].text, times[i].length).c_str(), "%d:%d", &h, &mi) != 2) continue;
-      if (kinds[i] < 0 || kinds[i] > 3) continue;
-      w.Timed("phase-" + DateValue(year, month, days[i]), UtcValue(year, month, days[i], h * 60L + mi),
+      // The library's "hh:mm" on the 24-hour clock.
+      const std::string_view text(times[i].text, times[i].length);
+      const size_t colon = text.find(':');
+      if (colon == std::string_view::npos) continue;
+      const auto h = calendar::ParseInteger(text.substr(0, colon)), mi = calendar::ParseInteger(text.substr(colon + 1));
+      if (!h || !mi || kinds[i] < 0 || kinds[i] > 3) continue;
+      w.Timed("phase-" + DateValue(year, month, days[i]), UtcValue(year, month, days[i], *h * 60 + *mi),
               kNames[kinds[i]], "Moon phase", false);
     }
   }

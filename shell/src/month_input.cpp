@@ -182,8 +182,9 @@ std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calend
       record = table.Record(region, index);
     if (!record) return std::nullopt;
     const dialogs::CityRecord& r = *record;
-    return Place{r[0], dialogs::WholeNumber(r[1]), !r[3].empty() && r[3][0] == 'S', dialogs::WholeNumber(r[6]),
-                 dialogs::NumericValue(r[7])};
+    // A field that is no number counts 0, as ReadCityRecord counts it.
+    return Place{r[0], dialogs::WholeNumber(r[1]).value_or(0), !r[3].empty() && r[3][0] == 'S',
+                 dialogs::WholeNumber(r[6]).value_or(0), dialogs::NumericValue(r[7]).value_or(0)};
   };
   const int jan1 = calendar::YearStartWeekday(now.year, {false, false});
   const auto shifted = [&](int code, bool noSaving, int mode, int hour) {

@@ -1,10 +1,10 @@
 #include "shell/month_view.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
+#include "dialogs/almanac_text.h"
 #include "dialogs/moon_data.h"
 #include "dialogs/astro_data.h"
 #include "ephemeris/orbit_calls.h"
@@ -92,11 +92,9 @@ std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, c
   api.NOWTIMES(jd, orbit::Real6FromDouble(loc.Latitude), orbit::Real6FromDouble(loc.Longitude),
                orbit::Real6FromDouble(loc.TimeZoneHours), DaylightSavingNow(api, s, now), 2, &r[0], &r[1], &r[2],
                &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]);
-  char text[128];
-  std::snprintf(text, sizeof text, "SAz: %3.1f\u00B0, SAlt: %2.1f\u00B0; MAz: %3.1f\u00B0, MAlt: %2.1f\u00B0",
-                orbit::Real6ToDouble(r[5]), orbit::Real6ToDouble(r[4]), orbit::Real6ToDouble(r[7]),
-                orbit::Real6ToDouble(r[6]));
-  return text;
+  using dialogs::AngleDegrees;
+  return "SAz: " + AngleDegrees(orbit::Real6ToDouble(r[5])) + ", SAlt: " + AngleDegrees(orbit::Real6ToDouble(r[4])) +
+         "; MAz: " + AngleDegrees(orbit::Real6ToDouble(r[7])) + ", MAlt: " + AngleDegrees(orbit::Real6ToDouble(r[6]));
 }
 
 const platform::DialogTemplate& WorldTimeZonesTemplate() {

@@ -1,9 +1,11 @@
 #include "shell/settings_file.h"
 
 #include <climits>
-#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <vector>
+
+#include "calendar/numbers.h"
 
 namespace shell {
 namespace {
@@ -38,15 +40,12 @@ const Field kFields[] = {
 static_assert(sizeof(kFields) / sizeof(kFields[0]) == 30, "lines 6-35");
 
 // A number line is a decimal integer with an optional sign and nothing else: "1e30" or
-// "12abc" would otherwise read as their first digits, with no sign of damage.
+// "12abc" would otherwise read as their first digits, with no sign of damage. Read the
+// same under every locale.
 bool ReadNumber(const std::string& line, long low, long high, long* out) {
-  const size_t i = !line.empty() && (line[0] == '+' || line[0] == '-') ? 1 : 0;
-  if (i == line.size() || line.size() - i > 10) return false;  // more digits than any 32-bit value
-  for (size_t k = i; k < line.size(); ++k)
-    if (line[k] < '0' || line[k] > '9') return false;
-  const long v = std::strtol(line.c_str(), nullptr, 10);
-  if (v < low || v > high) return false;
-  *out = v;
+  const std::optional<long long> v = calendar::ParseInteger(line);
+  if (!v || *v < low || *v > high) return false;
+  *out = static_cast<long>(*v);
   return true;
 }
 

@@ -22,6 +22,7 @@
 
 #include "sorvanta/version.h"
 #include "support/orbit_builds.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -624,6 +625,69 @@ for e in cal.walk('VEVENT'):
   EXPECT_EQ(toFile.status, 0) << toFile.err;
   std::ifstream written(target, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), ics.out);
+}
+
+// The command line's output is data: under a language with a decimal comma it is the
+// same byte for byte. In-process with the process locale set (as the window's toolkit
+// sets it), so that every conversion of the commands' code runs under it, and the built
+// program once under LC_ALL.
+TEST(SorvantaCli, TheSameOutputUnderADecimalComma) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"astro", "1997-06-21", "12:00", "--city", "London"},
+      {"astro", "2025-03-20", "06:30", "--lat", "-34.93", "--lon", "138.6", "--tz", "9.5", "--units", "km"},
+      {"astro", "2025-12-21", "--lat", "69.65", "--lon", "18.96", "--tz", "1", "--units", "au", "--clock24"},
+      {"ics", "2025", "--lat", "51.5", "--lon", "-0.12", "--include", "holidays,feasts,phases,seasons,dst,sun"},
+      {"ics", "2025", "--city", "Adelaide", "--include", "moon,dst"},
+      {"city", "Adelaide"},
+      {"sun", "--lat", "64.15", "--lon", "-21.94", "--from", "2024-06-14", "--to", "2024-06-16", "--json"},
+      {"phases", "2000", "--month", "1", "--tz", "5.5"},
+      {"report", "riseset", "2005", "--lat", "-34.93", "--lon", "138.6", "--tz", "9.5", "--azimuths"},
+      {"sun", "--lat", "90.5", "--lon", "0"},  // refused: the range in the message
+  };
+  std::vector<Outcome> inC;
+  for (const auto& args : cases) inC.push_back(RunCli(args));
+  {
+    const test::ScopedLocale german("de_DE.UTF-8");
+    if (!german.Active()) GTEST_SKIP() << german.Missing();
+    for (size_t i = 0; i < cases.size(); ++i) {
+      SCOPED_TRACE(cases[i][0] + " " + cases[i][1]);
+      const Outcome o = RunCli(cases[i]);
+      EXPECT_EQ(o.status, inC[i].status);
+      EXPECT_EQ(o.out, inC[i].out);
+      EXPECT_EQ(o.err, inC[i].err);
+    }
+  }
+  // What the C locale gives is the data format itself.
+  EXPECT_NE(inC[0].out.find("Distance to Earth: 94,475,325.1 miles\n"), std::string::npos) << inC[0].out;
+  EXPECT_NE(inC[3].out.find("\r\nGEO:51.500000;-0.120000\r\n"), std::string::npos);
+  EXPECT_NE(inC[3].out.find("_51.50_-0.12@sorvanta\r\n"), std::string::npos) << "the place in the UIDs";
+  EXPECT_EQ(inC[5].out.substr(inC[5].out.find("+09.5")), "+09.5\t-34.916667\t-138.583333\t9.5\t[34\u00B055'S]\t[138\u00B035'E]\n");
+  EXPECT_EQ(inC[9].err, "sorvanta-cli: bad latitude (a number -90 to 90): \"90.5\"\n");
+
+  TempFolder config;  // no settings of the user's own: the same place for both runs
+  ASSERT_FALSE(config.Path().empty());
+  // The stamp of the export is the moment of the run; everything else must agree.
+  const auto withoutStamps = [](const std::string& text) {
+    std::string out;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      if (text.compare(start, 8, "DTSTAMP:") != 0) out += text.substr(start, end + 1 - start);
+    return out;
+  };
+  for (const std::string arguments : {"astro 2025-01-20 09:30 --city London --units km",
+                                      "ics 2025 --lat 51.5 --lon -0.12 --include phases,seasons,sun"}) {
+    SCOPED_TRACE(arguments);
+    std::string outputs[2];
+    int statuses[2] = {-1, -1};
+    const char* locales[2] = {"C", "de_DE.UTF-8"};
+    for (int i = 0; i < 2; ++i)
+      outputs[i] = RunShell("env XDG_CONFIG_HOME=" + config.Path() + " LC_ALL=" + locales[i] + " " +
+                                std::string(SORVANTA_CLI) + " " + arguments + " 2>&1",
+                            &statuses[i]);
+    EXPECT_EQ(statuses[0], 0) << outputs[0];
+    EXPECT_EQ(statuses[1], 0) << outputs[1];
+    EXPECT_GT(outputs[0].size(), 500u);
+    EXPECT_EQ(withoutStamps(outputs[1]), withoutStamps(outputs[0]));
+  }
 }
 
 TEST(IcalExport, EscapeAndFold) {

@@ -23,6 +23,7 @@
 
 #include "ephemeris/orbit_calls.h"
 #include "support/orbit_builds.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -323,18 +324,30 @@ Snapshot Fill(const orbit::Api& api, const Row& row) {
 
 ORBIT_BUILD_SUITE(AstroData);
 
-TEST_P(AstroData, SnapshotLines) {
+void ExpectRowsLines(const orbit::Api& api, bool software) {
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.note);
-    const Snapshot snapshot = Fill(api(), row);
+    const Snapshot snapshot = Fill(api, row);
     for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot) {
       std::string expected = row.lines[slot];
-      if (IsSoftware())
+      if (software)
         for (const auto& [s, line] : row.softwareLines)
           if (s == slot) expected = line;
       EXPECT_EQ(snapshot[slot], expected) << "slot " << slot;
     }
   }
+}
+
+TEST_P(AstroData, SnapshotLines) { ExpectRowsLines(api(), IsSoftware()); }
+
+// The window's toolkit sets the process locale from the user's language; the lines keep
+// their decimal points and comma groups there ("9,140,933,9,2 miles" was seen in German).
+TEST_P(AstroData, SnapshotLinesUnderADecimalComma) {
+  const test::ScopedLocale german("de_DE.UTF-8");
+  if (!german.Active()) GTEST_SKIP() << german.Missing();
+  ExpectRowsLines(api(), IsSoftware());
+  EXPECT_EQ(dialogs::DistanceText(92955807.3, 0, false), "92,955,807.3 miles");
+  EXPECT_EQ(dialogs::DistanceText(0.0025696, 3, true), "0.00257 AU");
 }
 
 TEST_P(AstroData, WeekdayOfASelectedDayChangesAtMidnight) {

@@ -63,16 +63,18 @@ TEST(CityTableData, RegionsOrderAndFixedRows) {
       const bool knownSwap = name == "Brazzaville, Congo" || name == "Djibouti, Djibouti";
       if (i > 0 && !knownSwap) EXPECT_LT(Folded(previous), Folded(name)) << previous << " / " << name;
       previous = name;
-      const int latDeg = dialogs::WholeNumber(c[1]), latMin = dialogs::WholeNumber(c[2]);
-      const int lonDeg = dialogs::WholeNumber(c[4]), lonMin = dialogs::WholeNumber(c[5]);
-      EXPECT_TRUE(latDeg >= 0 && latDeg <= 90 && latMin >= 0 && latMin <= 59) << name;
-      EXPECT_TRUE(lonDeg >= 0 && lonDeg <= 180 && lonMin >= 0 && lonMin <= 59) << name;
+      const auto latDeg = dialogs::WholeNumber(c[1]), latMin = dialogs::WholeNumber(c[2]);
+      const auto lonDeg = dialogs::WholeNumber(c[4]), lonMin = dialogs::WholeNumber(c[5]);
+      const auto code = dialogs::WholeNumber(c[6]);
+      const auto hours = dialogs::NumericValue(c[7]);
+      ASSERT_TRUE(latDeg && latMin && lonDeg && lonMin && code && hours) << name << ": a field is no number";
+      EXPECT_TRUE(*latDeg >= 0 && *latDeg <= 90 && *latMin >= 0 && *latMin <= 59) << name;
+      EXPECT_TRUE(*lonDeg >= 0 && *lonDeg <= 180 && *lonMin >= 0 && *lonMin <= 59) << name;
       EXPECT_TRUE(c[3] == "NW" || c[3] == "NE" || c[3] == "SW" || c[3] == "SE") << name;
-      EXPECT_EQ(std::to_string(dialogs::WholeNumber(c[6])), c[6]) << name;
-      codes.insert(dialogs::WholeNumber(c[6]));
+      EXPECT_EQ(std::to_string(*code), c[6]) << name;
+      codes.insert(*code);
       EXPECT_TRUE(std::regex_match(c[7], zone)) << name << " " << c[7];
-      const double hours = dialogs::NumericValue(c[7]);
-      EXPECT_TRUE(hours >= -11.5 && hours <= 13.0) << name;
+      EXPECT_TRUE(*hours >= -11.5 && *hours <= 13.0) << name;
     }
   }
   EXPECT_EQ(names.size(), 682u);
@@ -140,9 +142,11 @@ TEST(CityTableData, RuleCodesAgreeWithTheTzDatabase) {
       offsets.push_back(local.tm_gmtoff);
       lowest = std::min(lowest, static_cast<long>(local.tm_gmtoff));
     }
-    EXPECT_DOUBLE_EQ(dialogs::NumericValue(record[7]) * 3600, static_cast<double>(lowest)) << "standard offset";
-    const int code = dialogs::WholeNumber(record[6]);
-    const orbit::dst::ZoneTable* rules = orbit::dst::ZoneOfCode(code);
+    const auto hours = dialogs::NumericValue(record[7]);
+    const auto code = dialogs::WholeNumber(record[6]);
+    ASSERT_TRUE(hours && code) << record[7] << " " << record[6];
+    EXPECT_DOUBLE_EQ(*hours * 3600, static_cast<double>(lowest)) << "standard offset";
+    const orbit::dst::ZoneTable* rules = orbit::dst::ZoneOfCode(*code);
     int mismatches = 0;
     for (int d = 0; d < 365; ++d) {
       const std::time_t t = start + d * 86400L + lowest;  // noon UT in the city's standard time
@@ -158,7 +162,7 @@ TEST(CityTableData, RuleCodesAgreeWithTheTzDatabase) {
       }
       if (ruleInside != (offsets[d] > lowest)) ++mismatches;
     }
-    EXPECT_EQ(mismatches, 0) << "code " << code;
+    EXPECT_EQ(mismatches, 0) << "code " << *code;
     ++checked;
   }
   if (restore.empty())

@@ -49,6 +49,35 @@ TEST(ReadCityRecord, ReadingRule) {
   }
 }
 
+// A field that is no number is nothing, never 0: zone "+00.0" and code "0" are values.
+TEST(CityFields, NoNumberIsNotZero) {
+  struct Row {
+    const char* note;
+    const char* text;
+    std::optional<int> whole;
+    std::optional<double> value;
+  };
+  const Row rows[] = {
+      {"zone 0 east", "+00.0", std::nullopt, 0.0},
+      {"a zone west", "-03.5", std::nullopt, -3.5},
+      {"code 0", "0", 0, 0.0},
+      {"blanks around", " 7 ", 7, 7.0},
+      {"empty", "", std::nullopt, std::nullopt},
+      {"blanks only", "   ", std::nullopt, std::nullopt},
+      {"a decimal comma", "+01,0", std::nullopt, std::nullopt},
+      {"words", "zone", std::nullopt, std::nullopt},
+      {"two numbers", "1 0", std::nullopt, std::nullopt},
+      {"an exponent", "1e3", std::nullopt, std::nullopt},
+      {"beyond the whole numbers' range", "100001", std::nullopt, 100001.0},
+      {"beyond the values' range", "1000000", std::nullopt, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(dialogs::WholeNumber(row.text), row.whole);
+    EXPECT_EQ(dialogs::NumericValue(row.text), row.value);
+  }
+}
+
 class UserCityFile : public ::testing::Test {
  protected:
   void SetUp() override {

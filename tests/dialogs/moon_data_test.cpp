@@ -11,6 +11,7 @@
 #include "platform/fake/recording_painter.h"
 #include "platform/fake/scripted_dialog.h"
 #include "support/orbit_builds.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ TEST_P(MoonData, EveningOfAWaxingGibbousMoonInLondon) {
   EXPECT_NEAR(d.percentNow, 85.753, 0.001);
   EXPECT_NEAR(d.percentLater - d.percentNow, 0.706, 0.001) << "F2 is 0.1 day later";
   EXPECT_EQ(d.drawingAngle, 359) << "round(268.60 - 90) + 180 while waxing";
+}
+
+// Under a language with a decimal comma (the window's toolkit sets the process locale)
+// the lines keep their points.
+TEST_P(MoonData, LinesUnderADecimalComma) {
+  const test::ScopedLocale german("de_DE.UTF-8");
+  if (!german.Active()) GTEST_SKIP() << german.Missing();
+  const dialogs::MoonData d = dialogs::BuildMoonData(api(), calendar::Settings{}, Place(kLondon), "London, England",
+                                                     {21, 1, 2024, 21, 30, 0});
+  EXPECT_EQ(d.azimuth, "Azimuth: 196.1\u00B0 (SSW), Altitude: 64.9\u00B0");
+  EXPECT_EQ(d.fraction, "Illuminated Fraction: 85.75%");
+  EXPECT_EQ(d.limb, "Angle of Limb: 268.60\u00B0");
 }
 
 TEST_P(MoonData, MorningAfterFullMoonOnThe24HourClockMonthFirst) {

@@ -345,6 +345,13 @@ TEST(UserCityText, DamageIsFoundByTheDialogsRules) {
       {"hemispheres", "A\r\n51\r\n30\r\nXY\r\n000\r\n10\r\n0\r\n+00.0\r\n", "the hemispheres must be N or S"},
       {"rule code", "A\r\n51\r\n30\r\nNW\r\n000\r\n10\r\n1e30\r\n+00.0\r\n", "daylight-saving rules must be a number from 0 to 27 (line 7)"},
       {"rule code too high", "A\r\n51\r\n30\r\nNW\r\n000\r\n10\r\n28\r\n+00.0\r\n", "a number from 0 to 27"},
+      // Fields that once read as 0 and passed: no number is no value.
+      {"degrees of blanks only", "A\r\n   \r\n30\r\nNW\r\n000\r\n10\r\n0\r\n+00.0\r\n",
+       "Latitude degrees must be between 0 and 90 (line 2)"},
+      {"two numbers in one field", "A\r\n51\r\n30\r\nNW\r\n000\r\n1 0\r\n0\r\n+00.0\r\n",
+       "Longitude minutes must be between 0 and 59 (line 6)"},
+      {"a rule code past any number", "A\r\n51\r\n30\r\nNW\r\n000\r\n10\r\n99999999999\r\n+00.0\r\n",
+       "a number from 0 to 27 (line 7)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

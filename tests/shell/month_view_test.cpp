@@ -9,6 +9,7 @@
 #include "platform/fake/recording_painter.h"
 #include "shell/moon_phase_list.h"
 #include "support/orbit_builds.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -135,6 +136,18 @@ TEST_P(MonthView, SunRiseSetOfTheLocation) {
   const shell::SunRiseSet polar = shell::ComputeSunRiseSet(api(), s, north, 21, 6, 2025);
   EXPECT_EQ(polar.riseHour, -1);
   EXPECT_TRUE(polar.alwaysAbove);
+}
+
+// The astro watch band at the astronomical data dialog's first instant (London, 21 June
+// 1997 at noon, summer time): the same positions, with their points under a decimal comma.
+TEST_P(MonthView, AstroWatchBandKeepsItsPointsInEveryLocale) {
+  const calendar::Settings s;
+  const LocalDateTime noon{1997, 6, 21, 5, 12, 0, 0};
+  const std::string expected = "SAz: 150.9\u00B0, SAlt: 59.5\u00B0; MAz: 320.3\u00B0, MAlt: -51.5\u00B0";
+  EXPECT_EQ(shell::AstroWatchText(api(), s, London(), noon), expected);
+  const test::ScopedLocale german("de_DE.UTF-8");
+  if (!german.Active()) GTEST_SKIP() << german.Missing();
+  EXPECT_EQ(shell::AstroWatchText(api(), s, London(), noon), expected);
 }
 
 TEST_P(MonthView, GridOfDecember2026) {

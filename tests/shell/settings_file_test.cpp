@@ -11,11 +11,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include "platform/files.h"
 #include "shell/start_up.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -122,6 +124,64 @@ TEST(YearRange, BothCalendarsAndTheReformYear) {
     EXPECT_EQ(shell::YearRangeOf(s).first, row.first);
     EXPECT_EQ(shell::YearRangeOf(s).last, row.last);
   }
+}
+
+// What the program writes and reads back at its next start, while the process runs in
+// a language with a decimal comma (as the window's toolkit sets it): the settings, the
+// user's own city file and a table city keep their zones. Reading "+01.0" through the C
+// library there stops at the point and made every zone 0.
+TEST(StartUp, SettingsAndCitiesRoundTripUnderADecimalComma) {
+  const test::ScopedLocale german("de_DE.UTF-8");
+  if (!german.Active()) GTEST_SKIP() << german.Missing();
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("de_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string folder = dir.string();
+  // Two cities of the table: a whole-hour zone east, a half-hour zone west.
+  const std::map<int, dialogs::CityRecord> cities = {
+      {7422, {"Berlin, Germany", "52", "31", "NE", "13", "24", "6", "+01.0"}},
+      {3294, {"St. John's, Nfld - Canada", "47", "34", "NW", "52", "43", "7", "-03.5"}},
+  };
+  const dialogs::CityTable table([&cities](int id) -> std::string_view {
+    for (const auto& [first, record] : cities)
+      if (id >= first && id < first + 8) return record[id - first];
+    return {};
+  });
+  struct Row {
+    const char* note;
+    int region, index;
+    double zone, latitude, longitude;
+    int code;
+  };
+  const Row rows[] = {
+      {"the user's own city from SORVANTA.ZON", dialogs::kUserCityRegion, -1, 5.5, 19 + 4 / 60.0, -(72 + 53 / 60.0), 8},
+      {"a table city east of Greenwich", 9, 0, 1.0, 52 + 31 / 60.0, -(13 + 24 / 60.0), 6},
+      {"a table city with a half-hour zone west", 1, 0, -3.5, 47 + 34 / 60.0, 52 + 43 / 60.0, 7},
+  };
+  std::string error;
+  ASSERT_TRUE(dialogs::WriteUserCityFile(folder + "/" + shell::kUserCityFileName,
+                                         {"Mumbai", "19", "4", "NE", "72", "53", "8", "+05.5"}, &error))
+      << error;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    Settings s;
+    s.CityRegion = row.region;
+    s.CityIndex = row.index;
+    s.UserCityStored = row.region == dialogs::kUserCityRegion;
+    s.DstCountry = static_cast<int16_t>(row.code);
+    s.RecentCities[1] = {static_cast<int16_t>(row.region), static_cast<int16_t>(row.index)};
+    ASSERT_TRUE(shell::WriteSettings(folder, s, &error)) << error;
+    const shell::LoadedSettings loaded = shell::LoadOrCreateSettings(folder);
+    EXPECT_EQ(loaded.unreadableLines, 0);
+    EXPECT_EQ(shell::SettingsFileText(loaded.settings), shell::SettingsFileText(s));
+    std::string problem;
+    const auto location = shell::LoadLocation(loaded.settings, table, folder, &problem);
+    ASSERT_TRUE(location.has_value()) << problem;
+    EXPECT_EQ(location->TimeZoneHours, row.zone);
+    EXPECT_NEAR(location->Latitude, row.latitude, 1e-12);
+    EXPECT_NEAR(location->Longitude, row.longitude, 1e-12);
+    EXPECT_EQ(location->DstCountry, row.code);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // A writer killed at any moment leaves the old file or the new one, never a mixture.

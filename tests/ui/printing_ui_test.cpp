@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calendar/numbers.h"
 #include "platform/printing.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/template_dialog.h"
@@ -67,12 +69,20 @@ std::vector<std::vector<Word>> WordsByRow(const std::string& pdf, int page) {
   std::istringstream in(Command("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf + "' -"));
   std::vector<std::vector<Word>> rows;
   for (std::string line; std::getline(in, line);) {
-    Word w{};
-    char text[256] = {};
-    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%*lf\">%255[^<]", &w.xMin,
-                    &w.yMin, &w.xMax, text) != 4)
+    // <word xMin="56.8" yMin="..." xMax="..." yMax="...">text</word>, the figures with a
+    // point whatever the locale of this process (sscanf's %lf would take a comma).
+    const auto figure = [&line](const std::string& name) -> std::optional<double> {
+      const size_t at = line.find(" " + name + "=\"");
+      if (at == std::string::npos) return std::nullopt;
+      const size_t start = at + name.size() + 3, end = line.find('"', start);
+      if (end == std::string::npos) return std::nullopt;
+      return calendar::ParseDecimal(std::string_view(line).substr(start, end - start));
+    };
+    const size_t open = line.find("<word "), textStart = line.find('>', open), textEnd = line.find("</word>");
+    const auto xMin = figure("xMin"), yMin = figure("yMin"), xMax = figure("xMax");
+    if (open == std::string::npos || textEnd == std::string::npos || textStart > textEnd || !xMin || !yMin || !xMax)
       continue;
-    w.text = text;
+    Word w{*xMin, *xMax, *yMin, line.substr(textStart + 1, textEnd - textStart - 1)};
     if (rows.empty() || std::abs(rows.back()[0].yMin - w.yMin) > 0.5) rows.emplace_back();
     rows.back().push_back(w);
   }

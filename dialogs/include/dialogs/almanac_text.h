@@ -18,10 +18,12 @@ inline constexpr char kDegreeSign[] = "\u00B0";
 // The library's hour for an event that does not happen on the date.
 inline constexpr int kNoEventHour = 88;
 
-// A value with a fixed number of decimals ("%.*f").
+// A value with a fixed number of decimals ("%.*f" of the C locale: a point under every
+// locale, no grouping).
 std::string Fixed(double value, int decimals);
 
-// An angle with one decimal, three characters at least ("%3.1f"), no sign after it.
+// An angle with one decimal, three characters at least ("%3.1f" of the C locale), no sign
+// after it.
 std::string Angle(double degrees);
 
 // The same angle with the degree sign: "58.1°".

@@ -61,13 +61,18 @@ struct Location {
 };
 
 // Reads a record into the location's coordinates, zone and texts. DstCountry is read too;
-// the start-up load keeps the settings file's code instead (the caller decides).
+// the start-up load keeps the settings file's code instead (the caller decides). Never
+// fails: a field that is no number counts 0 here; CheckCityEntry and the city file's
+// reader are where a damaged field is reported.
 void ReadCityRecord(const CityRecord& record, Location& location);
 
-// A whole number with blanks around it; anything else counts 0.
-int WholeNumber(std::string_view text);
-// The numeric value of a zone or code text with blanks around it; anything else counts 0.
-double NumericValue(std::string_view text);
+// A whole number with blanks around it, -100000..100000 ("52", " 7", "+6"); nothing for
+// anything else, an empty field included. The same under every locale.
+std::optional<int> WholeNumber(std::string_view text);
+// The value of a zone or code text with blanks around it ("+01.0", "-03.5", "6"), of a
+// magnitude below a million; nothing for anything else. A zone "+00.0" is 0, a value.
+// The same under every locale: a decimal comma is no number.
+std::optional<double> NumericValue(std::string_view text);
 
 // The zone check of Use: sign, two digits, point, 0 or 5, from minus 11.5 to plus 13.0.
 bool ZoneTextValid(const std::string& text);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <thread>
 
@@ -36,6 +37,7 @@ std::string Env(const char* name) {
 // figure, so it comes from /proc/meminfo. Nothing on kernels before 3.14.
 std::optional<std::uint64_t> AvailableMemoryBytes() {
   std::istringstream in(ReadText("/proc/meminfo"));
+  in.imbue(std::locale::classic());  // the kernel's plain digits, whatever locale the program set
   for (std::string key; in >> key;) {
     std::uint64_t kb = 0;
     in >> kb;
