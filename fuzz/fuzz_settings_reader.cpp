@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const shell::SettingsRead read = shell::ReadSettingsText(std::string(reinterpret_cast<const char*>(data), size));
   const std::string written = shell::SettingsFileText(read.settings);
   const shell::SettingsRead again = shell::ReadSettingsText(written);
-  if (again.unreadableLines != 0 || shell::SettingsFileText(again.settings) != written) std::abort();
+  if (!again.damagedLines.empty() || shell::SettingsFileText(again.settings) != written) std::abort();
   return 0;
 }

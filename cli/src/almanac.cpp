@@ -320,7 +320,8 @@ std::optional<Place> HomePlace(const Environment& env) {
   };
   if (file.state == platform::SmallFile::Unreadable) throw refuse(path + ": " + file.reason);
   const shell::SettingsRead read = shell::ReadSettingsText(file.text);
-  if (read.unreadableLines > 0) throw refuse(path + " is damaged");
+  if (!read.damagedLines.empty())
+    throw refuse(path + " is damaged at line " + std::to_string(read.damagedLines.front()));
   const calendar::Settings& settings = read.settings;
   const dialogs::CityTable table(env.strings);
   std::string problem;

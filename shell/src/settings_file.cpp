@@ -92,37 +92,42 @@ SettingsRead ReadSettingsText(const std::string& text) {
     s.timeZoneText[i] = line && !line->empty() ? (*line)[0] : Settings{}.timeZoneText[i];
   }
   size_t n = 5;
+  const auto damaged = [&out, &n] { out.damagedLines.push_back(static_cast<int>(n)); };  // n: the line just read
   for (const Field& f : kFields) {
     const std::string* line = lineAt(n++);
-    const bool one = line && !line->empty() && (*line)[0] == '1';
     long value = 0;
     switch (f.kind) {
-      case Field::kFlag: s.*f.flag = one; break;
-      case Field::kInvertedFlag: s.*f.flag = !one; break;
+      case Field::kFlag:
+      case Field::kInvertedFlag:
+        // Only "0" and "1": anything else would flip the setting without a word.
+        if (line && (*line == "0" || *line == "1"))
+          s.*f.flag = (*line == "1") == (f.kind == Field::kFlag);
+        else
+          damaged();
+        break;
       case Field::kInt16:
         if (line && ReadNumber(*line, INT16_MIN, INT16_MAX, &value))
           s.*f.int16 = static_cast<int16_t>(value);
         else
-          ++out.unreadableLines;
+          damaged();
         break;
       case Field::kInt32:
         if (line && ReadNumber(*line, INT32_MIN, INT32_MAX, &value))
           s.*f.int32 = static_cast<int32_t>(value);
         else
-          ++out.unreadableLines;
+          damaged();
         break;
     }
   }
   for (calendar::RecentCity& r : s.RecentCities) {
     long region = 0, index = 0;
     const std::string* regionLine = lineAt(n++);
+    const bool regionRead = regionLine && ReadNumber(*regionLine, INT16_MIN, INT16_MAX, &region);
+    if (!regionRead) damaged();
     const std::string* indexLine = lineAt(n++);
-    if (regionLine && indexLine && ReadNumber(*regionLine, INT16_MIN, INT16_MAX, &region) &&
-        ReadNumber(*indexLine, INT16_MIN, INT16_MAX, &index)) {
-      r = {static_cast<int16_t>(region), static_cast<int16_t>(index)};
-    } else {
-      ++out.unreadableLines;  // the default pair stays
-    }
+    const bool indexRead = indexLine && ReadNumber(*indexLine, INT16_MIN, INT16_MAX, &index);
+    if (!indexRead) damaged();
+    if (regionRead && indexRead) r = {static_cast<int16_t>(region), static_cast<int16_t>(index)};  // else the default pair
   }
   return out;
 }

@@ -5,6 +5,20 @@
 
 namespace shell {
 
+namespace {
+
+// "line 9", "lines 9 and 20", "lines 9, 20 and 33"; past five, "lines 9, 20, ... and 7 more".
+std::string LineList(const std::vector<int>& lines) {
+  if (lines.size() == 1) return "line " + std::to_string(lines[0]);
+  std::string text = "lines ";
+  const size_t shown = lines.size() > 5 ? 4 : lines.size() - 1;
+  for (size_t i = 0; i < shown; ++i) text += std::to_string(lines[i]) + (i + 1 < shown ? ", " : "");
+  if (lines.size() > 5) return text + " and " + std::to_string(lines.size() - shown) + " more";
+  return text + " and " + std::to_string(lines.back());
+}
+
+}  // namespace
+
 LoadedSettings LoadOrCreateSettings(const std::string& folder) {
   LoadedSettings out;
   const std::string path = folder + "/" + kSettingsFileName;
@@ -27,11 +41,12 @@ LoadedSettings LoadOrCreateSettings(const std::string& folder) {
   }
   const SettingsRead read = ReadSettingsText(file.text);
   out.settings = read.settings;
-  out.unreadableLines = read.unreadableLines;
-  if (read.unreadableLines > 0) {
+  out.damagedLines = read.damagedLines;
+  if (!read.damagedLines.empty()) {
     out.keepBeforeWrite = true;
-    out.warning = "Some values of " + path + " could not be read; they take their defaults. The file is kept as " +
-                  kSettingsFileName + ".bak when a setting is next saved.";
+    out.warning = "The settings file " + path + " is damaged at " + LineList(read.damagedLines) +
+                  "; those settings take their defaults. The file is kept as " + kSettingsFileName +
+                  ".bak when a setting is next saved.";
   }
   return out;
 }

@@ -138,7 +138,7 @@ TEST_F(HostileFiles, SettingsFileIsNeverReplacedUnreadAndTheUserIsTold) {
       {"gone/nowhere, which does not exist", false},
       {"", true},
       {"cannot be read: it is larger than 64 KiB", false},
-      {"Some values of", true},
+      {"is damaged at lines 20 and 34;", true},
   };
   for (size_t i = 0; i < things.size(); ++i) {
     SCOPED_TRACE(things[i].note);
@@ -175,12 +175,48 @@ TEST_F(HostileFiles, NumberLinesAreDigitsWithAnOptionalSign) {
     SCOPED_TRACE(row.line);
     const shell::SettingsRead read = shell::ReadSettingsText(WithLine(good, 20, row.line));
     EXPECT_EQ(read.settings.DstCountry, row.value);
-    EXPECT_EQ(read.unreadableLines, row.damaged);
+    EXPECT_EQ(static_cast<int>(read.damagedLines.size()), row.damaged);
   }
   // The 32-bit lines: CityRegion "1e30" would have read as region 1.
   const shell::SettingsRead region = shell::ReadSettingsText(WithLine(good, 33, "1e30"));
   EXPECT_EQ(region.settings.CityRegion, 2);
-  EXPECT_EQ(region.unreadableLines, 1);
+  EXPECT_EQ(region.damagedLines, std::vector<int>{33});
+}
+
+// A flag line is "0" or "1"; anything else is damage, told with its line, and the setting
+// keeps its default instead of flipping (line 9 HourlyChime is on by default, line 11
+// AlwaysOnTop off).
+TEST_F(HostileFiles, FlagLinesAreZeroOrOne) {
+  const std::string good = shell::SettingsFileText(calendar::Settings{});
+  struct Row {
+    std::string line;
+    bool chime, onTop;  // read from the line when it is written to line 9, then to line 11
+    bool damaged;
+  };
+  const Row rows[] = {{"1", true, true, false},         {"0", false, false, false},   {std::string(1, '\0'), true, false, true},
+                      {"Y", true, false, true},         {"yes", true, false, true},   {"1x", true, false, true},
+                      {"1 ", true, false, true},        {"", true, false, true},      {"01", true, false, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line \"" + row.line + "\"");
+    const shell::SettingsRead chime = shell::ReadSettingsText(WithLine(good, 9, row.line));
+    const shell::SettingsRead onTop = shell::ReadSettingsText(WithLine(good, 11, row.line));
+    EXPECT_EQ(chime.settings.HourlyChime, row.chime);
+    EXPECT_EQ(onTop.settings.AlwaysOnTop, row.onTop);
+    EXPECT_EQ(chime.damagedLines, row.damaged ? std::vector<int>{9} : std::vector<int>{});
+  }
+  // At start the user is told which line, and the file is kept before the first rewrite.
+  fs::create_directories(m_dir);
+  const std::string path = (m_dir / "SORVANT4.INI").string();
+  const std::string damaged = WithLine(good, 11, std::string(1, '\0'));
+  Spit(path, damaged);
+  shell::LoadedSettings loaded = shell::LoadOrCreateSettings(m_dir.string());
+  EXPECT_NE(loaded.warning.find("damaged at line 11"), std::string::npos) << loaded.warning;
+  EXPECT_FALSE(loaded.settings.AlwaysOnTop);
+  ASSERT_TRUE(loaded.keepBeforeWrite);
+  std::string error;
+  ASSERT_TRUE(shell::WriteSettings(m_dir.string(), loaded.settings, &error, &loaded.keepBeforeWrite)) << error;
+  EXPECT_EQ(Slurp(path + ".bak"), damaged);
+  EXPECT_EQ(Slurp(path), good);
 }
 
 TEST_F(HostileFiles, TheFirstChangeKeepsTheUnreadFileAsBak) {

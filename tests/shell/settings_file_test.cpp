@@ -54,7 +54,7 @@ TEST(SettingsFile, RoundTripOfEveryField) {
   s.UserCityStored = true;
   s.RecentCities = {{{10, -1}, {-2, -2}, {3, 43}, {-2, -2}, {1, 0}, {-2, -2}, {-2, -2}, {9, 165}}};
   const shell::SettingsRead read = shell::ReadSettingsText(shell::SettingsFileText(s));
-  EXPECT_EQ(read.unreadableLines, 0);
+  EXPECT_TRUE(read.damagedLines.empty());
   EXPECT_EQ(shell::SettingsFileText(read.settings), shell::SettingsFileText(s));
   EXPECT_TRUE(read.settings.DateFormatMDY);
   EXPECT_EQ(read.settings.RecentCities[7].index, 165);
@@ -72,7 +72,8 @@ TEST(SettingsFile, ZoneCharacters) {
 
 TEST(SettingsFile, DamagedAndTruncatedFiles) {
   std::string text = shell::SettingsFileText(Settings{});
-  // Line 9 (HourlyChime, default on) holds "Y": not "1", so off. Line 20 (DstCountry) "x".
+  // Line 9 (HourlyChime, default on) holds "Y": neither "0" nor "1", so damaged and left
+  // on, not flipped off. Line 20 (DstCountry) "x".
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -82,23 +83,21 @@ TEST(SettingsFile, DamagedAndTruncatedFiles) {
   std::string damaged;
   for (const std::string& l : lines) damaged += l + "\n";
   const shell::SettingsRead read = shell::ReadSettingsText(damaged);
-  EXPECT_FALSE(read.settings.HourlyChime);
+  EXPECT_TRUE(read.settings.HourlyChime);
   EXPECT_EQ(read.settings.DstCountry, 0) << "an unreadable number keeps its default";
   EXPECT_EQ(read.settings.CityRegion, 2) << "blanks and words around a number make the line damaged";
-  EXPECT_EQ(read.unreadableLines, 2);
+  EXPECT_EQ(read.damagedLines, (std::vector<int>{9, 20, 33}));
 
-  // Cut after line 12: the flags after it read as off, the numbers keep their defaults.
+  // Cut after line 12: every line after it is missing, so damaged, and keeps its default.
   size_t end = 0;
   for (int i = 0; i < 12; ++i) end = text.find('\n', end) + 1;
   const shell::SettingsRead cut = shell::ReadSettingsText(text.substr(0, end));
-  EXPECT_TRUE(cut.settings.ShowChristianEvents) << "line 12 is still there";
-  EXPECT_FALSE(cut.settings.ShowNationalEvents);
-  EXPECT_EQ(cut.settings.CityIndex, 135);
-  EXPECT_EQ(cut.settings.RecentCities[0].region, 2);
+  EXPECT_EQ(shell::SettingsFileText(cut.settings), text) << "the missing lines keep their defaults";
+  EXPECT_EQ(cut.damagedLines.size(), 51u - 12u);
+  EXPECT_EQ(cut.damagedLines.front(), 13);
   const shell::SettingsRead empty = shell::ReadSettingsText("");
   EXPECT_EQ(empty.settings.timeZoneText[0], '+');
-  EXPECT_FALSE(empty.settings.DialogSounds);
-  EXPECT_TRUE(empty.settings.DateFormatMDY) << "the inverted line is missing: not \"1\"";
+  EXPECT_EQ(shell::SettingsFileText(empty.settings), text) << "every line missing: the defaults";
   const shell::SettingsRead binary = shell::ReadSettingsText(std::string("\0\xff\r\n\r\r\n", 6));
   EXPECT_EQ(binary.settings.DstMode, 0);
 }
@@ -171,7 +170,7 @@ TEST(StartUp, SettingsAndCitiesRoundTripUnderADecimalComma) {
     s.RecentCities[1] = {static_cast<int16_t>(row.region), static_cast<int16_t>(row.index)};
     ASSERT_TRUE(shell::WriteSettings(folder, s, &error)) << error;
     const shell::LoadedSettings loaded = shell::LoadOrCreateSettings(folder);
-    EXPECT_EQ(loaded.unreadableLines, 0);
+    EXPECT_TRUE(loaded.damagedLines.empty());
     EXPECT_EQ(shell::SettingsFileText(loaded.settings), shell::SettingsFileText(s));
     std::string problem;
     const auto location = shell::LoadLocation(loaded.settings, table, folder, &problem);

@@ -2,6 +2,7 @@
 // SORVANT4.INI: the 51 lines of the Settings, one value a line, CR LF.
 
 #include <string>
+#include <vector>
 
 #include "calendar/settings.h"
 
@@ -15,13 +16,13 @@ std::string SettingsFileText(const calendar::Settings& settings);
 
 struct SettingsRead {
   calendar::Settings settings;
-  int unreadableLines = 0;  // damaged or missing number lines: defaults kept
+  std::vector<int> damagedLines;  // file lines (from 1) damaged or missing: their defaults kept
 };
 
-// Reads the file's text (CR LF or LF). A flag is on exactly when its line begins with
-// "1"; a missing flag line is off. A number line is digits with an optional sign and
-// nothing else; one that is missing, anything else, or out of range keeps its default
-// and counts as damaged. Lines 1-5 give the time-zone characters.
+// Reads the file's text (CR LF or LF). A flag line is "1" (on) or "0" (off). A number
+// line is digits with an optional sign and nothing else, within the value's range. A line
+// that is missing or anything else keeps its default and is counted as damaged. Lines 1-5
+// give the time-zone characters.
 SettingsRead ReadSettingsText(const std::string& text);
 
 // The zone hours of the five time-zone characters: tens * 10 + units, + 0.5 when the

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/settings.h"
 #include "dialogs/city_table.h"
@@ -13,7 +14,7 @@ namespace shell {
 struct LoadedSettings {
   calendar::Settings settings;
   bool firstRun = false;     // nothing was at the path: the file was created with defaults
-  int unreadableLines = 0;   // damaged number lines that kept their defaults
+  std::vector<int> damagedLines;  // the file's damaged lines (from 1), which kept their defaults
   std::string error;         // a file that could not be created
   std::string warning;       // what the user is told about a file that was not (wholly) read
   bool keepBeforeWrite = false;  // the file on disk is the user's: keep it as .bak before a rewrite
