@@ -22,6 +22,7 @@
 
 #include "sorvanta/version.h"
 #include "support/orbit_builds.h"
+#include "support/shell_command.h"
 #include "support/scoped_locale.h"
 
 namespace {
@@ -63,9 +64,10 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& configFo
   std::string error;
   const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
   if (library == nullptr) return {-1, "", error};
-  cli::Environment env{&library->Api(), FakeString};
-  env.configFolder = configFolder;
-  env.now = {2025, 1, 20, 2025, 1, 20, 9, 30, 0};
+  const cli::Environment env{.api = &library->Api(),
+                             .strings = FakeString,
+                             .configFolder = configFolder,
+                             .now = {2025, 1, 20, 2025, 1, 20, 9, 30, 0}};
   std::ostringstream out, err;
   const int status = cli::Run(args, env, out, err);
   return {status, out.str(), err.str()};
@@ -109,7 +111,9 @@ TEST(SorvantaCli, Commands) {
     const Outcome o = RunCli(row.args);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    if (row.out) EXPECT_EQ(o.out, row.out);
+    if (row.out) {
+      EXPECT_EQ(o.out, row.out);
+    }
   }
   EXPECT_EQ(RunCli({"seasons", "2000"}).out.substr(0, 17), "2000-03-20\t07:35\t");
   // The city table: lookups by name, the computed Location, the listing.
@@ -248,6 +252,11 @@ TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
       {"astro", "1997-06-21", "--city", "London", "--lat", "51.5", "--lon", "0"},
       {"astro", "1997-06-21", "--city", "London", "--units", "furlongs"},
       {"astro", "1997-06-21", "--city", "London", "--twilight", "dusk"},
+      // What was typed stays inside one line of the message.
+      {"day\nnext"},
+      {"day", "2025-01-01\n2025-01-02"},
+      {"astro", "1997-06-21", "--city", "Lon\rdon\x1b[2J"},
+      {"sun", "--lat", "51\t5", "--lon", "0", "--from", "2025-01-01"},
   };
   for (const auto& args : cases) {
     const Outcome o = RunCli(args);
@@ -298,16 +307,7 @@ class TempFolder {
   std::string m_path;
 };
 
-std::string RunShell(const std::string& command, int* status) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string output;
-  if (!pipe) return output;
-  std::array<char, 4096> buffer{};
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) output.append(buffer.data(), n);
-  *status = WEXITSTATUS(pclose(pipe.release()));
-  return output;
-}
+using testing_support::RunShell;
 
 // With no place option the place is the user's own city from the settings file; without
 // a settings file the old defaults stand.
@@ -339,6 +339,36 @@ TEST(SorvantaCli, HomeCityFromTheConfigurationFolder) {
     EXPECT_FALSE(home.out.empty());
   }
   EXPECT_NE(RunCli({"events", "2025"}, config.Path()).out.find("Australia Day"), std::string::npos);
+
+  // A home that is there but cannot be read is not swapped for London: it is refused in
+  // one line naming the file, unless a place is given.
+  struct Damage {
+    const char* note;
+    std::string file, text;
+    const char* told;
+  };
+  std::string damagedSettings = shell::SettingsFileText(settings);
+  damagedSettings.replace(damagedSettings.find("\r\n", 60) - 1, 1, "Y");  // a flag line neither 0 nor 1
+  calendar::Settings own = settings;
+  own.CityRegion = dialogs::kUserCityRegion;
+  own.CityIndex = 0;
+  own.UserCityStored = true;
+  const Damage damages[] = {
+      {"damaged settings", "SORVANT4.INI", damagedSettings, "SORVANT4.INI is damaged at line "},
+      {"an own city whose file is damaged", "SORVANT4.INI", shell::SettingsFileText(own), "SORVANTA.ZON"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.note);
+    TempFolder broken;
+    broken.Write(d.file, d.text);
+    broken.Write("SORVANTA.ZON", "Here\r\n99\r\n");
+    const Outcome refused = RunCli({"sun", "2025-01-20"}, broken.Path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_NE(refused.err.find(d.told), std::string::npos) << refused.err;
+    EXPECT_EQ(RunCli({"sun", "2025-01-20", "--city", "Adelaide"}, broken.Path()).status, 0) << "a place given answers";
+  }
   // The almanac without a command, at home.
   const std::vector<std::string> almanac = Lines(RunCli({}, config.Path()).out);
   ASSERT_EQ(almanac.size(), 5u) << "the fake table has no headline for the day";
@@ -442,7 +472,9 @@ TEST(SorvantaCli, DateRuleAtTheChangeover) {
     SCOPED_TRACE(row.note);
     const Outcome o = RunCli(row.args);
     EXPECT_EQ(o.status, row.status) << o.err;
-    if (row.firstLine) EXPECT_EQ(Lines(row.status ? o.err : o.out)[0], row.firstLine);
+    if (row.firstLine) {
+      EXPECT_EQ(Lines(row.status ? o.err : o.out)[0], row.firstLine);
+    }
   }
   EXPECT_EQ(Lines(RunCli({"stats", "1582-10-04", "1582-10-15"}).out)[2].substr(0, 7), "Days: 1");
   EXPECT_EQ(RunCli({"sun", "1500-02-29", "--city", "London"}).out.substr(0, 11), "1500-02-29\t");
@@ -494,7 +526,7 @@ TEST(SorvantaCli, WriteErrorsExitOne) {
   std::string error;
   const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
   ASSERT_NE(library, nullptr) << error;
-  const cli::Environment env{&library->Api(), FakeString};
+  const cli::Environment env{.api = &library->Api(), .strings = FakeString, .configFolder = "", .now = {}};
   FullBuffer full;
   std::ostream out(&full);
   std::ostringstream err;
@@ -697,6 +729,10 @@ TEST(IcalExport, EscapeAndFold) {
   EXPECT_EQ(folded, "LOCATION:" + std::string(66, 'x') + "\r\n " + std::string(4, 'x') + "\u00F6\u00F6\r\n")
       << "no UTF-8 character split at the fold";
   EXPECT_EQ(shell::IcalFold(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
+  // A damaged name's run of stray continuation octets is no character to keep whole.
+  const std::string stray = shell::IcalFold("x" + std::string(90, '\x80'));
+  for (size_t at = 0, end; (end = stray.find("\r\n", at)) != std::string::npos; at = end + 2)
+    EXPECT_LE(end - at, 75u) << "a physical line of " << end - at << " octets";
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ TEST(CityTableData, RegionsOrderAndFixedRows) {
       EXPECT_LE(name.size(), 34u) << name;
       // Alphabetical, but for the two pairs that stand out of order in Africa.
       const bool knownSwap = name == "Brazzaville, Congo" || name == "Djibouti, Djibouti";
-      if (i > 0 && !knownSwap) EXPECT_LT(Folded(previous), Folded(name)) << previous << " / " << name;
+      if (i > 0 && !knownSwap) {
+        EXPECT_LT(Folded(previous), Folded(name)) << previous << " / " << name;
+      }
       previous = name;
       const auto latDeg = dialogs::WholeNumber(c[1]), latMin = dialogs::WholeNumber(c[2]);
       const auto lonDeg = dialogs::WholeNumber(c[4]), lonMin = dialogs::WholeNumber(c[5]);

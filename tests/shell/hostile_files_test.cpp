@@ -154,8 +154,11 @@ TEST_F(HostileFiles, SettingsFileIsNeverReplacedUnreadAndTheUserIsTold) {
     });
     EXPECT_EQ(answer.substr(0, answer.find('|')), "not first run") << answer;
     EXPECT_NE(answer.find(expected[i].told), std::string::npos) << answer;
-    if (expected[i].told[0] != '\0') EXPECT_NE(answer.find(path), std::string::npos) << "the path is named";
-    if (expected[i].told[0] == '\0') EXPECT_EQ(answer.substr(answer.rfind('|') + 1), "") << "no warning";
+    if (expected[i].told[0] != '\0') {
+      EXPECT_NE(answer.find(path), std::string::npos) << "the path is named";
+    } else {
+      EXPECT_EQ(answer.substr(answer.rfind('|') + 1), "") << "no warning";
+    }
     EXPECT_EQ(answer.find("|9|") != std::string::npos, expected[i].readMine) << answer;
     EXPECT_EQ(Fingerprint(path), before) << "the thing on disk is unchanged";
   }
@@ -386,6 +389,8 @@ TEST(UserCityText, DamageIsFoundByTheDialogsRules) {
        "Latitude degrees must be between 0 and 90 (line 2)"},
       {"two numbers in one field", "A\r\n51\r\n30\r\nNW\r\n000\r\n1 0\r\n0\r\n+00.0\r\n",
        "Longitude minutes must be between 0 and 59 (line 6)"},
+      {"latitude past any number", "A\r\n99999999999999999999\r\n30\r\nNW\r\n000\r\n10\r\n0\r\n+00.0\r\n",
+       "Latitude degrees must be between 0 and 90 (line 2)"},
       {"a rule code past any number", "A\r\n51\r\n30\r\nNW\r\n000\r\n10\r\n99999999999\r\n+00.0\r\n",
        "a number from 0 to 27 (line 7)"},
   };

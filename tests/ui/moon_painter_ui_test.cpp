@@ -187,8 +187,9 @@ TEST(MoonPainter, AtRatioTwoDrawnAtDevicePixels) {
       // Wider than at 1x: where the terminator's straight steps run into the smooth limb
       // a sliver between them can keep the disc's first colour. A thin dark crescent can
       // be cut in pockets so, of which the fill takes one: its side is not checked here.
-      if (percent < 95)
+      if (percent < 95) {
         ASSERT_LT(AngleApart(c.LitPositionAngle(), ExpectedLitAngle(percent, angle)), percent < 5 ? 20 : 11);
+      }
       // The limb alone crosses some 300 blocks; doubled pixels would cross none.
       ASSERT_GT(MixedBlocks(image), 150) << "the outline is doubled pixels";
     }
