@@ -77,14 +77,34 @@ bool ZoneTextValid(const std::string& z) {
   return true;
 }
 
+namespace {
+
+// A zone a quarter hour off the half hours, as a user of Nepal (+05:45) or the Chatham
+// Islands (+12:45) types it: ".75", ".25", ".45" or ".15" (perhaps cut to five characters
+// by the field), or ":45", ":15".
+bool LooksLikeQuarterHour(std::string_view z) {
+  z = Trimmed(z);
+  if (!z.empty() && (z[0] == '+' || z[0] == '-')) z.remove_prefix(1);
+  const size_t mark = z.find_first_of(".:");
+  if (mark == 0 || mark == std::string_view::npos || mark > 2 || mark + 1 >= z.size()) return false;
+  const std::string_view after = z.substr(mark + 1);
+  if (z[mark] == ':') return after.rfind("15", 0) == 0 || after.rfind("45", 0) == 0 || after == "1" || after == "4";
+  return after[0] == '2' || after[0] == '7' || after.rfind("15", 0) == 0 || after.rfind("45", 0) == 0;
+}
+
+}  // namespace
+
 std::optional<CityEntryError> CheckCityEntry(const CityRecord& r) {
+  // The file keeps the zone in five characters that other readers take as whole and half
+  // hours ("+05.5"), so a 45-minute zone has no form there: say so, and what to enter.
+  const char* zoneMessage = LooksLikeQuarterHour(r[7]) ? kQuarterHourZoneMessage : "Invalid zone entered!";
   const CityEntryError checks[] = {
       {r[0].empty() ? "You must give your city a name" : nullptr, 0},
       {InRange(r[1], 0, 90) ? nullptr : "Latitude degrees must be between 0 and 90", 1},
       {InRange(r[2], 0, 59) ? nullptr : "Latitude minutes must be between 0 and 59", 2},
       {InRange(r[4], 0, 359) ? nullptr : "Longitude degrees must be between 0 and 359", 4},
       {InRange(r[5], 0, 59) ? nullptr : "Longitude minutes must be between 0 and 59", 5},
-      {ZoneTextValid(r[7]) ? nullptr : "Invalid zone entered!", 7},
+      {ZoneTextValid(r[7]) ? nullptr : zoneMessage, 7},
   };
   for (const CityEntryError& c : checks)
     if (c.message != nullptr) return c;

@@ -128,6 +128,12 @@ TEST_F(PositionDialogTest, ValidationRowByRow) {
        kLonMinutes},
       {"zone +13.5", "X", "51", "59", "359", "59", "+13.5", "Invalid zone entered!", kZone},
       {"zone without its leading zero", "X", "51", "59", "359", "59", "+5.5", "Invalid zone entered!", kZone},
+      // A 45-minute zone has no form in the city file: the message says so and what to enter.
+      {"Nepal with a colon", "X", "27", "42", "85", "19", "+05:45", dialogs::kQuarterHourZoneMessage, kZone},
+      {"Chatham in decimals, cut to five characters", "X", "43", "57", "176", "33", "+12.7",
+       dialogs::kQuarterHourZoneMessage, kZone},
+      {"a half hour typed with a colon is no quarter", "X", "9", "0", "139", "30", "-09:30", "Invalid zone entered!",
+       kZone},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

@@ -74,6 +74,12 @@ std::optional<int> WholeNumber(std::string_view text);
 // The same under every locale: a decimal comma is no number.
 std::optional<double> NumericValue(std::string_view text);
 
+// The message of a zone 45 minutes off the hour, which the city file cannot hold.
+inline constexpr const char* kQuarterHourZoneMessage =
+    "Invalid zone entered! Zones are kept in whole and half hours (+05.5, -03.5). For a zone 45 minutes past the "
+    "hour, such as +05:45 (Nepal) or +12:45 (the Chatham Islands), enter the half hour after it (+06.0, +13.0): "
+    "the times shown are then 15 minutes later than your clock.";
+
 // The zone check of Use: sign, two digits, point, 0 or 5, from minus 11.5 to plus 13.0.
 bool ZoneTextValid(const std::string& text);
 
