@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -16,11 +17,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/fake/fakes.h"
 #include "platform/orbit_library.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
@@ -28,6 +31,18 @@
 #include "shell/month_view.h"
 
 namespace {
+
+platform::LocalDateTime LocalAt(int year, int month, int day, int hour, int minute, int second) {
+  const std::chrono::weekday weekday{std::chrono::sys_days{std::chrono::year{year} / month / day}};
+  return {year, month, day, static_cast<int>(weekday.iso_encoding()) - 1, hour, minute, second};
+}
+
+// The clock of the window tests, far from any day they run on: a Tuesday of November, when
+// London keeps no daylight saving (its clock is universal time, as the manual clock's is).
+const platform::LocalDateTime kNow = LocalAt(2009, 11, 17, 10, 42, 5);
+
+// The weekday (0 = Monday) of the first of kNow's month: the grid's layout.
+int FirstWeekdayOfMonth() { return LocalAt(kNow.year, kNow.month, 1, 0, 0, 0).weekday; }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -86,7 +101,7 @@ class MainWindowUi : public ::testing::Test {
 
   std::filesystem::path m_dir;
   std::unique_ptr<platform::OrbitLibrary> m_orbit;
-  platform::SystemClock m_clock;
+  platform::fake::ManualClock m_clock{kNow};
   std::unique_ptr<app::Program> m_program;
 };
 
@@ -147,10 +162,18 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
     QApplication::sendEvent(&frame, &e);
     QApplication::processEvents();
   };
-  press(QEvent::MouseButtonPress, Qt::LeftButton, 30, 130);  // row 3, column 1
+  ASSERT_EQ(m_program->DisplayedYear(), kNow.year);
+  ASSERT_EQ(m_program->DisplayedMonth(), kNow.month) << "the clock's month at the start";
+  press(QEvent::MouseButtonPress, Qt::LeftButton, 30, 130);  // row 3, column 1: the third Monday cell
   ASSERT_TRUE(m_program->Held());
   EXPECT_TRUE(m_program->Window().HeldDateActive) << "the timer waits while a day is held";
-  EXPECT_NE(m_program->Held()->dateBand.find("Week: "), std::string::npos);
+  const int heldDay = 15 - FirstWeekdayOfMonth();
+  const std::string& band = m_program->Held()->dateBand;
+  EXPECT_EQ(band.rfind("Mon, " + std::to_string(heldDay) + " ", 0), 0u) << band;
+  EXPECT_NE(band.find("Week: "), std::string::npos) << band;
+  const std::string fromToday = " (" + std::to_string(heldDay - kNow.day) + ")";
+  ASSERT_GE(band.size(), fromToday.size());
+  EXPECT_EQ(band.substr(band.size() - fromToday.size()), fromToday) << "days from the clock's today";
   const QImage held = frame.grab().toImage();
   held.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/held_day.png"));
   EXPECT_EQ(held.pixelColor(1, 40), QColor(Qt::black)) << "the second frame of a held day's date band";
@@ -167,11 +190,12 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
   while (line < 31) at = ini.find('\n', at) + 1, ++line;
   EXPECT_EQ(ini.substr(at, 1), m_program->Settings().WeekStartSunday ? "1" : "0") << "line 32 written";
   press(QEvent::MouseButtonPress, Qt::RightButton, 100, 80);
-  // Browsing away and back with the right button: today's month again.
-  const int month = m_program->DisplayedMonth();
-  m_program->Frame().SetMonth(month == 1 ? 2 : 1);
+  // Browsing away and back with the right button: the clock's month again.
+  m_program->Frame().SetYearRange(1753, 2153, 5, kNow.year - 13);
+  m_program->Frame().SetMonth(kNow.month == 1 ? 2 : 1);
   press(QEvent::MouseButtonPress, Qt::RightButton, 100, 150);
-  EXPECT_EQ(m_program->DisplayedMonth(), month);
+  EXPECT_EQ(m_program->DisplayedYear(), kNow.year);
+  EXPECT_EQ(m_program->DisplayedMonth(), kNow.month);
 }
 
 TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {
@@ -217,23 +241,33 @@ TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
   EXPECT_LE(icon.bottom(), name.top()) << "the name line below the icon";
 }
 
+// The daylight-saving line follows the clock: London in November and in July.
 TEST_F(MainWindowUi, WorldTimeZones) {
-  bool done = false;
-  std::string place, saving;
-  WhenModal("WORLDNEW", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/world_time_zones.png"));
-    for (QLabel* l : w->findChildren<QLabel*>()) {
-      if (l->text().startsWith("London")) place = l->text().toStdString();
-      if (l->text().startsWith("Daylight")) saving = l->text().toStdString();
-    }
-    Button(w, "OK")->click();
-    done = true;
-  });
-  Key(Qt::Key_F7);
-  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(place, "London, England at [51\u00B030'N], [000\u00B010'W]");
-  EXPECT_EQ(saving.rfind("Daylight Saving: Automatic (", 0), 0u) << saving;
+  const struct {
+    platform::LocalDateTime now;
+    const char* saving;
+  } rows[] = {{kNow, "Inactive"}, {LocalAt(kNow.year, 7, 14, 12, 0, 0), "Active"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.saving);
+    m_clock.Set(row.now);
+    bool done = false;
+    std::string place, saving;
+    WhenModal("WORLDNEW", [&](QWidget* w) {
+      if (&row == &rows[0])
+        w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/world_time_zones.png"));
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->text().startsWith("London")) place = l->text().toStdString();
+        if (l->text().startsWith("Daylight")) saving = l->text().toStdString();
+      }
+      Button(w, "OK")->click();
+      done = true;
+    });
+    Key(Qt::Key_F7);
+    for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(place, "London, England at [51\u00B030'N], [000\u00B010'W]");
+    EXPECT_EQ(saving.rfind("Daylight Saving: Automatic (" + std::string(row.saving) + ")", 0), 0u) << saving;
+  }
 }
 
 // The almanac's own windows through their key or click: each opens, shows its lines and
@@ -250,7 +284,13 @@ TEST_F(MainWindowUi, AstronomicalDataByF5) {
   Key(Qt::Key_F5);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
-  EXPECT_TRUE(lines.filter(QRegularExpression("^Julian Date: \\d+\\.\\d{4}$")).size() == 1) << lines.join("|").toStdString();
+  // The clock's instant to the minute: whole days from the Unix epoch (JD 2440587.5) and
+  // the time of day.
+  const double jd = std::chrono::sys_days{std::chrono::year{kNow.year} / kNow.month / kNow.day}
+                        .time_since_epoch()
+                        .count() +
+                    2440587.5 + (kNow.hour * 60 + kNow.minute) / 1440.0;
+  EXPECT_TRUE(lines.contains("Julian Date: " + QString::number(jd, 'f', 4))) << lines.join("|").toStdString();
   EXPECT_EQ(lines.filter(QRegularExpression("^London, England at ")).size(), 1);
   EXPECT_EQ(lines.filter(QRegularExpression("^Distance to Earth: ")).size(), 2) << "the Sun's and the Moon's";
 }
@@ -348,8 +388,10 @@ TEST_F(MainWindowUi, OnThisDayByF4) {
   Key(Qt::Key_F4);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
-  EXPECT_TRUE(lines.contains("24 December")) << lines.join("|").toStdString();
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("24 December")) << "Copy puts the day on the clipboard";
+  // The clock's day: "17 November".
+  const QString today = QString::number(kNow.day) + " " + QLocale::c().monthName(kNow.month);
+  EXPECT_TRUE(lines.contains(today)) << lines.join("|").toStdString();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(today)) << "Copy puts the day on the clipboard";
 }
 
 TEST_F(MainWindowUi, StatisticsByAltClick) {
@@ -433,7 +475,15 @@ TEST_F(MainWindowUi, Screenshot) {
   EXPECT_EQ(image.pixelColor(3, 190), QColor(255, 255, 128)) << "sun band";
   EXPECT_EQ(image.pixelColor(3, 225), QColor(0, 255, 128)) << "event band";
   EXPECT_EQ(image.pixelColor(24, 75), QColor(192, 192, 192)) << "weekday header";
-  EXPECT_EQ(image.pixelColor(240, 160), QColor(255, 255, 255)) << "grid area";
+  // Right of the week numbers no month draws anything (further left, at x 240, a Sunday's
+  // two-digit number does in some months).
+  EXPECT_EQ(image.pixelColor(260, 160), QColor(255, 255, 255)) << "grid area";
+  // Today's number stands in a light yellow box: the clock's day, in its weekday's column
+  // and its week's row, just inside the box's left edge.
+  const int todayRow = (kNow.day + FirstWeekdayOfMonth() - 1) / 7;  // 0..5
+  const int boxLeft = 25 + 32 * kNow.weekday - 2, boxTop = 87 + 16 * todayRow + 2;
+  EXPECT_EQ(image.pixelColor(boxLeft, boxTop + 8), QColor(Qt::black)) << "today's box: its left edge";
+  EXPECT_EQ(image.pixelColor(boxLeft + 1, boxTop + 8), QColor(255, 255, 128)) << "today's box: its fill";
   // Each band's frame on its row: a band shifted by a pixel fails here.
   struct Edge {
     const char* band;
@@ -582,7 +632,7 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
   std::string error;
   const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
   ASSERT_TRUE(orbit) << error;
-  platform::SystemClock clock;
+  const platform::fake::ManualClock clock(kNow);
   app::Program program(dir.string(), *orbit, clock);
   ASSERT_TRUE(program.FirstRun());
   bool sawWelcome = false, sawPosition = false;
