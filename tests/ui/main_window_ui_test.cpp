@@ -24,9 +24,11 @@
 
 #include "platform/clock.h"
 #include "platform/fake/fakes.h"
+#include "platform/instance_lock.h"
 #include "platform/orbit_library.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
+#include "run_folder.h"
 #include "shell/main_window.h"
 #include "shell/month_view.h"
 
@@ -73,7 +75,7 @@ QAbstractButton* Button(QWidget* dialog, const QString& text) {
 class MainWindowUi : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::path(::testing::TempDir()) / ("ui_" + std::to_string(::getpid()));
+    m_dir = test::RunFolder() / "main_window";
     std::filesystem::remove_all(m_dir);
     std::string error;
     m_orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
@@ -627,7 +629,7 @@ TEST(MonthViewImages, SeveralMonths) {
 namespace {
 
 TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("firstrun_" + std::to_string(::getpid()));
+  const std::filesystem::path dir = test::RunFolder() / "first_run";
   std::filesystem::remove_all(dir);
   std::string error;
   const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
@@ -677,8 +679,11 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
 namespace {
 
 TEST(SingleInstanceUi, ASecondStartRaisesTheFirst) {
+  std::string error;
+  EXPECT_EQ(platform::InstanceFolder(&error), (test::RunFolder() / "runtime").string())
+      << "the lock and the socket in this run's private folder " << error;
   platform::qt::SingleInstance first;  // the start that takes the lock listens
-  if (first.AnotherIsRunning()) GTEST_SKIP() << "a real Sorvanta of this user is running";
+  ASSERT_FALSE(first.AnotherIsRunning()) << "the run's own XDG_RUNTIME_DIR holds no other lock";
   int raised = 0;
   first.Listen([&raised] { ++raised; });
   platform::qt::SingleInstance second;
