@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
-#include <QDir>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QComboBox>
@@ -177,7 +176,7 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
   ASSERT_GE(band.size(), fromToday.size());
   EXPECT_EQ(band.substr(band.size() - fromToday.size()), fromToday) << "days from the clock's today";
   const QImage held = frame.grab().toImage();
-  held.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/held_day.png"));
+  test::SaveScreenshot(held, "held_day");
   EXPECT_EQ(held.pixelColor(1, 40), QColor(Qt::black)) << "the second frame of a held day's date band";
   press(QEvent::MouseButtonRelease, Qt::LeftButton, 30, 130);
   EXPECT_FALSE(m_program->Held());
@@ -205,7 +204,7 @@ TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {
   m_program->Frame().SetMonth(9);
   bool done = false;
   WhenModal("PREFERENCES_3", [&](QWidget* p) {
-    p->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/preferences.png"));
+    test::SaveScreenshot(p->grab(), "preferences");
     Button(p, "Julian Calendar")->click();
     Button(p, "OK")->click();
     done = true;
@@ -225,7 +224,7 @@ TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
   QRect icon, name;
   bool iconLoaded = false;
   WhenModal("ABOUT_R", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/about.png"));
+    test::SaveScreenshot(w->grab(), "about");
     for (QLabel* l : w->findChildren<QLabel*>()) {
       if (l->text() == "Sorvanta, v4.11") name = l->geometry();
       if (!l->pixmap().isNull()) {
@@ -256,7 +255,7 @@ TEST_F(MainWindowUi, WorldTimeZones) {
     std::string place, saving;
     WhenModal("WORLDNEW", [&](QWidget* w) {
       if (&row == &rows[0])
-        w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/world_time_zones.png"));
+        test::SaveScreenshot(w->grab(), "world_time_zones");
       for (QLabel* l : w->findChildren<QLabel*>()) {
         if (l->text().startsWith("London")) place = l->text().toStdString();
         if (l->text().startsWith("Daylight")) saving = l->text().toStdString();
@@ -278,7 +277,7 @@ TEST_F(MainWindowUi, AstronomicalDataByF5) {
   bool done = false;
   QStringList lines;
   WhenModal("ASTRO_DETAILS", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/astro_data.png"));
+    test::SaveScreenshot(w->grab(), "astro_data");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -304,7 +303,7 @@ TEST_F(MainWindowUi, MoonDataByTheBottomBand) {
   QImage shot;
   WhenModal("BORDLGDIALOG", [&](QWidget* w) {
     shot = w->grab().toImage();
-    shot.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/moon_data.png"));
+    test::SaveScreenshot(shot, "moon_data");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -339,7 +338,7 @@ TEST_F(MainWindowUi, MoonPhasesByF2FollowsTheMonth) {
   EXPECT_EQ(w->windowTitle().toStdString(), "Moon Phases: Aug 2023 AD (+00.0)");
   EXPECT_TRUE(m_program->Window().WindowOpen(202));
   EXPECT_FALSE(m_program->Toolbar().IsEnabled(202)) << "one window at most";
-  w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/moon_phases_window.png"));
+  test::SaveScreenshot(w->grab(), "moon_phases_window");
   const QImage image = w->grab().toImage();
   EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(150, 22 * 4 - 1), QColor(Qt::white)) << "the fourth separator";
@@ -364,7 +363,7 @@ TEST_F(MainWindowUi, EventsByF3) {
   ASSERT_NE(events, nullptr);
   EXPECT_EQ(events->windowTitle().toStdString(), "Events (England): 2025 AD");
   const QImage image = events->grab().toImage();
-  image.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/events.png"));
+  test::SaveScreenshot(image, "events");
   // Holidays are red (smoothed text: pixels where red dominates).
   bool red = false;
   for (int y = 0; y < image.height() && !red; ++y)
@@ -382,7 +381,7 @@ TEST_F(MainWindowUi, OnThisDayByF4) {
   bool done = false;
   QStringList lines;
   WhenModal("HISTORY", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/on_this_day.png"));
+    test::SaveScreenshot(w->grab(), "on_this_day");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "Copy")->click();
     done = true;
@@ -401,7 +400,7 @@ TEST_F(MainWindowUi, StatisticsByAltClick) {
   bool done = false;
   QStringList lines;
   WhenModal("STATISTICS", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/statistics.png"));
+    test::SaveScreenshot(w->grab(), "statistics");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -418,7 +417,7 @@ TEST_F(MainWindowUi, SystemInfoByF10) {
   bool done = false;
   QStringList lines;
   WhenModal("SYSTEM_INFO", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/system_info_by_f10.png"));
+    test::SaveScreenshot(w->grab(), "system_info_by_f10");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -442,7 +441,7 @@ TEST_F(MainWindowUi, ReportsByF6WriteTheThreeFiles) {
   QApplication::processEvents();
   bool done = false;
   WhenModal("REPORTS", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/reports_by_f6.png"));
+    test::SaveScreenshot(w->grab(), "reports_by_f6");
     Button(w, "OK")->click();
     done = true;
   });
@@ -466,9 +465,7 @@ TEST_F(MainWindowUi, ReportsByF6WriteTheThreeFiles) {
 TEST_F(MainWindowUi, Screenshot) {
   const QPixmap shot = m_program->Frame().grab();
   EXPECT_EQ(shot.width(), 286);
-  const QString path = QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/main_window.png");
-  QDir().mkpath(QString::fromStdString(SORVANTA_SCREENSHOTS));
-  ASSERT_TRUE(shot.save(path));
+  ASSERT_TRUE(test::SaveScreenshot(shot, "main_window"));
   // The toolbar's face is light grey; the month view's bands light yellow and green.
   const QImage image = shot.toImage();
   EXPECT_EQ(image.pixelColor(150, 29), QColor(192, 192, 192));
@@ -617,7 +614,7 @@ TEST(MonthViewImages, SeveralMonths) {
                                         shell::SunRiseSet{8, 4, 15, 54, false}};
       shell::PaintMonthView(*painter, state);
     }
-    ASSERT_TRUE(image.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/" + c.file + ".png")));
+    ASSERT_TRUE(test::SaveScreenshot(image, c.file));
     EXPECT_EQ(image.pixelColor(3, 230), c.astroWatch ? QColor(Qt::black) : QColor(0, 255, 128)) << "bottom band";
     const bool leap = c.year % 4 == 0 && (c.julian || c.year % 100 != 0 || c.year % 400 == 0);
     EXPECT_EQ(image.pixelColor(210, 69) == QColor(Qt::black), leap) << "the leap-year line under the year";
@@ -640,7 +637,7 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
   bool sawWelcome = false, sawPosition = false;
   WhenModal("WELCOME", [&](QWidget* w) {
     sawWelcome = true;
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/welcome.png"));
+    test::SaveScreenshot(w->grab(), "welcome");
     QTest::mouseClick(Button(w, "OK"), Qt::LeftButton);
     WhenModal("EARTH_POSITION", [&](QWidget* p) {
       sawPosition = true;
@@ -648,7 +645,7 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
       auto* list = p->findChild<QComboBox*>();
       ASSERT_NE(list, nullptr);
       list->setCurrentIndex(list->findText("Zurich, Switzerland"));
-      p->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/position_dialog.png"));
+      test::SaveScreenshot(p->grab(), "position_dialog");
       QTest::mouseClick(Button(p, "OK"), Qt::LeftButton);
     });
   });

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QSaveFile>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,5 +44,12 @@ void RemoveRunFolder() {
 }
 
 const std::filesystem::path& RunFolder() { return g_folder; }
+
+bool SaveScreenshot(const QImage& image, const std::string& name) {
+  const QString folder = QString::fromStdString(SORVANTA_SCREENSHOTS);
+  if (!QDir().mkpath(folder)) return false;
+  QSaveFile file(folder + "/" + QString::fromStdString(name) + ".png");
+  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
 
 }  // namespace test

@@ -1,7 +1,10 @@
 #pragma once
 // A folder of this run of the window tests alone, for the files they write and for the
-// program's single-instance lock, so that two runs at the same time (or two users) never
-// meet.
+// program's single-instance lock, and screenshots that appear only when whole, so that two
+// runs at the same time (or two users) never meet.
+
+#include <QImage>
+#include <QPixmap>
 
 #include <filesystem>
 #include <string>
@@ -15,5 +18,12 @@ bool MakeRunFolder(std::string* error);
 void RemoveRunFolder();
 // The folder MakeRunFolder made; tests put their settings, homes and printouts under it.
 const std::filesystem::path& RunFolder();
+
+// Saves a picture to look at as SORVANTA_SCREENSHOTS/name.png: written to a temporary file
+// beside it and renamed over it, so that a reader never finds half a file.
+bool SaveScreenshot(const QImage& image, const std::string& name);
+inline bool SaveScreenshot(const QPixmap& pixmap, const std::string& name) {
+  return SaveScreenshot(pixmap.toImage(), name);
+}
 
 }  // namespace test
