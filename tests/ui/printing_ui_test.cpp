@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,16 @@ std::vector<std::string> Lines(const std::string& page) {
   return lines;
 }
 
+// The number of an attribute (xMin="72.000000") of a pdftotext -bbox line. from_chars reads
+// the point whatever the locale: QApplication takes LC_NUMERIC from the environment, and
+// under de_DE sscanf's %lf would stop at the point.
+bool Attribute(const std::string& line, const std::string& name, double* value) {
+  const size_t at = line.find(" " + name + "=\"");
+  if (at == std::string::npos) return false;
+  const char* first = line.data() + at + name.size() + 3;
+  return std::from_chars(first, line.data() + line.size(), *value).ec == std::errc();
+}
+
 // The words of one page as pdftotext -bbox places them, in rows by their top edge.
 struct Word {
   double xMin, xMax, yMin;
@@ -67,12 +78,13 @@ std::vector<std::vector<Word>> WordsByRow(const std::string& pdf, int page) {
   std::istringstream in(Command("pdftotext -bbox -f " + n + " -l " + n + " '" + pdf + "' -"));
   std::vector<std::vector<Word>> rows;
   for (std::string line; std::getline(in, line);) {
+    const size_t open = line.find("<word "), close = line.find("</word>");
+    const size_t text = open == std::string::npos ? open : line.find('>', open);
     Word w{};
-    char text[256] = {};
-    if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%*lf\">%255[^<]", &w.xMin,
-                    &w.yMin, &w.xMax, text) != 4)
+    if (text == std::string::npos || close == std::string::npos || text > close || !Attribute(line, "xMin", &w.xMin) ||
+        !Attribute(line, "yMin", &w.yMin) || !Attribute(line, "xMax", &w.xMax))
       continue;
-    w.text = text;
+    w.text = line.substr(text + 1, close - text - 1);
     if (rows.empty() || std::abs(rows.back()[0].yMin - w.yMin) > 0.5) rows.emplace_back();
     rows.back().push_back(w);
   }
