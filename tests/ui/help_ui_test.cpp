@@ -17,6 +17,7 @@
 
 #include "platform/qt/frame.h"
 #include "platform/qt/help_window.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -191,8 +192,7 @@ TEST(Help, TheSearchFieldListsHitsAndOpensTheFirst) {
   EXPECT_TRUE(help->Browser()->textCursor().hasSelection());  // the first hit's word is highlighted
   EXPECT_TRUE(help->Browser()->textCursor().selectedText().compare("tz", Qt::CaseInsensitive) == 0);
   help->resize(640, 480);
-  QDir().mkpath(SORVANTA_SCREENSHOTS);
-  help->grab().save(QString(SORVANTA_SCREENSHOTS) + "/help_search.png");
+  test::SaveScreenshot(help->grab(), "help_search");
   help->SearchField()->setText("xyzzy");
   QTest::keyClick(help->SearchField(), Qt::Key_Return);
   ASSERT_EQ(help->Results()->count(), 1);

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
-#include <QDir>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -16,19 +16,35 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/fake/fakes.h"
+#include "platform/instance_lock.h"
 #include "platform/orbit_library.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
+#include "run_folder.h"
 #include "shell/main_window.h"
 #include "shell/month_view.h"
 #include "sorvanta/version.h"
 
 namespace {
+
+platform::LocalDateTime LocalAt(int year, int month, int day, int hour, int minute, int second) {
+  const std::chrono::weekday weekday{std::chrono::sys_days{std::chrono::year{year} / month / day}};
+  return {year, month, day, static_cast<int>(weekday.iso_encoding()) - 1, hour, minute, second};
+}
+
+// The clock of the window tests, far from any day they run on: a Tuesday of November, when
+// London keeps no daylight saving (its clock is universal time, as the manual clock's is).
+const platform::LocalDateTime kNow = LocalAt(2009, 11, 17, 10, 42, 5);
+
+// The weekday (0 = Monday) of the first of kNow's month: the grid's layout.
+int FirstWeekdayOfMonth() { return LocalAt(kNow.year, kNow.month, 1, 0, 0, 0).weekday; }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,7 +75,7 @@ QAbstractButton* Button(QWidget* dialog, const QString& text) {
 class MainWindowUi : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::path(::testing::TempDir()) / ("ui_" + std::to_string(::getpid()));
+    m_dir = test::RunFolder() / "main_window";
     std::filesystem::remove_all(m_dir);
     std::string error;
     m_orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
@@ -87,7 +103,7 @@ class MainWindowUi : public ::testing::Test {
 
   std::filesystem::path m_dir;
   std::unique_ptr<platform::OrbitLibrary> m_orbit;
-  platform::SystemClock m_clock;
+  platform::fake::ManualClock m_clock{kNow};
   std::unique_ptr<app::Program> m_program;
 };
 
@@ -148,12 +164,20 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
     QApplication::sendEvent(&frame, &e);
     QApplication::processEvents();
   };
-  press(QEvent::MouseButtonPress, Qt::LeftButton, 30, 130);  // row 3, column 1
+  ASSERT_EQ(m_program->DisplayedYear(), kNow.year);
+  ASSERT_EQ(m_program->DisplayedMonth(), kNow.month) << "the clock's month at the start";
+  press(QEvent::MouseButtonPress, Qt::LeftButton, 30, 130);  // row 3, column 1: the third Monday cell
   ASSERT_TRUE(m_program->Held());
   EXPECT_TRUE(m_program->Window().HeldDateActive) << "the timer waits while a day is held";
-  EXPECT_NE(m_program->Held()->dateBand.find("Week: "), std::string::npos);
+  const int heldDay = 15 - FirstWeekdayOfMonth();
+  const std::string& band = m_program->Held()->dateBand;
+  EXPECT_EQ(band.rfind("Mon, " + std::to_string(heldDay) + " ", 0), 0u) << band;
+  EXPECT_NE(band.find("Week: "), std::string::npos) << band;
+  const std::string fromToday = " (" + std::to_string(heldDay - kNow.day) + ")";
+  ASSERT_GE(band.size(), fromToday.size());
+  EXPECT_EQ(band.substr(band.size() - fromToday.size()), fromToday) << "days from the clock's today";
   const QImage held = frame.grab().toImage();
-  held.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/held_day.png"));
+  test::SaveScreenshot(held, "held_day");
   EXPECT_EQ(held.pixelColor(1, 40), QColor(Qt::black)) << "the second frame of a held day's date band";
   press(QEvent::MouseButtonRelease, Qt::LeftButton, 30, 130);
   EXPECT_FALSE(m_program->Held());
@@ -168,11 +192,12 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
   while (line < 31) at = ini.find('\n', at) + 1, ++line;
   EXPECT_EQ(ini.substr(at, 1), m_program->Settings().WeekStartSunday ? "1" : "0") << "line 32 written";
   press(QEvent::MouseButtonPress, Qt::RightButton, 100, 80);
-  // Browsing away and back with the right button: today's month again.
-  const int month = m_program->DisplayedMonth();
-  m_program->Frame().SetMonth(month == 1 ? 2 : 1);
+  // Browsing away and back with the right button: the clock's month again.
+  m_program->Frame().SetYearRange(1753, 2153, 5, kNow.year - 13);
+  m_program->Frame().SetMonth(kNow.month == 1 ? 2 : 1);
   press(QEvent::MouseButtonPress, Qt::RightButton, 100, 150);
-  EXPECT_EQ(m_program->DisplayedMonth(), month);
+  EXPECT_EQ(m_program->DisplayedYear(), kNow.year);
+  EXPECT_EQ(m_program->DisplayedMonth(), kNow.month);
 }
 
 TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {
@@ -180,7 +205,7 @@ TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {
   m_program->Frame().SetMonth(9);
   bool done = false;
   WhenModal("PREFERENCES_3", [&](QWidget* p) {
-    p->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/preferences.png"));
+    test::SaveScreenshot(p->grab(), "preferences");
     Button(p, "Julian Calendar")->click();
     Button(p, "OK")->click();
     done = true;
@@ -200,7 +225,7 @@ TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
   QRect icon, name;
   bool iconLoaded = false;
   WhenModal("ABOUT_R", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/about.png"));
+    test::SaveScreenshot(w->grab(), "about");
     for (QLabel* l : w->findChildren<QLabel*>()) {
       if (l->text().toStdString() == std::string("Sorvanta, v") + sorvanta::kVersion) name = l->geometry();
       if (!l->pixmap().isNull()) {
@@ -218,23 +243,33 @@ TEST_F(MainWindowUi, AboutShowsTheIconAboveTheName) {
   EXPECT_LE(icon.bottom(), name.top()) << "the name line below the icon";
 }
 
+// The daylight-saving line follows the clock: London in November and in July.
 TEST_F(MainWindowUi, WorldTimeZones) {
-  bool done = false;
-  std::string place, saving;
-  WhenModal("WORLDNEW", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/world_time_zones.png"));
-    for (QLabel* l : w->findChildren<QLabel*>()) {
-      if (l->text().startsWith("London")) place = l->text().toStdString();
-      if (l->text().startsWith("Daylight")) saving = l->text().toStdString();
-    }
-    Button(w, "OK")->click();
-    done = true;
-  });
-  Key(Qt::Key_F7);
-  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(place, "London, England at [51\u00B030'N], [000\u00B010'W]");
-  EXPECT_EQ(saving.rfind("Daylight Saving: Automatic (", 0), 0u) << saving;
+  const struct {
+    platform::LocalDateTime now;
+    const char* saving;
+  } rows[] = {{kNow, "Inactive"}, {LocalAt(kNow.year, 7, 14, 12, 0, 0), "Active"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.saving);
+    m_clock.Set(row.now);
+    bool done = false;
+    std::string place, saving;
+    WhenModal("WORLDNEW", [&](QWidget* w) {
+      if (&row == &rows[0])
+        test::SaveScreenshot(w->grab(), "world_time_zones");
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->text().startsWith("London")) place = l->text().toStdString();
+        if (l->text().startsWith("Daylight")) saving = l->text().toStdString();
+      }
+      Button(w, "OK")->click();
+      done = true;
+    });
+    Key(Qt::Key_F7);
+    for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(place, "London, England at [51\u00B030'N], [000\u00B010'W]");
+    EXPECT_EQ(saving.rfind("Daylight Saving: Automatic (" + std::string(row.saving) + ")", 0), 0u) << saving;
+  }
 }
 
 // The almanac's own windows through their key or click: each opens, shows its lines and
@@ -243,7 +278,7 @@ TEST_F(MainWindowUi, AstronomicalDataByF5) {
   bool done = false;
   QStringList lines;
   WhenModal("ASTRO_DETAILS", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/astro_data.png"));
+    test::SaveScreenshot(w->grab(), "astro_data");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -251,7 +286,13 @@ TEST_F(MainWindowUi, AstronomicalDataByF5) {
   Key(Qt::Key_F5);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
-  EXPECT_TRUE(lines.filter(QRegularExpression("^Julian Date: \\d+\\.\\d{4}$")).size() == 1) << lines.join("|").toStdString();
+  // The clock's instant to the minute: whole days from the Unix epoch (JD 2440587.5) and
+  // the time of day.
+  const double jd = std::chrono::sys_days{std::chrono::year{kNow.year} / kNow.month / kNow.day}
+                        .time_since_epoch()
+                        .count() +
+                    2440587.5 + (kNow.hour * 60 + kNow.minute) / 1440.0;
+  EXPECT_TRUE(lines.contains("Julian Date: " + QString::number(jd, 'f', 4))) << lines.join("|").toStdString();
   EXPECT_EQ(lines.filter(QRegularExpression("^London, England at ")).size(), 1);
   EXPECT_EQ(lines.filter(QRegularExpression("^Distance to Earth: ")).size(), 2) << "the Sun's and the Moon's";
 }
@@ -263,7 +304,7 @@ TEST_F(MainWindowUi, MoonDataByTheBottomBand) {
   QImage shot;
   WhenModal("BORDLGDIALOG", [&](QWidget* w) {
     shot = w->grab().toImage();
-    shot.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/moon_data.png"));
+    test::SaveScreenshot(shot, "moon_data");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -298,7 +339,7 @@ TEST_F(MainWindowUi, MoonPhasesByF2FollowsTheMonth) {
   EXPECT_EQ(w->windowTitle().toStdString(), "Moon Phases: Aug 2023 AD (+00.0)");
   EXPECT_TRUE(m_program->Window().WindowOpen(202));
   EXPECT_FALSE(m_program->Toolbar().IsEnabled(202)) << "one window at most";
-  w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/moon_phases_window.png"));
+  test::SaveScreenshot(w->grab(), "moon_phases_window");
   const QImage image = w->grab().toImage();
   EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(150, 22 * 4 - 1), QColor(Qt::white)) << "the fourth separator";
@@ -323,7 +364,7 @@ TEST_F(MainWindowUi, EventsByF3) {
   ASSERT_NE(events, nullptr);
   EXPECT_EQ(events->windowTitle().toStdString(), "Events (England): 2025 AD");
   const QImage image = events->grab().toImage();
-  image.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/events.png"));
+  test::SaveScreenshot(image, "events");
   // Holidays are red (smoothed text: pixels where red dominates).
   bool red = false;
   for (int y = 0; y < image.height() && !red; ++y)
@@ -341,7 +382,7 @@ TEST_F(MainWindowUi, OnThisDayByF4) {
   bool done = false;
   QStringList lines;
   WhenModal("HISTORY", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/on_this_day.png"));
+    test::SaveScreenshot(w->grab(), "on_this_day");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "Copy")->click();
     done = true;
@@ -349,8 +390,10 @@ TEST_F(MainWindowUi, OnThisDayByF4) {
   Key(Qt::Key_F4);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
-  EXPECT_TRUE(lines.contains("24 December")) << lines.join("|").toStdString();
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("24 December")) << "Copy puts the day on the clipboard";
+  // The clock's day: "17 November".
+  const QString today = QString::number(kNow.day) + " " + QLocale::c().monthName(kNow.month);
+  EXPECT_TRUE(lines.contains(today)) << lines.join("|").toStdString();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(today)) << "Copy puts the day on the clipboard";
 }
 
 TEST_F(MainWindowUi, StatisticsByAltClick) {
@@ -358,7 +401,7 @@ TEST_F(MainWindowUi, StatisticsByAltClick) {
   bool done = false;
   QStringList lines;
   WhenModal("STATISTICS", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/statistics.png"));
+    test::SaveScreenshot(w->grab(), "statistics");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -375,7 +418,7 @@ TEST_F(MainWindowUi, SystemInfoByF10) {
   bool done = false;
   QStringList lines;
   WhenModal("SYSTEM_INFO", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/system_info_by_f10.png"));
+    test::SaveScreenshot(w->grab(), "system_info_by_f10");
     for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
     Button(w, "OK")->click();
     done = true;
@@ -399,7 +442,7 @@ TEST_F(MainWindowUi, ReportsByF6WriteTheThreeFiles) {
   QApplication::processEvents();
   bool done = false;
   WhenModal("REPORTS", [&](QWidget* w) {
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/reports_by_f6.png"));
+    test::SaveScreenshot(w->grab(), "reports_by_f6");
     Button(w, "OK")->click();
     done = true;
   });
@@ -423,9 +466,7 @@ TEST_F(MainWindowUi, ReportsByF6WriteTheThreeFiles) {
 TEST_F(MainWindowUi, Screenshot) {
   const QPixmap shot = m_program->Frame().grab();
   EXPECT_EQ(shot.width(), 286);
-  const QString path = QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/main_window.png");
-  QDir().mkpath(QString::fromStdString(SORVANTA_SCREENSHOTS));
-  ASSERT_TRUE(shot.save(path));
+  ASSERT_TRUE(test::SaveScreenshot(shot, "main_window"));
   // The toolbar's face is light grey; the month view's bands light yellow and green.
   const QImage image = shot.toImage();
   EXPECT_EQ(image.pixelColor(150, 29), QColor(192, 192, 192));
@@ -434,7 +475,15 @@ TEST_F(MainWindowUi, Screenshot) {
   EXPECT_EQ(image.pixelColor(3, 190), QColor(255, 255, 128)) << "sun band";
   EXPECT_EQ(image.pixelColor(3, 225), QColor(0, 255, 128)) << "event band";
   EXPECT_EQ(image.pixelColor(24, 75), QColor(192, 192, 192)) << "weekday header";
-  EXPECT_EQ(image.pixelColor(240, 160), QColor(255, 255, 255)) << "grid area";
+  // Right of the week numbers no month draws anything (further left, at x 240, a Sunday's
+  // two-digit number does in some months).
+  EXPECT_EQ(image.pixelColor(260, 160), QColor(255, 255, 255)) << "grid area";
+  // Today's number stands in a light yellow box: the clock's day, in its weekday's column
+  // and its week's row, just inside the box's left edge.
+  const int todayRow = (kNow.day + FirstWeekdayOfMonth() - 1) / 7;  // 0..5
+  const int boxLeft = 25 + 32 * kNow.weekday - 2, boxTop = 87 + 16 * todayRow + 2;
+  EXPECT_EQ(image.pixelColor(boxLeft, boxTop + 8), QColor(Qt::black)) << "today's box: its left edge";
+  EXPECT_EQ(image.pixelColor(boxLeft + 1, boxTop + 8), QColor(255, 255, 128)) << "today's box: its fill";
   // Each band's frame on its row: a band shifted by a pixel fails here.
   struct Edge {
     const char* band;
@@ -566,7 +615,7 @@ TEST(MonthViewImages, SeveralMonths) {
                                         shell::SunRiseSet{8, 4, 15, 54, false}};
       shell::PaintMonthView(*painter, state);
     }
-    ASSERT_TRUE(image.save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/" + c.file + ".png")));
+    ASSERT_TRUE(test::SaveScreenshot(image, c.file));
     EXPECT_EQ(image.pixelColor(3, 230), c.astroWatch ? QColor(Qt::black) : QColor(0, 255, 128)) << "bottom band";
     const bool leap = c.year % 4 == 0 && (c.julian || c.year % 100 != 0 || c.year % 400 == 0);
     EXPECT_EQ(image.pixelColor(210, 69) == QColor(Qt::black), leap) << "the leap-year line under the year";
@@ -578,18 +627,18 @@ TEST(MonthViewImages, SeveralMonths) {
 namespace {
 
 TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("firstrun_" + std::to_string(::getpid()));
+  const std::filesystem::path dir = test::RunFolder() / "first_run";
   std::filesystem::remove_all(dir);
   std::string error;
   const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
   ASSERT_TRUE(orbit) << error;
-  platform::SystemClock clock;
+  const platform::fake::ManualClock clock(kNow);
   app::Program program(dir.string(), *orbit, clock);
   ASSERT_TRUE(program.FirstRun());
   bool sawWelcome = false, sawPosition = false;
   WhenModal("WELCOME", [&](QWidget* w) {
     sawWelcome = true;
-    w->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/welcome.png"));
+    test::SaveScreenshot(w->grab(), "welcome");
     QTest::mouseClick(Button(w, "OK"), Qt::LeftButton);
     WhenModal("EARTH_POSITION", [&](QWidget* p) {
       sawPosition = true;
@@ -597,7 +646,7 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
       auto* list = p->findChild<QComboBox*>();
       ASSERT_NE(list, nullptr);
       list->setCurrentIndex(list->findText("Zurich, Switzerland"));
-      p->grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/position_dialog.png"));
+      test::SaveScreenshot(p->grab(), "position_dialog");
       QTest::mouseClick(Button(p, "OK"), Qt::LeftButton);
     });
   });
@@ -628,8 +677,11 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
 namespace {
 
 TEST(SingleInstanceUi, ASecondStartRaisesTheFirst) {
+  std::string error;
+  EXPECT_EQ(platform::InstanceFolder(&error), (test::RunFolder() / "runtime").string())
+      << "the lock and the socket in this run's private folder " << error;
   platform::qt::SingleInstance first;  // the start that takes the lock listens
-  if (first.AnotherIsRunning()) GTEST_SKIP() << "a real Sorvanta of this user is running";
+  ASSERT_FALSE(first.AnotherIsRunning()) << "the run's own XDG_RUNTIME_DIR holds no other lock";
   int raised = 0;
   first.Listen([&raised] { ++raised; });
   platform::qt::SingleInstance second;

@@ -3,7 +3,6 @@
 // the disc, the minimised window's icon, and screenshots of the phases to look at.
 
 #include <QColor>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 
 #include "dialogs/moon_data.h"
 #include "platform/qt/frame.h"
+#include "run_folder.h"
 #include "shell/month_view.h"
 
 namespace {
@@ -169,11 +169,9 @@ int MixedBlocks(const QImage& image) {
 // terminator are not doubled, and the fill, walking device pixels, still takes the
 // right side of the terminator without leaking past its ends.
 TEST(MoonPainter, AtRatioTwoDrawnAtDevicePixels) {
-  const QString dir = QString::fromStdString(SORVANTA_SCREENSHOTS);
-  QDir().mkpath(dir);
-  EXPECT_TRUE(PaintDisc(25, 262, dialogs::kMoonDataDisc, 2).save(dir + "/moon_2x_waxing_crescent.png"));
-  EXPECT_TRUE(PaintDisc(97, -135, dialogs::kMoonDataDisc, 2).save(dir + "/moon_2x_thin_dark_crescent.png"));
-  EXPECT_TRUE(PaintDisc(25, 262, dialogs::kMoonDataDisc, 1).save(dir + "/moon_1x_waxing_crescent.png"));
+  EXPECT_TRUE(test::SaveScreenshot(PaintDisc(25, 262, dialogs::kMoonDataDisc, 2), "moon_2x_waxing_crescent"));
+  EXPECT_TRUE(test::SaveScreenshot(PaintDisc(97, -135, dialogs::kMoonDataDisc, 2), "moon_2x_thin_dark_crescent"));
+  EXPECT_TRUE(test::SaveScreenshot(PaintDisc(25, 262, dialogs::kMoonDataDisc, 1), "moon_1x_waxing_crescent"));
   for (const double percent : {3.0, 25.0, 50.0, 60.0, 90.0, 97.0}) {
     for (int angle = -180; angle < 360; angle += 9) {
       SCOPED_TRACE(std::to_string(percent) + "% D=" + std::to_string(angle));
@@ -308,8 +306,6 @@ TEST(MoonPainter, Screenshots) {
       {"southern_waxing_crescent", 18, 19, 82},
       {"southern_first_quarter", 50.2, 51, 88},
   };
-  const QString dir = QString::fromStdString(SORVANTA_SCREENSHOTS);
-  QDir().mkpath(dir);
   constexpr int kScale = 3;
   QImage sheet(5 * 110 * kScale, 2 * 110 * kScale, QImage::Format_RGB32);
   sheet.fill(QColor(192, 192, 192));
@@ -319,13 +315,13 @@ TEST(MoonPainter, Screenshots) {
     SCOPED_TRACE(shot.name);
     const int angle = dialogs::MoonDrawingAngle(shot.limb, shot.percent, shot.percentLater);
     const QImage image = PaintDisc(shot.percent, angle).copy(0, 0, 104, 104);  // the canvas shows 104 x 104
-    ASSERT_TRUE(image.save(dir + "/moon_" + shot.name + ".png"));
+    ASSERT_TRUE(test::SaveScreenshot(image, std::string("moon_") + shot.name));
     sheetPainter.drawImage(QPoint((i % 5) * 110 * kScale, (i / 5) * 110 * kScale),
                            image.scaled(104 * kScale, 104 * kScale));
     ++i;
   }
   sheetPainter.end();
-  EXPECT_TRUE(sheet.save(dir + "/moon_sheet.png"));
+  EXPECT_TRUE(test::SaveScreenshot(sheet, "moon_sheet"));
 
   // The minimised window's icon through a month, four times its size.
   const std::pair<int, int> icons[] = {{8, 3}, {25, 18}, {50, 44}, {80, 72}, {99, 97}, {75, 82}, {50, 56}, {20, 27}};
@@ -339,7 +335,7 @@ TEST(MoonPainter, Screenshots) {
     iconPainter.drawImage(QPoint(k++ * 40 * 4 + 8, 8), icon.scaled(36 * 4, 36 * 4));
   }
   iconPainter.end();
-  EXPECT_TRUE(iconSheet.save(dir + "/moon_icons.png"));
+  EXPECT_TRUE(test::SaveScreenshot(iconSheet, "moon_icons"));
 }
 
 

@@ -2,6 +2,7 @@
 // count, a page range, copies, the columns in the fixed-pitch face, and the one-page
 // printouts without a dialog once a printer is chosen. The REPORTS dialog's screenshot.
 
+#include <QImage>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -19,11 +20,10 @@
 #include "platform/printing.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/template_dialog.h"
+#include "run_folder.h"
 #include "shell/reports_dialog.h"
 
 namespace {
-
-const std::string kShots = SORVANTA_SCREENSHOTS;
 
 std::string Command(const std::string& command) {
   std::string out;
@@ -109,8 +109,7 @@ platform::PrintPage ColumnPage(const std::string& name) {
 class PdfPrinting : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(kShots);
-    m_pdf = kShots + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf";
+    m_pdf = (test::RunFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string() + ".pdf";
     std::filesystem::remove(m_pdf);
     printer = std::make_unique<platform::qt::QtPrinter>(nullptr);
     printer->pdfForTests = m_pdf;
@@ -179,8 +178,11 @@ TEST_F(PdfPrinting, TheReportsDocumentHasThreePagesInColumns) {
               m.advance);
 
   // Look at the first page.
-  Command("pdftoppm -png -r 60 -f 1 -l 1 '" + m_pdf + "' '" + kShots + "/reports_page'");
-  EXPECT_TRUE(std::filesystem::exists(kShots + "/reports_page-1.png"));
+  const std::string page = (test::RunFolder() / "reports_page").string();
+  Command("pdftoppm -png -r 60 -singlefile '" + m_pdf + "' '" + page + "'");
+  const QImage image(QString::fromStdString(page + ".png"));
+  EXPECT_FALSE(image.isNull()) << "pdftoppm made no page image";
+  EXPECT_TRUE(test::SaveScreenshot(image, "reports_page"));
 }
 
 TEST_F(PdfPrinting, RangeAndCopiesFromTheDialog) {
@@ -267,8 +269,7 @@ TEST(ReportsDialogUi, Screenshot) {
   dialog.SetChecked(shell::reports_ids::kToPrinter, true);
   EXPECT_FALSE(dialog.IsChecked(shell::reports_ids::kToDisk)) << "the two outputs exclude each other";
   EXPECT_FALSE(logic.Chosen().ReportsToDisk);
-  std::filesystem::create_directories(kShots);
-  dialog.grab().save(QString::fromStdString(kShots + "/reports_dialog.png"));
+  test::SaveScreenshot(dialog.grab(), "reports_dialog");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "dialogs/system_info.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(SystemInfoSource, EverySlotOfThisMachine) {
   dialogs::ShowSystemInfo(dialog, texts);
   for (int k = 0; k < dialogs::kSystemInfoSlotCount; ++k)
     EXPECT_EQ(dialog.Text(dialogs::kSystemInfoControls[k]), texts[k]) << "slot " << k;
-  dialog.grab().save(QString::fromStdString(std::string(SORVANTA_SCREENSHOTS) + "/system_info.png"));
+  test::SaveScreenshot(dialog.grab(), "system_info");
 }
 
 }  // namespace
