@@ -282,10 +282,14 @@ TEST_F(HostileFiles, OnlyOurOwnStaleTemporariesAreRemovedAtStart) {
   fs::create_directories(m_dir / "dotfiles");
   Spit((m_dir / "dotfiles" / "SORVANT4.INI").string(), shell::SettingsFileText(calendar::Settings{}));
   fs::create_symlink("dotfiles/SORVANT4.INI", m_dir / "SORVANT4.INI");
-  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  // Times far from any clock the test may run on (a faked clock shifts what stat says, and
+  // the file system stamps real time): a day after 1970 for "long ago", and one in 2200 for
+  // a file a writer is still at.
+  const auto epoch = fs::file_time_type::clock::from_sys(std::chrono::sys_seconds{});
+  const auto longAgo = epoch + std::chrono::hours(24), stillBeingWritten = epoch + std::chrono::hours(24 * 84000);
   struct Row {
     const char* name;
-    bool old;      // last written an hour ago, not just now
+    bool old;      // last written long ago, not just now
     bool removed;  // what the start does with it
   };
   const Row rows[] = {
@@ -299,10 +303,10 @@ TEST_F(HostileFiles, OnlyOurOwnStaleTemporariesAreRemovedAtStart) {
   };
   for (const Row& row : rows) {
     Spit((m_dir / row.name).string(), "x");
-    if (row.old) fs::last_write_time(m_dir / row.name, hourAgo);
+    fs::last_write_time(m_dir / row.name, row.old ? longAgo : stillBeingWritten);
   }
   fs::create_directory(m_dir / ".SORVANT4.INI.tmp-dir123");  // a folder of that form is not ours either
-  fs::last_write_time(m_dir / ".SORVANT4.INI.tmp-dir123", hourAgo);
+  fs::last_write_time(m_dir / ".SORVANT4.INI.tmp-dir123", longAgo);
   shell::LoadOrCreateSettings(m_dir.string());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
