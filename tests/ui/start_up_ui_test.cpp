@@ -1,0 +1,99 @@
+// The program's start: the first run's dialogs, and a second start raising the first.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/fake/fakes.h"
+#include "platform/instance_lock.h"
+#include "platform/orbit_library.h"
+#include "platform/qt/single_instance.h"
+#include "program.h"
+#include "run_folder.h"
+#include "shell/main_window.h"
+#include "shell/month_view.h"
+#include "sorvanta/version.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+using namespace ui_test;
+
+TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
+  const std::filesystem::path dir = test::RunFolder() / "first_run";
+  std::filesystem::remove_all(dir);
+  std::string error;
+  const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
+  ASSERT_TRUE(orbit) << error;
+  const platform::fake::ManualClock clock(kNow);
+  app::Program program(dir.string(), *orbit, clock);
+  ASSERT_TRUE(program.FirstRun());
+  bool sawWelcome = false, sawPosition = false;
+  WhenModal("WELCOME", [&](QWidget* w) {
+    sawWelcome = true;
+    test::SaveScreenshot(w->grab(), "welcome");
+    QTest::mouseClick(Button(w, "OK"), Qt::LeftButton);
+    WhenModal("EARTH_POSITION", [&](QWidget* p) {
+      sawPosition = true;
+      Button(p, "Europe")->click();  // a radio button answers clicks on its label only
+      auto* list = p->findChild<QComboBox*>();
+      ASSERT_NE(list, nullptr);
+      list->setCurrentIndex(list->findText("Zurich, Switzerland"));
+      test::SaveScreenshot(p->grab(), "position_dialog");
+      QTest::mouseClick(Button(p, "OK"), Qt::LeftButton);
+    });
+  });
+  program.Show();
+  for (int i = 0; i < 200 && (!sawWelcome || !sawPosition || program.FirstRun()); ++i) {
+    QApplication::processEvents();
+    QTest::qWait(10);
+  }
+  EXPECT_TRUE(sawWelcome);
+  EXPECT_TRUE(sawPosition);
+  EXPECT_FALSE(program.FirstRun());
+  const std::string ini = ReadFile((dir / "SORVANT4.INI").string());
+  std::vector<std::string> lines;
+  std::istringstream in(ini);
+  for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - 1));
+  ASSERT_EQ(lines.size(), 51u);
+  EXPECT_EQ(lines[0] + lines[1] + lines[2] + lines[3] + lines[4], "+01.0") << "the zone of Zurich";
+  EXPECT_EQ(lines[19], "6") << "DstCountry: Europe";
+  EXPECT_EQ(lines[32], "9") << "CityRegion";
+  EXPECT_EQ(lines[33], "165") << "CityIndex: Zurich, the last of Europe";
+  EXPECT_EQ(lines[35] + "," + lines[36], "9,165") << "the first run's recent list starts with the new place";
+  EXPECT_EQ(lines[37] + "," + lines[38], "2,135");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SingleInstanceUi, ASecondStartRaisesTheFirst) {
+  std::string error;
+  EXPECT_EQ(platform::InstanceFolder(&error), (test::RunFolder() / "runtime").string())
+      << "the lock and the socket in this run's private folder " << error;
+  platform::qt::SingleInstance first;  // the start that takes the lock listens
+  ASSERT_FALSE(first.AnotherIsRunning()) << "the run's own XDG_RUNTIME_DIR holds no other lock";
+  int raised = 0;
+  first.Listen([&raised] { ++raised; });
+  platform::qt::SingleInstance second;
+  EXPECT_TRUE(second.AnotherIsRunning());
+  for (int i = 0; i < 50 && raised == 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(raised, 1);
+}
+
+}  // namespace
