@@ -1,37 +1,9 @@
 // The windows the main window opens, on the offscreen platform: each by its key or
 // click, with what it shows for the fixture's day.
 
-#include <QApplication>
-#include <QClipboard>
-#include <QPushButton>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QComboBox>
-#include <QLabel>
-#include <QLocale>
-#include <QTimer>
-#include <QMouseEvent>
-#include <QRegularExpression>
-#include <QSysInfo>
-#include <QTest>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/clock.h"
-#include "platform/fake/fakes.h"
-#include "platform/instance_lock.h"
-#include "platform/orbit_library.h"
-#include "platform/qt/single_instance.h"
-#include "program.h"
-#include "run_folder.h"
-#include "shell/main_window.h"
-#include "shell/month_view.h"
-#include "sorvanta/version.h"
 #include "main_window_fixture.h"
+
+// Qt, GoogleTest and the program come with the fixture.
 
 namespace {
 
