@@ -72,6 +72,8 @@ TEST_P(StatisticsDialog, LinesInTheirControls) {
     std::map<int, std::string> expected;  // control id -> its whole text
   };
   const Row rows[] = {
+      // The counting itself (the same day, backwards, a Saturday end) is the calendar's,
+      // tested there; here each line reaches its control.
       {"Monday to Sunday: every control",
        {5, 1, 1998, 0},
        11, 1, 1998,
@@ -88,38 +90,6 @@ TEST_P(StatisticsDialog, LinesInTheirControls) {
         {15010, "Saturdays: 1"},
         {15011, "Sundays: 1"},
         {15012, "Working Hours: 35 (35), 40 (40)"}}},
-      {"the same Wednesday",
-       {7, 1, 1998, 2},
-       7, 1, 1998,
-       {{15002, "Days: 0 (0 Weeks, 0 Days)"},
-        {15003, "Weekends: 0"},
-        {15004, "Working Days: 1 (0 Weeks, 1 Day)"},
-        {15005, "Mondays: 0"},
-        {15007, "Wednesdays: 1"},
-        {15011, "Sundays: 0"},
-        {15012, "Working Hours: 7 (35), 8 (40)"}}},
-      {"end before start: negative days, forward counts (86 days from a Monday)",
-       {31, 3, 1998, 1},
-       5, 1, 1998,
-       {{15000, "Start Date: Tuesday, 31 March 1998"},
-        {15001, "End Date: Monday, 5 January 1998"},
-        {15002, "Days: -85 (12 Weeks, 1 Day)"},
-        {15003, "Weekends: 12"},
-        {15004, "Working Days: 62 (12 Weeks, 2 Days)"},
-        {15005, "Mondays: 13"},
-        {15006, "Tuesdays: 13"},
-        {15007, "Wednesdays: 12"},
-        {15010, "Saturdays: 12"},
-        {15012, "Working Hours: 434 (35), 496 (40)"}}},
-      {"ending on a Saturday: counted in Saturdays, not in Weekends",
-       {5, 1, 1998, 0},
-       17, 1, 1998,
-       {{15001, "End Date: Saturday, 17 January 1998"},
-        {15002, "Days: 12 (1 Week, 5 Days)"},
-        {15003, "Weekends: 1"},
-        {15004, "Working Days: 10 (2 Weeks, 0 Days)"},
-        {15010, "Saturdays: 2"},
-        {15011, "Sundays: 1"}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

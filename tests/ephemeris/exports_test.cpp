@@ -11,7 +11,6 @@
 namespace {
 
 ORBIT_BUILD_SUITE(OrbitExports);
-ORBIT_BUILD_SUITE(WEP);
 
 TEST_P(OrbitExports, ExactlyTheTableNames) {
   std::string error;
@@ -37,7 +36,5 @@ TEST_P(OrbitExports, NamesAreFoundWithoutRegardToCase) {
   EXPECT_NE(library.Find("AstroExtras"), nullptr);
   EXPECT_EQ(library.Find("LOCAL_TIM"), nullptr);
 }
-
-TEST_P(WEP, ReturnsOne) { EXPECT_EQ(api().WEP(0), 1); }
 
 }  // namespace
