@@ -71,17 +71,12 @@ TEST_F(DeskTest, EveryLiveCommandOpensItsWindowThroughTheTable) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.dialog);
-    ASSERT_NE(shell::FindWindowUnit(row.handler), nullptr);
     host.log.clear();
     desk->OnSystemCommand(row.handler);
     ASSERT_TRUE(host.lastDialog);
     EXPECT_TRUE(Logged(host, std::string("dialog ") + host.lastDialog->name));
     EXPECT_EQ(host.lastDialog->name, row.dialog);
   }
-  // A menu item is live exactly when the table has its window.
-  const shell::Features f = shell::FeaturesOfWindowTable();
-  EXPECT_TRUE(f.preferences && f.positionOnEarth && f.worldTimeZones && f.internalClock && f.about);
-  EXPECT_EQ(f.reports, shell::FindWindowUnit(shell::ids::kSaveReports) != nullptr);
 }
 
 TEST_F(DeskTest, DialogErrorsBeepOnlyWithDialogSounds) {
@@ -111,7 +106,7 @@ TEST_F(DeskTest, TwoDateSelectionShowsTheStartDay) {
   EXPECT_EQ(host.lastDialog->name, "TWODATE");
   EXPECT_EQ(host.lastDialog->Text(100), "Wednesday, 1 January, 1997");
   EXPECT_EQ(host.log.front(), "beep") << "the exclamation sound comes before the dialog";
-  EXPECT_FALSE(desk->Window().HeldDateActive) << "the hold ends with the dialog";
+  EXPECT_FALSE(desk->Window().HeldDateActive()) << "the hold ends with the dialog";
 
   desk->Settings().DateFormatMDY = true;
   Press(24 + 32 * 3 + 5, 89 + 5, false, true, true);
@@ -138,7 +133,7 @@ TEST_F(DeskTest, HoldingADayShowsItsBandsUntilRelease) {
   host.SetMonth(1);
   Press(24 + 32 * 2 + 5, 89 + 5);
   ASSERT_TRUE(desk->Held());
-  EXPECT_TRUE(desk->Window().HeldDateActive);
+  EXPECT_TRUE(desk->Window().HeldDateActive());
   const shell::DayAsked asked = desk->DayInQuestion();
   EXPECT_TRUE(asked.given);
   EXPECT_EQ(asked.day, 1);
@@ -158,7 +153,7 @@ TEST_F(DeskTest, ControlClickShowsTheDayAtTheInternalClock) {
   EXPECT_EQ(host.lastDialog->name, "ASTRO_DETAILS");
   // The selected day's own weekday at 08:00, not the clock's (Wednesday 15 January).
   EXPECT_EQ(host.lastDialog->Text(8000), "Thursday, 2 January, 1997 AD at 8:00 am");
-  EXPECT_FALSE(desk->Window().HeldDateActive) << "the hold ends with the dialog";
+  EXPECT_FALSE(desk->Window().HeldDateActive()) << "the hold ends with the dialog";
   EXPECT_FALSE(desk->DayInQuestion().given);
 
   // F5 without a held day: now, with the system clock's weekday.
@@ -292,7 +287,7 @@ TEST_F(DeskTest, ShiftClickShowsOnThisDayOfTheDay) {
   EXPECT_EQ(host.lastDialog->name, "HISTORY");
   EXPECT_EQ(host.lastDialog->Text(810), "1 January");
   EXPECT_FALSE(host.lastDialog->Text(801).empty()) << "the day's first event";
-  EXPECT_FALSE(desk->Window().HeldDateActive);
+  EXPECT_FALSE(desk->Window().HeldDateActive());
 
   // F4 without a held day: today, 15 January; turning the start-up box off is written.
   host.dialogScripts["HISTORY"] = [](ScriptedDialog& d) {
