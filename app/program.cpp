@@ -11,7 +11,7 @@ namespace {
 // moon phases, and the rise and set table of the displayed month and the next. Each is
 // made when the driver asks for it; one without lines is not made (the calendar of a
 // Julian changeover year).
-std::vector<shell::YearReport> YearReports(shell::Desk& desk, const shell::ReportOptions& o) {
+std::vector<shell::YearReport> YearReports(shell::WindowContext& desk, const shell::ReportOptions& o) {
   const int year = desk.DisplayedYear(), month = desk.DisplayedMonth();
   const reports::ReportOptions options{o.IndentReport, o.ShowAzimuths};
   using Write = std::function<void(const reports::ReportPlace&, reports::LineSink&)>;
@@ -42,10 +42,12 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
     : m_frame("Sorvanta", shell::kClientWidth, shell::kClientHeight) {
   // The scroll bars exist before the desk sets their ranges.
   m_frame.CreateScrollBars({-1, 206, 286, 221}, {271, 50, 286, 186});
-  m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String);
+  // The toolbar window comes after the desk, which lays the toolbar out: until then there is nothing to repaint.
+  m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String,
+                                         shell::DeskAssembly{YearReports, reports::FileBytes, [this] {
+                                                               if (m_toolbarWindow) m_toolbarWindow->Repaint();
+                                                             }});
   shell::Desk& desk = *m_desk;
-  desk.reportFileBytes = reports::FileBytes;
-  desk.reportsMaker = [&desk](const shell::ReportOptions& o) { return YearReports(desk, o); };
 
   // The toolbar across the top of the client area: its inside; its bottom border is the
   // date band's top line, which the month view draws.
@@ -53,7 +55,6 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
       new platform::qt::ChildWindow(&m_frame, {0, 0, shell::kClientWidth, desk.Toolbar().InsideHeight()});
   m_toolbarWindow->onPaint = [&desk](platform::Painter& p) { desk.PaintToolbar(p); };
   m_toolbarWindow->onMouse = [&desk](const platform::MouseEvent& e) { desk.OnToolbarMouse(e); };
-  desk.repaintToolbar = [this] { m_toolbarWindow->Repaint(); };
 
   m_frame.systemMenu = [&desk]() -> std::vector<platform::MenuItem>& { return desk.Window().SystemMenu(); };
   m_frame.onSystemCommand = [&desk](int id) { desk.OnSystemCommand(id); };

@@ -2,7 +2,10 @@
 
 #include "calendar/text_helpers.h"
 #include "dialogs/position_dialog.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 #include "sorvanta/version.h"
 
@@ -24,19 +27,19 @@ const platform::DialogTemplate& VersionTemplate() {
 
 }  // namespace
 
-void OpenAbout(Desk& desk) {
-  if (!desk.Host().ShiftHeld()) {
-    auto dialog = desk.MakeDialog(dialogs::AboutTemplate());
+void OpenAbout(WindowContext& context) {
+  if (!context.Host().ShiftHeld()) {
+    auto dialog = context.MakeDialog(dialogs::AboutTemplate());
     dialog->onControl = [&](int id) {
-      if (id == 998) desk.Host().ShowHelpTopic(65566);
+      if (id == 998) context.Host().ShowHelpTopic(help::kAboutDetails);
       else dialog->End(1);
     };
     dialog->CenterOnScreen();
     dialog->Run();
     return;
   }
-  auto dialog = desk.MakeDialog(VersionTemplate());
-  dialog->SetText(400, desk.Host().SystemName());
+  auto dialog = context.MakeDialog(VersionTemplate());
+  dialog->SetText(400, context.Host().SystemName());
   dialog->onControl = [&](int) { dialog->End(1); };
   dialog->CenterOnScreen();
   dialog->Run();

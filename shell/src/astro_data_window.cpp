@@ -2,7 +2,10 @@
 // or selected day at the internal clock's time, or for now.
 
 #include "dialogs/astro_data.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 
 namespace shell {
@@ -20,22 +23,22 @@ dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
   return instant;
 }
 
-void OpenAstroData(Desk& desk) {
-  if (!desk.Location()) return;
+void OpenAstroData(WindowContext& context) {
+  if (!context.Location()) return;
   const dialogs::SnapshotInstant instant =
-      AstroDataInstant(desk.DayInQuestion(), desk.Clock().Now(), desk.Window().InternalClockHour(),
-                       desk.Window().InternalClockMinute());
+      AstroDataInstant(context.DayInQuestion(), context.Clock().Now(), context.Window().InternalClockHour(),
+                       context.Window().InternalClockMinute());
   const dialogs::Snapshot lines =
-      dialogs::FillSnapshot(desk.Api(), desk.Settings(), *desk.Location(), desk.CityName(), instant);
-  auto dialog = desk.MakeDialog(dialogs::AstroDetailsTemplate());
+      dialogs::FillSnapshot(context.Api(), context.Settings(), *context.Location(), context.CityName(), instant);
+  auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
   dialog->onControl = [&](int id) {
-    if (id == dialogs::kAstroHelp) desk.Host().ShowHelpTopic(1018);
+    if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
   };
   if (dialog->Run() == dialogs::kAstroPrint)
-    desk.Print({"Astronomical Snapshot", {dialogs::SnapshotPrintout(lines)}, false});
+    context.Print({"Astronomical Snapshot", {dialogs::SnapshotPrintout(lines)}, false});
 }
 
 }  // namespace shell

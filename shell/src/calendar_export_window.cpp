@@ -2,7 +2,10 @@
 // a small choice of what goes in; written atomically, and the user told where.
 
 #include "platform/files.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/ical_export.h"
 #include "shell/window_table.h"
 
@@ -44,11 +47,11 @@ const platform::DialogTemplate& CalendarExportTemplate() {
 
 }  // namespace
 
-void OpenCalendarExport(Desk& desk) {
-  if (!desk.Location()) return;
-  platform::WindowHost& host = desk.Host();
-  const calendar::Settings& settings = desk.Settings();
-  const int year = desk.DisplayedYear();
+void OpenCalendarExport(WindowContext& context) {
+  if (!context.Location()) return;
+  platform::WindowHost& host = context.Host();
+  const calendar::Settings& settings = context.Settings();
+  const int year = context.DisplayedYear();
   if (year < 1583 || year > 2153) {
     host.ShowMessage("The calendar file is made for the years 1583 to 2153.", "Export to calendar",
                      platform::MessageIcon::Information, platform::MessageButtons::Ok);
@@ -56,7 +59,7 @@ void OpenCalendarExport(Desk& desk) {
   }
 
   // What goes in: the year's days by default, the daily rise and set on request.
-  auto dialog = desk.MakeDialog(CalendarExportTemplate());
+  auto dialog = context.MakeDialog(CalendarExportTemplate());
   IcalContent content;
   const struct {
     int id;
@@ -76,10 +79,10 @@ void OpenCalendarExport(Desk& desk) {
   const auto file = host.ChooseFileToSave("Export to calendar", suggested, "Calendar files (*.ics)");
   if (!file) return;
 
-  const dialogs::Location& location = *desk.Location();
-  const IcalPlace place = IcalPlaceOf(desk.CityName(), location, settings);
-  const platform::LocalDateTime utc = desk.Clock().UtcNow();
-  const std::string text = IcalCalendar(desk.Api(), year, year, place, content,
+  const dialogs::Location& location = *context.Location();
+  const IcalPlace place = IcalPlaceOf(context.CityName(), location, settings);
+  const platform::LocalDateTime utc = context.Clock().UtcNow();
+  const std::string text = IcalCalendar(context.Api(), year, year, place, content,
                                         {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
   std::string error;
   if (!platform::WriteDocumentAtomically(*file, text, &error)) {

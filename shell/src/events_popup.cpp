@@ -1,7 +1,10 @@
 // The events window: at most one, beside the main window, following the displayed year
 // and the country's rules; closed by the Julian calendar, which has no such list.
 
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/events_window.h"
 #include "shell/modeless_window.h"
 #include "shell/window_table.h"
@@ -12,27 +15,27 @@ namespace {
 
 class EventsPopup final : public PopupModeless {
  public:
-  explicit EventsPopup(Desk& desk)
-      : PopupModeless(desk, ids::kEvents, "Events",
-                      EventsWindowPlace(desk.Window().X(), desk.Window().Y(), desk.Host().IsMinimized(),
-                                        desk.Window().WindowOpen(ids::kMoonPhases), ScreenHeightOf(desk.Host()))),
-        m_screenHeight(ScreenHeightOf(desk.Host())) {
+  explicit EventsPopup(WindowContext& context)
+      : PopupModeless(context, ids::kEvents, "Events",
+                      EventsWindowPlace(context.Window().X(), context.Window().Y(), context.Host().IsMinimized(),
+                                        context.Window().WindowOpen(ids::kMoonPhases), ScreenHeightOf(context.Host()))),
+        m_screenHeight(ScreenHeightOf(context.Host())) {
     m_window->onPaint = [this](platform::Painter& p) {
-      const platform::LocalDateTime now = m_desk.Clock().Now();
+      const platform::LocalDateTime now = m_context.Clock().Now();
       PaintEvents(p, m_entries, m_year, {now.day, now.month, now.year}, m_screenHeight);
     };
     Refresh();
   }
   void Refresh() override {
-    if (m_desk.Settings().JulianCalendar) {
-      m_desk.SetModeless(ids::kEvents, nullptr);  // goes away once this call is done
+    if (m_context.Settings().JulianCalendar) {
+      m_context.Modeless().Set(ids::kEvents, nullptr);  // goes away once this call is done
       return;
     }
     EventsPlace place;
-    if (m_desk.Location()) place = {m_desk.Location()->Latitude, m_desk.Location()->TimeZoneHours};
-    m_year = m_desk.DisplayedYear();
-    m_entries = BuildEventsList(m_year, m_desk.Settings(), place, &m_desk.Api());
-    m_window->SetCaption(EventsTitle(m_desk.Settings().DstCountry, m_year));
+    if (m_context.Location()) place = {m_context.Location()->Latitude, m_context.Location()->TimeZoneHours};
+    m_year = m_context.DisplayedYear();
+    m_entries = BuildEventsList(m_year, m_context.Settings(), place, &m_context.Api());
+    m_window->SetCaption(EventsTitle(m_context.Settings().DstCountry, m_year));
     m_window->Repaint();
   }
 
@@ -44,13 +47,13 @@ class EventsPopup final : public PopupModeless {
 
 }  // namespace
 
-void OpenEvents(Desk& desk) {
-  if (desk.Settings().JulianCalendar) return;
-  if (ModelessWindow* open = desk.Modeless(ids::kEvents)) {
+void OpenEvents(WindowContext& context) {
+  if (context.Settings().JulianCalendar) return;
+  if (ModelessWindow* open = context.Modeless().Find(ids::kEvents)) {
     open->Raise();
     return;
   }
-  desk.SetModeless(ids::kEvents, std::make_unique<EventsPopup>(desk));
+  context.Modeless().Set(ids::kEvents, std::make_unique<EventsPopup>(context));
 }
 
 }  // namespace shell

@@ -2,14 +2,17 @@
 
 #include "calendar/text_helpers.h"
 #include "dialogs/position_dialog.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenInternalClock(Desk& desk) {
-  auto dialog = desk.MakeDialog(dialogs::InternalClockTemplate());
-  MainWindow& window = desk.Window();
+void OpenInternalClock(WindowContext& context) {
+  auto dialog = context.MakeDialog(dialogs::InternalClockTemplate());
+  MainWindow& window = context.Window();
   dialog->SetText(4410, calendar::TwoDigits(window.InternalClockHour()));
   dialog->SetText(4411, calendar::TwoDigits(window.InternalClockMinute()));
   dialog->onControl = [&](int id) {

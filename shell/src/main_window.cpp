@@ -35,32 +35,21 @@ const std::vector<LauncherEntry>& LauncherEntries() {
 
 namespace {
 
-// Help topics of the items, by system-item number.
-const std::map<int, int>& HelpTopics() {
+// Help topics of the items that are no window of the table, by system-item number.
+const std::map<int, int>& OwnHelpTopics() {
   static const std::map<int, int> topics = {
-      {ids::kRestart, 1013},       {ids::kHelp, 1001},          {ids::kMoonPhases, 1002}, {ids::kEvents, 1003},
-      {ids::kOnThisDay, 1004},     {ids::kAbout, 1017},         {ids::kShutDown, 1015},   {ids::kAlwaysOnTop, 1012},
-      {ids::kArrangeWindows, 1006}, {ids::kSaveReports, 1005},  {ids::kExportCalendar, 1019},  {ids::kWorldTimeZones, 1007},
-      {ids::kPreferences, 1008},   {ids::kPositionOnEarth, 1009}, {ids::kSystemInfo, 1010}, {ids::kAstroData, 1018},
-      {ids::kRunProgram, 65727},   {ids::kPrinterSetup, 65728},
+      {ids::kRestart, help::kRestart},         {ids::kHelp, help::kHelp},
+      {ids::kShutDown, help::kShutDown},       {ids::kAlwaysOnTop, help::kAlwaysOnTop},
+      {ids::kArrangeWindows, help::kArrangeWindows}, {ids::kRunProgram, help::kRunProgram},
+      {ids::kPrinterSetup, help::kPrinterSetup},
   };
   return topics;
 }
 
-// A command (toolbar, pop-ups) as the system item that runs the same handler.
-int HandlerOfCommand(int command) {
+// A command (toolbar, pop-ups) of no window, as the system item that runs the same handler.
+int OwnHandlerOfCommand(int command) {
   switch (command) {
     case ids::kCmdHelp: return ids::kHelp;
-    case ids::kCmdMoonPhases: return ids::kMoonPhases;
-    case ids::kCmdEvents: return ids::kEvents;
-    case ids::kCmdOnThisDay: return ids::kOnThisDay;
-    case ids::kCmdReports: return ids::kSaveReports;
-    case ids::kCmdPosition: return ids::kPositionOnEarth;
-    case ids::kCmdAstroData: return ids::kAstroData;
-    case ids::kCmdWorldTimeZones: return ids::kWorldTimeZones;
-    case ids::kCmdSystemInfo: return ids::kSystemInfo;
-    case ids::kCmdPreferences: return ids::kPreferences;
-    case ids::kCmdAbout: return ids::kAbout;
     case ids::kCmdPrinterSetup: return ids::kPrinterSetup;
     case ids::kCmdRunProgram: return ids::kRunProgram;
     case ids::kCmdArrangeWindows: return ids::kArrangeWindows;
@@ -77,38 +66,43 @@ bool EndsWithTxt(const std::string& path) {
 }  // namespace
 
 MainWindow::MainWindow(calendar::Settings& settings, platform::WindowHost& host, const platform::Clock& clock,
-                       std::function<void()> writeSettings, Features features)
+                       std::function<void()> writeSettings, std::span<const WindowUnit> windows)
     : m_settings(settings), m_host(host), m_clock(clock), m_writeSettings(std::move(writeSettings)),
-      m_features(features) {
+      m_windows(windows) {
   BuildMenu();
   m_lastTick = m_clock.Now();
 }
 
+std::vector<MenuItem> MainWindow::WindowItems(MenuPlace place) const {
+  std::vector<MenuItem> items;
+  for (const WindowUnit& unit : m_windows) {
+    if (unit.place != place) continue;
+    std::string text = unit.menuText;
+    if (unit.functionKey != 0) text += "\tF" + std::to_string(unit.functionKey);
+    items.push_back(MenuItem::Command(unit.handler, text));
+  }
+  return items;
+}
+
 void MainWindow::BuildMenu() {
-  const Features& f = m_features;
-  const auto command = [](int id, const char* text, bool live) {
-    MenuItem item = MenuItem::Command(id, text);
-    item.greyed = !live;
-    return item;
+  const auto join = [](std::vector<MenuItem> items, std::vector<MenuItem> more) {
+    items.insert(items.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return items;
   };
-  std::vector<MenuItem> options = {
-      command(ids::kInternalClock, "Internal Clock (12:00) ...", f.internalClock),
-      MenuItem::Separator(896),
-      command(ids::kRunProgram, "Run Program...", true),
-      MenuItem::Separator(898),
-      command(ids::kPrinterSetup, "Printer Setup...", true),
-      MenuItem::Separator(901),
-      command(ids::kSaveReports, "&Save reports...\tF6", f.reports),
-      command(ids::kExportCalendar, "Export to calendar...", f.exportCalendar),
-      command(ids::kWorldTimeZones, "World time &zones...\tF7", f.worldTimeZones),
-      command(ids::kPreferences, "P&references...\tF8", f.preferences),
-      command(ids::kPositionOnEarth, "Position on &Earth...\tF9", f.positionOnEarth),
-      command(ids::kSystemInfo, "System in&fo...\tF10", f.systemInfo),
-      MenuItem::Separator(297),
-      command(ids::kAlwaysOnTop, "Always on top\tF11", true),
-      command(ids::kArrangeWindows, "Arrange windows\tF12", true),
-  };
-  options[13].checked = m_settings.AlwaysOnTop;
+  std::vector<MenuItem> options = WindowItems(MenuPlace::ClockItem);
+  if (!options.empty()) options.push_back(MenuItem::Separator(896));
+  options = join(std::move(options), {
+                                           MenuItem::Command(ids::kRunProgram, "Run Program..."),
+                                           MenuItem::Separator(898),
+                                           MenuItem::Command(ids::kPrinterSetup, "Printer Setup..."),
+                                           MenuItem::Separator(901),
+                                       });
+  options = join(std::move(options), WindowItems(MenuPlace::Options));
+  options = join(std::move(options), {
+                                         MenuItem::Separator(297),
+                                         MenuItem::Command(ids::kAlwaysOnTop, "Always on top\tF11"),
+                                         MenuItem::Command(ids::kArrangeWindows, "Arrange windows\tF12"),
+                                     });
   std::vector<MenuItem> utilities;
   int group = 0;
   for (const LauncherEntry& e : LauncherEntries()) {
@@ -124,37 +118,25 @@ void MainWindow::BuildMenu() {
       MenuItem::Separator(196),
       MenuItem::Popup("Utilities", std::move(utilities)),
       MenuItem::Separator(197),
-      command(ids::kRestart, "&Restart Computer...", true),
+      MenuItem::Command(ids::kRestart, "&Restart Computer..."),
       MenuItem::Separator(199),
-      command(ids::kHelp, "&Help...\tF1", true),
+      MenuItem::Command(ids::kHelp, "&Help...\tF1"),
       MenuItem::Separator(201),
-      command(ids::kMoonPhases, "&Moon phases...\tF2", f.moonPhases),
-      command(ids::kEvents, "&Events...\tF3", f.events),
-      command(ids::kOnThisDay, "&On this day...\tF4", f.onThisDay),
-      command(ids::kAstroData, "Astro &data...    \tF5", f.astroData),
-      MenuItem::Separator(205),
-      command(ids::kAbout, "&About...", f.about),
-      MenuItem::Separator(207),
-      command(ids::kShutDown, "S&hut Down...", true),
   };
+  m_menu = join(std::move(m_menu), WindowItems(MenuPlace::DayWindows));
+  m_menu.push_back(MenuItem::Separator(205));
+  m_menu = join(std::move(m_menu), WindowItems(MenuPlace::AboutItem));
+  m_menu = join(std::move(m_menu), {MenuItem::Separator(207), MenuItem::Command(ids::kShutDown, "S&hut Down...")});
+  if (MenuItem* item = platform::FindMenuItem(m_menu, ids::kAlwaysOnTop)) item->checked = m_settings.AlwaysOnTop;
 }
 
 bool MainWindow::ToolbarButtonEnabled(int command) const {
-  const Features& f = m_features;
-  switch (command) {
-    case ids::kCmdHelp: return true;
-    case ids::kCmdHelpMode: return !m_helpMode;
-    case ids::kCmdMoonPhases: return f.moonPhases && !m_moonPhasesOpen;
-    case ids::kCmdEvents: return f.events && !m_eventsOpen && !m_settings.JulianCalendar;
-    case ids::kCmdOnThisDay: return f.onThisDay;
-    case ids::kCmdAstroData: return f.astroData;
-    case ids::kCmdReports: return f.reports;
-    case ids::kCmdWorldTimeZones: return f.worldTimeZones;
-    case ids::kCmdPreferences: return f.preferences;
-    case ids::kCmdPosition: return f.positionOnEarth;
-    case ids::kCmdSystemInfo: return f.systemInfo;
-    default: return false;
-  }
+  if (command == ids::kCmdHelp) return true;
+  if (command == ids::kCmdHelpMode) return !m_helpMode;
+  const WindowUnit* unit = FindWindowOfCommand(m_windows, command);
+  if (unit == nullptr || !unit->toolbarButton) return false;
+  if (unit->oneAtATime && WindowOpen(unit->handler)) return false;
+  return !(unit->notJulian && m_settings.JulianCalendar);
 }
 
 void MainWindow::Message(const std::string& text, const std::string& caption, MessageIcon icon) {
@@ -178,8 +160,10 @@ void MainWindow::OnSystemCommand(int id) {
   if (m_helpMode) {
     int topic = 0;
     if (id >= ids::kFirstLauncherItem && id <= ids::kLastLauncherItem) {
-      topic = 65729;
-    } else if (const auto it = HelpTopics().find(id); it != HelpTopics().end()) {
+      topic = help::kLauncher;
+    } else if (const WindowUnit* unit = FindWindowUnit(m_windows, id)) {
+      topic = unit->helpTopic;
+    } else if (const auto it = OwnHelpTopics().find(id); it != OwnHelpTopics().end()) {
       topic = it->second;
     }
     if (topic != 0) HelpFor(topic);
@@ -196,26 +180,27 @@ void MainWindow::OnCommand(int command) {
     m_host.SetHelpCursor(true);
     return;
   }
-  const int handler = HandlerOfCommand(command);
+  const WindowUnit* unit = FindWindowOfCommand(m_windows, command);
+  const int handler = unit != nullptr ? unit->handler : OwnHandlerOfCommand(command);
   if (handler == 0) return;
   if (m_helpMode) {
     OnSystemCommand(handler);
     return;
   }
-  if (command != ids::kCmdHelp && command < 4000 && !ToolbarButtonEnabled(command)) return;
+  // A button's command does nothing while the button is grey; pop-up commands always run.
+  if (unit != nullptr && unit->toolbarButton && !ToolbarButtonEnabled(command)) return;
   Dispatch(handler);
 }
 
 void MainWindow::OnFunctionKey(int n, bool shift) {
-  static constexpr int kItems[] = {ids::kHelp, ids::kMoonPhases, ids::kEvents, ids::kOnThisDay, ids::kAstroData,
-                                   ids::kSaveReports, ids::kWorldTimeZones, ids::kPreferences,
-                                   ids::kPositionOnEarth, ids::kSystemInfo, ids::kAlwaysOnTop, ids::kArrangeWindows};
-  if (n < 1 || n > 12) return;
   if (n == 1 && shift) {
     OnCommand(ids::kCmdHelpMode);
     return;
   }
-  OnSystemCommand(kItems[n - 1]);
+  if (n == 1) OnSystemCommand(ids::kHelp);
+  if (n == 11) OnSystemCommand(ids::kAlwaysOnTop);
+  if (n == 12) OnSystemCommand(ids::kArrangeWindows);
+  if (const WindowUnit* unit = FindWindowOfKey(m_windows, n)) OnSystemCommand(unit->handler);
 }
 
 void MainWindow::OnEscape() {
@@ -225,16 +210,19 @@ void MainWindow::OnEscape() {
     m_host.Minimize();
 }
 
-void MainWindow::OnNonClientClick() { HelpFor(1011); }
+void MainWindow::OnNonClientClick() { HelpFor(help::kWindowFrame); }
 
 void MainWindow::SetWindowOpen(int handler, bool open) {
+  std::erase(m_openWindows, handler);
+  if (open) m_openWindows.push_back(handler);
+  // The arrangement places these two beside the main window.
   if (handler == ids::kMoonPhases) m_moonPhasesOpen = open;
   if (handler == ids::kEvents) m_eventsOpen = open;
   if (MenuItem* item = platform::FindMenuItem(m_menu, handler)) item->greyed = open;
 }
 
 bool MainWindow::WindowOpen(int handler) const {
-  return handler == ids::kMoonPhases ? m_moonPhasesOpen : handler == ids::kEvents && m_eventsOpen;
+  return std::find(m_openWindows.begin(), m_openWindows.end(), handler) != m_openWindows.end();
 }
 
 void MainWindow::OnScroll() {
@@ -243,7 +231,7 @@ void MainWindow::OnScroll() {
 
 void MainWindow::Dispatch(int handler) {
   switch (handler) {
-    case ids::kHelp: m_host.ShowHelpTopic(0); break;
+    case ids::kHelp: m_host.ShowHelpTopic(help::kContents); break;
     case ids::kRunProgram: RunProgram(); break;
     case ids::kPrinterSetup: m_host.ShowPrinterSetup(); break;
     case ids::kAlwaysOnTop: ToggleAlwaysOnTop(); break;
@@ -268,7 +256,7 @@ void MainWindow::Dispatch(int handler) {
       if (handler >= ids::kFirstLauncherItem && handler <= ids::kLastLauncherItem)
         StartLauncherItem(handler);
       else if (openWindow)
-        openWindow(handler);  // only features that exist get here: the others are grey
+        openWindow(handler);  // the window table's rows
       break;
   }
 }
@@ -385,7 +373,7 @@ void MainWindow::OnTimer() {
   const bool hourChanged = dayChanged || now.hour != last.hour || hourAgain;
   const bool minuteChanged = hourChanged || now.minute != last.minute;
   // While a day is held the work waits: the change is kept for the tick after the release.
-  if (HeldDateActive) return;
+  if (m_heldDateActive) return;
   if (dayChanged) {
     if (onDayChanged) onDayChanged();
     m_host.Invalidate();

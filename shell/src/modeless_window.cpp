@@ -1,6 +1,9 @@
 #include "shell/modeless_window.h"
 
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 
 namespace shell {
 
@@ -10,9 +13,9 @@ int ScreenHeightOf(platform::WindowHost& host) {
   return height;
 }
 
-PopupModeless::PopupModeless(Desk& desk, int handler, const std::string& caption, const platform::Rect& place)
-    : m_desk(desk), m_window(desk.Host().CreatePopup(caption, place)) {
-  m_window->onClosed = [&desk, handler] { desk.SetModeless(handler, nullptr); };
+PopupModeless::PopupModeless(WindowContext& context, int handler, const std::string& caption, const platform::Rect& place)
+    : m_context(context), m_window(context.Host().CreatePopup(caption, place)) {
+  m_window->onClosed = [&context, handler] { context.Modeless().Set(handler, nullptr); };
 }
 
 void PopupModeless::MoveTo(const platform::Rect& place) {

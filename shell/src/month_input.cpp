@@ -9,11 +9,10 @@
 #include "dialogs/almanac_text.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "shell/month_zones.h"
 
 namespace shell {
 namespace {
-
-bool In(int v, int low, int high) { return v >= low && v <= high; }
 
 // 88 is the library's mark of an event that does not happen on the day.
 std::string Clock(int hour, int minute, bool clock24) {
@@ -29,33 +28,34 @@ std::string YearText(int year) {
 }  // namespace
 
 Hit HitZone(int x, int y) {
-  if (In(x, 24, 101) && In(y, 55, 69)) return {kMonthTitle, 0, 0};
-  if (In(x, 235, 268) && In(y, 51, 89)) return {kTopRightCorner, 0, 0};
-  for (int r = 1; r <= 6; ++r) {
-    if (!In(y, 89 + 16 * (r - 1), 104 + 16 * (r - 1))) continue;
-    for (int c = 1; c <= 7; ++c)
-      if (In(x, 24 + 32 * (c - 1), 43 + 32 * (c - 1))) return {0, r, c};
+  if (zones::kMonthTitle.Contains(x, y)) return {kMonthTitle, 0, 0};
+  if (zones::kTopRightCorner.Contains(x, y)) return {kTopRightCorner, 0, 0};
+  for (int r = 1; r <= grid::kRows; ++r) {
+    if (!CellZone(r, 1).ContainsY(y)) continue;
+    for (int c = 1; c <= grid::kColumns; ++c)
+      if (CellZone(r, c).Contains(x, y)) return {0, r, c};
     return {kNoCell, 0, 0};  // in a row, between the columns
   }
-  if (In(y, 30, 50)) return {kDateBandZone, 0, 0};
+  if (zones::kDateBand.ContainsY(y)) return {kDateBandZone, 0, 0};
   return {kNoCell, 0, 0};
 }
 
 Cursor CursorZone(int x, int y) {
-  if (In(x, 24, 101) && In(y, 54, 67)) return Cursor::ArrowPlus;
-  if (In(x, 235, 268) && In(y, 51, 89)) return Cursor::MouseHand;
-  if (In(x, 24, 234) && In(y, 72, 88)) return Cursor::ArrowPlus;
-  if (In(x, 1, 284) && In(y, 31, 50)) return Cursor::Hand;
-  if (In(x, 1, 284) && In(y, 186, 205)) return Cursor::ArrowPlus;
-  if (In(x, 1, 284) && In(y, 221, 239)) return Cursor::ArrowPlus;
-  for (int k = 0; k < 7; ++k)
-    if (In(x, 24 + 32 * k, 43 + 32 * k) && In(y, 90, 205)) return Cursor::Hand;
+  if (zones::kMonthTitlePointer.Contains(x, y)) return Cursor::ArrowPlus;
+  if (zones::kTopRightCorner.Contains(x, y)) return Cursor::MouseHand;
+  if (zones::kWeekdayNames.Contains(x, y)) return Cursor::ArrowPlus;
+  if (zones::kDateBandPointer.Contains(x, y)) return Cursor::Hand;
+  if (zones::kSunBand.Contains(x, y)) return Cursor::ArrowPlus;
+  if (zones::kEventBand.Contains(x, y)) return Cursor::ArrowPlus;
+  for (int c = 1; c <= grid::kColumns; ++c)
+    if (DayColumnZone(c).Contains(x, y)) return Cursor::Hand;
   return Cursor::Arrow;
 }
 
 void CellPosition(int row, int column, int* x, int* y) {
-  *x = 25 + 32 * (column - 1);
-  *y = 87 + 16 * (row - 1);
+  const Zone cell = CellZone(row, column);
+  *x = cell.left + grid::kTextDx;
+  *y = cell.top + grid::kTextDy;
 }
 
 CellDate DayOfCell(int row, int column, int month, int year, const calendar::Settings& s) {

@@ -11,6 +11,7 @@
 #include "ephemeris/real6.h"
 #include "platform/fonts.h"
 #include "shell/month_input.h"
+#include "shell/month_zones.h"
 #include "shell/moon_phase_list.h"
 
 namespace shell {
@@ -199,8 +200,9 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   }
 
   const bool todayShown = st.now.year == year && st.now.month == month;
-  const auto cellX = [](int column) { return 25 + 32 * column; };
-  const auto cellY = [](int row) { return 87 + 16 * row; };
+  // The zones the mouse answers in are these cells' own (month_zones.h).
+  const auto cellX = [](int column) { return CellZone(1, column + 1).left + grid::kTextDx; };
+  const auto cellY = [](int row) { return CellZone(row + 1, 1).top + grid::kTextDy; };
   const bool weekNumbers = s.ShowWeekNumbers && !s.WeekStartSunday;
   // x for a two-digit number; a one-digit number moves right by oneDigitShift.
   const auto weekNumber = [&](int row, int x, int oneDigitShift, platform::Color after) {

@@ -1,18 +1,21 @@
 // Moon Data: the Moon now at the current place, with its drawn disc.
 
 #include "dialogs/moon_data.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenMoonData(Desk& desk) {
-  if (!desk.Location()) return;
-  const platform::LocalDateTime now = desk.Clock().Now();
+void OpenMoonData(WindowContext& context) {
+  if (!context.Location()) return;
+  const platform::LocalDateTime now = context.Clock().Now();
   const dialogs::MoonDataMoment moment{now.day, now.month, now.year, now.hour, now.minute, (now.weekday + 1) % 7};
   const dialogs::MoonData data =
-      dialogs::BuildMoonData(desk.Api(), desk.Settings(), *desk.Location(), desk.CityName(), moment);
-  auto dialog = desk.MakeDialog(dialogs::MoonDataTemplate());
+      dialogs::BuildMoonData(context.Api(), context.Settings(), *context.Location(), context.CityName(), moment);
+  auto dialog = context.MakeDialog(dialogs::MoonDataTemplate());
   dialogs::ShowMoonData(*dialog, data);
   dialog->onControl = [&](int id) {
     if (id == 1 || id == 2) dialog->End(1);

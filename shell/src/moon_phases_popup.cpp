@@ -1,7 +1,10 @@
 // The moon phases window: at most one, beside the main window, following the month
 // the view shows, the place and the rules.
 
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/modeless_window.h"
 #include "shell/moon_phases_window.h"
 #include "shell/window_table.h"
@@ -13,18 +16,18 @@ namespace {
 
 class MoonPhasesPopup final : public PopupModeless {
  public:
-  explicit MoonPhasesPopup(Desk& desk)
-      : PopupModeless(desk, ids::kMoonPhases, "Moon Phases",
-                      MoonPhasesWindowPlace(desk.Window().X(), desk.Window().Y(), ScreenHeightOf(desk.Host()))) {
-    m_window->onPaint = [this](platform::Painter& p) { PaintMoonPhases(p, m_desk.Settings(), m_phases); };
+  explicit MoonPhasesPopup(WindowContext& context)
+      : PopupModeless(context, ids::kMoonPhases, "Moon Phases",
+                      MoonPhasesWindowPlace(context.Window().X(), context.Window().Y(), ScreenHeightOf(context.Host()))) {
+    m_window->onPaint = [this](platform::Painter& p) { PaintMoonPhases(p, m_context.Settings(), m_phases); };
     Refresh();
   }
   void Refresh() override {
-    if (!m_desk.Location()) return;
-    const dialogs::Location& location = *m_desk.Location();
-    m_phases = MonthMoonPhases(m_desk.Api(), m_desk.Settings(), location, m_desk.DisplayedMonth(),
-                               m_desk.DisplayedYear());
-    m_window->SetCaption(MoonPhasesTitle(m_desk.DisplayedMonth(), m_desk.DisplayedYear(), location.TimeZoneText));
+    if (!m_context.Location()) return;
+    const dialogs::Location& location = *m_context.Location();
+    m_phases = MonthMoonPhases(m_context.Api(), m_context.Settings(), location, m_context.DisplayedMonth(),
+                               m_context.DisplayedYear());
+    m_window->SetCaption(MoonPhasesTitle(m_context.DisplayedMonth(), m_context.DisplayedYear(), location.TimeZoneText));
     m_window->Repaint();
   }
 
@@ -34,12 +37,12 @@ class MoonPhasesPopup final : public PopupModeless {
 
 }  // namespace
 
-void OpenMoonPhases(Desk& desk) {
-  if (ModelessWindow* open = desk.Modeless(ids::kMoonPhases)) {
+void OpenMoonPhases(WindowContext& context) {
+  if (ModelessWindow* open = context.Modeless().Find(ids::kMoonPhases)) {
     open->Raise();
     return;
   }
-  desk.SetModeless(ids::kMoonPhases, std::make_unique<MoonPhasesPopup>(desk));
+  context.Modeless().Set(ids::kMoonPhases, std::make_unique<MoonPhasesPopup>(context));
 }
 
 }  // namespace shell

@@ -1,33 +1,36 @@
 // On This Day for the held day or today, and the research export hidden behind it.
 
 #include "platform/progress.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/on_this_day_dialog.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenOnThisDay(Desk& desk) {
-  platform::WindowHost& host = desk.Host();
+void OpenOnThisDay(WindowContext& context) {
+  platform::WindowHost& host = context.Host();
   const bool shift = host.ShiftHeld();
-  const DayAsked day = desk.DayInQuestion();
-  const StringSource strings = [&desk](int id) { return desk.StringView(id); };
-  auto dialog = desk.MakeDialog(HistoryTemplate());
-  OnThisDayDialog logic(*dialog, day.day, day.month, strings, desk.Settings().ShowOnThisDayAtStartup,
+  const DayAsked day = context.DayInQuestion();
+  const StringSource strings = [&context](int id) { return context.String(id); };
+  auto dialog = context.MakeDialog(HistoryTemplate());
+  OnThisDayDialog logic(*dialog, day.day, day.month, strings, context.Settings().ShowOnThisDayAtStartup,
                         [&host](const std::string& text) { return host.CopyTextToClipboard(text); });
   logic.SetUp();
   dialog->onControl = [&](int id) { logic.OnControl(id); };
   const int result = dialog->Run();
-  desk.MarkOnThisDayShown();
+  context.MarkOnThisDayShown();
   if (logic.ShowAtStartupChanged()) {
-    desk.Settings().ShowOnThisDayAtStartup = logic.ShowAtStartup();
-    desk.WriteSettings();
+    context.Settings().ShowOnThisDayAtStartup = logic.ShowAtStartup();
+    context.WriteSettings();
   }
-  if (!ResearchExportRequested(shift, desk.DisplayedMonth(), desk.DisplayedYear(), result)) return;
+  if (!ResearchExportRequested(shift, context.DisplayedMonth(), context.DisplayedYear(), result)) return;
   const ResearchExportResult export_ =
       RunResearchExport(host.ProgressWindow(), host.DocumentsFolder() + "/RESEARCH", strings);
   if (!export_.ok) {
-    if (desk.Settings().DialogSounds) host.Beep();
+    if (context.Settings().DialogSounds) host.Beep();
     host.ShowMessage(export_.error, "File Error", platform::MessageIcon::Stop, platform::MessageButtons::Ok);
   }
 }

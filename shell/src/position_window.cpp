@@ -5,22 +5,26 @@
 
 #include "dialogs/position_dialog.h"
 #include "shell/apply_location.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/month_input.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenPositionOnEarth(Desk& desk) {
-  if (!desk.Location()) return;
-  calendar::Settings& settings = desk.Settings();
-  platform::WindowHost& host = desk.Host();
-  const std::string zon = desk.ConfigDir() + "/SORVANTA.ZON";
+void OpenPositionOnEarth(WindowContext& context) {
+  if (!context.Location()) return;
+  calendar::Settings& settings = context.Settings();
+  platform::WindowHost& host = context.Host();
+  const std::string zon = context.Store().UserCityPath();
   bool fatal = false;
-  const bool taken = ApplyLocation(settings, desk.CurrentLocation(), desk.FirstRun(), [&] {
-    auto dialog = desk.MakeDialog(dialogs::EarthPositionTemplate());
-    dialogs::PositionDialog logic(desk.Cities(), desk.CurrentLocation(), settings, *dialog, zon, [&] {
-      auto choice = desk.MakeDialog(dialogs::DstTemplate());
+  const bool taken = ApplyLocation(settings, context.CurrentLocation(), context.Store().FirstRun(), [&] {
+    auto dialog = context.MakeDialog(dialogs::EarthPositionTemplate());
+    dialogs::PositionDialog logic(context.Cities(), context.CurrentLocation(), settings, *dialog, zon, [&] {
+      auto choice = context.MakeDialog(dialogs::DstTemplate());
       dialogs::DstCountryChoice choiceLogic(settings, *choice);
       choiceLogic.SetUp();
       choice->onControl = [&](int id) { choiceLogic.OnControl(id); };
@@ -32,7 +36,7 @@ void OpenPositionOnEarth(Desk& desk) {
     }
     dialog->onControl = [&](int id) {
       if (id == dialogs::position_ids::kHelp)
-        host.ShowHelpTopic(1009);
+        host.ShowHelpTopic(help::kPositionOnEarth);
       else
         logic.OnControl(id);
     };
@@ -42,13 +46,13 @@ void OpenPositionOnEarth(Desk& desk) {
     return result;
   });
   if (fatal) {
-    desk.UserCityFileUnusable();
+    context.UserCityFileUnusable();
     return;
   }
   if (!taken) return;
   // The year range follows the new rules; without the Julian calendar the view goes to today.
   const YearRange range = YearRangeOf(settings);
-  const platform::LocalDateTime now = desk.Clock().Now();
+  const platform::LocalDateTime now = context.Clock().Now();
   if (settings.JulianCalendar) {
     host.SetYearRange(range.first, range.last, 5, std::min(host.Year(), range.last));
     if (!MonthAllowed(host.Month(), host.Year(), settings)) host.SetMonth(AllowedMonth(host.Month(), host.Year(), settings));
@@ -56,10 +60,10 @@ void OpenPositionOnEarth(Desk& desk) {
     host.SetYearRange(range.first, range.last, 5, std::clamp(now.year, range.first, range.last));
     if (settings.DstCountry != 6) host.SetMonth(now.month);
   }
-  desk.RecomputeSun();
-  desk.RefreshModeless();
+  context.RecomputeSun();
+  context.RefreshModeless();
   host.Invalidate();
-  desk.WriteSettings();
+  context.WriteSettings();
 }
 
 }  // namespace shell

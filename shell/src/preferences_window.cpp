@@ -3,29 +3,33 @@
 
 #include <algorithm>
 
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/month_input.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenPreferences(Desk& desk) {
-  calendar::Settings& settings = desk.Settings();
-  platform::WindowHost& host = desk.Host();
+void OpenPreferences(WindowContext& context) {
+  calendar::Settings& settings = context.Settings();
+  platform::WindowHost& host = context.Host();
   const calendar::Settings before = settings;
-  auto dialog = desk.MakeDialog(PreferencesTemplate());
+  auto dialog = context.MakeDialog(PreferencesTemplate());
   PreferencesDialog logic(settings, *dialog);
   logic.SetUp();
   dialog->onControl = [&](int id) {
     if (id == 998)
-      host.ShowHelpTopic(1008);
+      host.ShowHelpTopic(help::kPreferences);
     else
       logic.OnControl(id);
   };
   if (dialog->Run() != 1) return;
-  ApplyJulianSwitch(settings, desk.SavedEvents(), before.JulianCalendar);
-  desk.WriteSettings();
-  const platform::LocalDateTime now = desk.Clock().Now();
+  ApplyJulianSwitch(settings, context.Store().SavedEvents(), before.JulianCalendar);
+  context.WriteSettings();
+  const platform::LocalDateTime now = context.Clock().Now();
   if (settings.JulianCalendar != before.JulianCalendar) {
     const YearRange range = YearRangeOf(settings);
     if (settings.JulianCalendar) {
@@ -37,11 +41,11 @@ void OpenPreferences(Desk& desk) {
       host.SetMonth(now.month);
     }
   }
-  desk.RecomputeSun();
-  desk.Window().SyncAlwaysOnTop();
-  desk.UpdateMoonIcon();
-  desk.RefreshButtons();
-  desk.RefreshModeless();
+  context.RecomputeSun();
+  context.Window().SyncAlwaysOnTop();
+  context.UpdateMoonIcon();
+  context.RefreshButtons();
+  context.RefreshModeless();
   host.Invalidate();
 }
 

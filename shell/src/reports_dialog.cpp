@@ -4,7 +4,10 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 
 namespace shell {
 
@@ -137,27 +140,27 @@ platform::PrintRequest ReportsPrintout(const std::vector<YearReport>& reports) {
   return request;
 }
 
-void RunReports(Desk& desk, const ReportsMaker& makeReports, const ReportFileBytes& fileBytes,
+void RunReports(WindowContext& context, const ReportsMaker& makeReports, const ReportFileBytes& fileBytes,
                 const FreeSpaceQuery& freeSpace) {
-  if (!desk.Location()) return;
-  const calendar::Settings& settings = desk.Settings();
-  platform::WindowHost& host = desk.Host();
+  if (!context.Location()) return;
+  const calendar::Settings& settings = context.Settings();
+  platform::WindowHost& host = context.Host();
   // The reports name the own city from its file: one that cannot be used is told, and
   // Position on Earth opens, as at start-up.
-  if (settings.CityIndex == -1 && !dialogs::ReadUserCityFile(desk.ConfigDir() + "/SORVANTA.ZON").problem.empty()) {
-    desk.UserCityFileUnusable();
+  if (settings.CityIndex == -1 && !dialogs::ReadUserCityFile(context.Store().UserCityPath()).problem.empty()) {
+    context.UserCityFileUnusable();
     return;
   }
-  auto dialog = desk.MakeDialog(ReportsTemplate());
-  ReportsDialog logic(*dialog, desk.Reports(), [&host] { host.ShowHelpTopic(rid::kHelpTopic); });
-  logic.SetUp(ReportsDialogTexts(settings, *desk.Location(), desk.CityName(), desk.DisplayedYear()));
+  auto dialog = context.MakeDialog(ReportsTemplate());
+  ReportsDialog logic(*dialog, context.Reports(), [&host] { host.ShowHelpTopic(rid::kHelpTopic); });
+  logic.SetUp(ReportsDialogTexts(settings, *context.Location(), context.CityName(), context.DisplayedYear()));
   dialog->onControl = [&](int id) { logic.OnControl(id); };
   if (dialog->Run() != rid::kOk) return;
-  desk.Reports() = logic.Chosen();
-  const ReportOptions options = desk.Reports();
+  context.Reports() = logic.Chosen();
+  const ReportOptions options = context.Reports();
   const std::vector<YearReport> reports = makeReports(options);
   if (!options.ReportsToDisk) {
-    desk.Print(ReportsPrintout(reports));
+    context.Print(ReportsPrintout(reports));
     return;
   }
   const ReportsToDiskResult result =

@@ -3,15 +3,17 @@
 // program's assembly (they build on the shell's own lists).
 
 #include "platform/files.h"
-#include "shell/desk.h"
 #include "shell/reports_dialog.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenReports(Desk& desk) {
-  if (!desk.reportsMaker || !desk.reportFileBytes) return;
-  RunReports(desk, desk.reportsMaker, desk.reportFileBytes, platform::FreeBytes);
+void OpenReports(WindowContext& context) {
+  const ReportsMaker makeReports = context.YearReports();
+  const ReportFileBytes fileBytes = context.ReportBytes();
+  if (!makeReports || !fileBytes) return;
+  RunReports(context, makeReports, fileBytes, platform::FreeBytes);
 }
 
 }  // namespace shell

@@ -2,17 +2,20 @@
 
 #include "dialogs/system_info.h"
 #include "platform/machine_facts.h"
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenSystemInfo(Desk& desk) {
-  const dialogs::SystemInfoSlots texts = dialogs::FillSystemInfo(desk.Host().CollectMachineFacts());
-  auto dialog = desk.MakeDialog(dialogs::SystemInfoTemplate());
+void OpenSystemInfo(WindowContext& context) {
+  const dialogs::SystemInfoSlots texts = dialogs::FillSystemInfo(context.Host().CollectMachineFacts());
+  auto dialog = context.MakeDialog(dialogs::SystemInfoTemplate());
   dialogs::ShowSystemInfo(*dialog, texts);
   dialog->onControl = [&](int id) {
-    if (id == dialogs::kSystemInfoHelp) desk.Host().ShowHelpTopic(1010);
+    if (id == dialogs::kSystemInfoHelp) context.Host().ShowHelpTopic(help::kSystemInfo);
     else dialog->End(1);
   };
   dialog->Run();

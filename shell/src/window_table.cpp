@@ -6,47 +6,68 @@ namespace shell {
 
 namespace {
 
+using enum MenuPlace;
+
 constexpr std::array kUnits = {
-    WindowUnit{ids::kPositionOnEarth, &OpenPositionOnEarth},
-    WindowUnit{ids::kAbout, &OpenAbout},
-    WindowUnit{ids::kInternalClock, &OpenInternalClock},
-    WindowUnit{ids::kPreferences, &OpenPreferences},
-    WindowUnit{ids::kWorldTimeZones, &OpenWorldTimeZones},
-    WindowUnit{ids::kAstroData, &OpenAstroData},
-    WindowUnit{kMoonDataHandler, &OpenMoonData},
-    WindowUnit{ids::kMoonPhases, &OpenMoonPhases},
-    WindowUnit{ids::kEvents, &OpenEvents},
-    WindowUnit{ids::kOnThisDay, &OpenOnThisDay},
-    WindowUnit{kStatisticsHandler, &OpenStatistics},
-    WindowUnit{ids::kSystemInfo, &OpenSystemInfo},
-    WindowUnit{ids::kSaveReports, &OpenReports},
-    WindowUnit{ids::kExportCalendar, &OpenCalendarExport},
+    WindowUnit{.handler = ids::kInternalClock, .place = ClockItem, .menuText = "Internal Clock (12:00) ...",
+               .open = &OpenInternalClock},
+    WindowUnit{.handler = ids::kSaveReports, .place = Options, .menuText = "&Save reports...", .functionKey = 6,
+               .command = ids::kCmdReports, .toolbarButton = true, .helpTopic = help::kReports,
+               .open = &OpenReports},
+    WindowUnit{.handler = ids::kExportCalendar, .place = Options, .menuText = "Export to calendar...",
+               .helpTopic = help::kExportCalendar, .open = &OpenCalendarExport},
+    WindowUnit{.handler = ids::kWorldTimeZones, .place = Options, .menuText = "World time &zones...",
+               .functionKey = 7, .command = ids::kCmdWorldTimeZones, .toolbarButton = true,
+               .helpTopic = help::kWorldTimeZones, .open = &OpenWorldTimeZones},
+    WindowUnit{.handler = ids::kPreferences, .place = Options, .menuText = "P&references...", .functionKey = 8,
+               .command = ids::kCmdPreferences, .toolbarButton = true, .helpTopic = help::kPreferences,
+               .open = &OpenPreferences},
+    WindowUnit{.handler = ids::kPositionOnEarth, .place = Options, .menuText = "Position on &Earth...",
+               .functionKey = 9, .command = ids::kCmdPosition, .toolbarButton = true,
+               .helpTopic = help::kPositionOnEarth, .open = &OpenPositionOnEarth},
+    WindowUnit{.handler = ids::kSystemInfo, .place = Options, .menuText = "System in&fo...", .functionKey = 10,
+               .command = ids::kCmdSystemInfo, .toolbarButton = true, .helpTopic = help::kSystemInfo,
+               .open = &OpenSystemInfo},
+    WindowUnit{.handler = ids::kMoonPhases, .place = DayWindows, .menuText = "&Moon phases...", .functionKey = 2,
+               .command = ids::kCmdMoonPhases, .toolbarButton = true, .oneAtATime = true,
+               .helpTopic = help::kMoonPhases, .open = &OpenMoonPhases},
+    WindowUnit{.handler = ids::kEvents, .place = DayWindows, .menuText = "&Events...", .functionKey = 3,
+               .command = ids::kCmdEvents, .toolbarButton = true, .oneAtATime = true, .notJulian = true,
+               .helpTopic = help::kEvents, .open = &OpenEvents},
+    WindowUnit{.handler = ids::kOnThisDay, .place = DayWindows, .menuText = "&On this day...", .functionKey = 4,
+               .command = ids::kCmdOnThisDay, .toolbarButton = true, .helpTopic = help::kOnThisDay,
+               .open = &OpenOnThisDay},
+    WindowUnit{.handler = ids::kAstroData, .place = DayWindows, .menuText = "Astro &data...    ", .functionKey = 5,
+               .command = ids::kCmdAstroData, .toolbarButton = true, .helpTopic = help::kAstroData,
+               .open = &OpenAstroData},
+    WindowUnit{.handler = ids::kAbout, .place = AboutItem, .menuText = "&About...", .command = ids::kCmdAbout,
+               .helpTopic = help::kAbout, .open = &OpenAbout},
+    WindowUnit{.handler = kMoonDataHandler, .open = &OpenMoonData},
+    WindowUnit{.handler = kStatisticsHandler, .open = &OpenStatistics},
 };
 
-}  // namespace
-
-const WindowUnit* FindWindowUnit(int handler) {
-  for (const WindowUnit& unit : kUnits)
-    if (unit.handler == handler) return &unit;
+template <typename Match>
+const WindowUnit* Find(std::span<const WindowUnit> table, Match match) {
+  for (const WindowUnit& unit : table)
+    if (match(unit)) return &unit;
   return nullptr;
 }
 
-Features FeaturesOfWindowTable() {
-  const auto has = [](int handler) { return FindWindowUnit(handler) != nullptr; };
-  Features f;
-  f.internalClock = has(ids::kInternalClock);
-  f.reports = has(ids::kSaveReports);
-  f.worldTimeZones = has(ids::kWorldTimeZones);
-  f.preferences = has(ids::kPreferences);
-  f.positionOnEarth = has(ids::kPositionOnEarth);
-  f.systemInfo = has(ids::kSystemInfo);
-  f.moonPhases = has(ids::kMoonPhases);
-  f.events = has(ids::kEvents);
-  f.onThisDay = has(ids::kOnThisDay);
-  f.astroData = has(ids::kAstroData);
-  f.about = has(ids::kAbout);
-  f.exportCalendar = has(ids::kExportCalendar);
-  return f;
+}  // namespace
+
+std::span<const WindowUnit> WindowTable() { return kUnits; }
+
+const WindowUnit* FindWindowUnit(std::span<const WindowUnit> table, int handler) {
+  return Find(table, [handler](const WindowUnit& u) { return u.handler == handler; });
+}
+
+const WindowUnit* FindWindowOfCommand(std::span<const WindowUnit> table, int command) {
+  return command == 0 ? nullptr : Find(table, [command](const WindowUnit& u) { return u.command == command; });
+}
+
+const WindowUnit* FindWindowOfKey(std::span<const WindowUnit> table, int functionKey) {
+  return functionKey == 0 ? nullptr
+                          : Find(table, [functionKey](const WindowUnit& u) { return u.functionKey == functionKey; });
 }
 
 }  // namespace shell

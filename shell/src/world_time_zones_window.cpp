@@ -1,17 +1,21 @@
 // World Time Zones: the place and its daylight saving above the world's zones.
 
-#include "shell/desk.h"
+#include "shell/main_window.h"
+#include "shell/month_view.h"
+#include "shell/modeless_registry.h"
+#include "shell/settings_store.h"
+#include "shell/window_context.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-void OpenWorldTimeZones(Desk& desk) {
-  if (!desk.Location()) return;
-  auto dialog = desk.MakeDialog(WorldTimeZonesTemplate());
-  const dialogs::Location& location = *desk.Location();
-  dialog->SetText(501, PlaceLine(desk.CityName(), location));
-  dialog->SetText(502, DaylightSavingLine(desk.Settings(), location,
-                                          DaylightSavingNow(desk.Api(), desk.Settings(), desk.Clock().Now())));
+void OpenWorldTimeZones(WindowContext& context) {
+  if (!context.Location()) return;
+  auto dialog = context.MakeDialog(WorldTimeZonesTemplate());
+  const dialogs::Location& location = *context.Location();
+  dialog->SetText(501, PlaceLine(context.CityName(), location));
+  dialog->SetText(502, DaylightSavingLine(context.Settings(), location,
+                                          DaylightSavingNow(context.Api(), context.Settings(), context.Clock().Now())));
   dialog->onControl = [&](int id) {
     if (id == 1 || id == 2) dialog->End(id);
   };

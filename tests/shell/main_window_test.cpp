@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/fake/fakes.h"
+#include "shell/window_table.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using platform::MenuItem;
 using platform::fake::ManualClock;
 using platform::fake::RecordingHost;
 using shell::MainWindow;
+namespace ids = shell::ids;
 
 int Count(const std::vector<std::string>& log, const std::string& line) {
   return static_cast<int>(std::count(log.begin(), log.end(), line));
@@ -25,7 +27,7 @@ struct Rig {
   RecordingHost host;
   ManualClock clock{LocalDateTime{2026, 12, 22, 1, 13, 58, 30}};
   int writes = 0;
-  MainWindow window{settings, host, clock, [this] { ++writes; }};
+  MainWindow window{settings, host, clock, [this] { ++writes; }, shell::WindowTable()};
 };
 
 TEST(MainWindowMenu, ItemsInOrderWithIdsAndTexts) {
@@ -56,22 +58,70 @@ TEST(MainWindowMenu, ItemsInOrderWithIdsAndTexts) {
       "207 -", "208 S&hut Down...",
   };
   EXPECT_EQ(flat, expected);
-  // Items whose windows do not exist yet are grey; the working ones are not.
-  auto& menu = rig.window.SystemMenu();
-  EXPECT_TRUE(platform::FindMenuItem(menu, 302)->greyed);
-  EXPECT_TRUE(platform::FindMenuItem(menu, 777)->greyed);
-  EXPECT_FALSE(platform::FindMenuItem(menu, 897)->greyed);
+  std::vector<MenuItem>& menu = rig.window.SystemMenu();
+  const auto greyed = [&](int id) { return platform::FindMenuItem(menu, id)->greyed; };
+  EXPECT_FALSE(greyed(302) || greyed(777) || greyed(897)) << "every item is live until its window opens";
   EXPECT_FALSE(platform::FindMenuItem(menu, 298)->checked);
+}
+
+// A window of its own is one row: its item stands at its place with its key, and its key,
+// command, button and help topic reach it. The check of Always on top follows its item
+// wherever the rows push it.
+TEST(MainWindowMenu, ARowIsAWholeWindow) {
+  const shell::WindowUnit rows[] = {
+      {.handler = 310, .place = shell::MenuPlace::Options, .menuText = "&Tides...", .functionKey = 6,
+       .command = 310, .toolbarButton = true, .oneAtATime = true, .helpTopic = 4242},
+      {.handler = 311, .place = shell::MenuPlace::DayWindows, .menuText = "Ti&des of the day...", .command = 4311,
+       .helpTopic = 4343},
+  };
+  calendar::Settings settings;
+  settings.AlwaysOnTop = true;
+  RecordingHost host;
+  ManualClock clock{LocalDateTime{2026, 12, 22, 1, 13, 58, 30}};
+  MainWindow window(settings, host, clock, nullptr, rows);
+  std::vector<int> opened;
+  window.openWindow = [&](int handler) { opened.push_back(handler); };
+
+  const std::vector<MenuItem>& options = window.SystemMenu()[1].popup;
+  std::vector<std::string> texts;
+  for (const MenuItem& item : options) texts.push_back(item.separator ? "-" : item.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Run Program...", "-", "Printer Setup...", "-", "&Tides...\tF6", "-",
+                                             "Always on top\tF11", "Arrange windows\tF12"}))
+      << "no clock row: Options begins with Run Program";
+  EXPECT_EQ(platform::FindMenuItem(window.SystemMenu(), 311)->text, "Ti&des of the day...");
+  EXPECT_EQ(platform::FindMenuItem(window.SystemMenu(), 302), nullptr) << "no row, no item";
+  EXPECT_TRUE(platform::FindMenuItem(window.SystemMenu(), ids::kAlwaysOnTop)->checked);
+  EXPECT_FALSE(platform::FindMenuItem(window.SystemMenu(), 310)->checked);
+
+  window.OnFunctionKey(6, false);
+  window.OnCommand(310);
+  window.OnCommand(4311);
+  window.OnFunctionKey(7, false);  // no row holds F7
+  EXPECT_EQ(opened, (std::vector<int>{310, 310, 311}));
+  EXPECT_TRUE(window.ToolbarButtonEnabled(310));
+  EXPECT_FALSE(window.ToolbarButtonEnabled(4311)) << "a pop-up command is no button";
+
+  window.SetWindowOpen(310, true);
+  EXPECT_FALSE(window.ToolbarButtonEnabled(310)) << "one at a time";
+  window.OnCommand(310);
+  EXPECT_EQ(opened.size(), 3u) << "a grey button does nothing";
+
+  window.OnCommand(ids::kCmdHelpMode);
+  window.OnSystemCommand(311);
+  window.OnCommand(ids::kCmdHelpMode);
+  window.OnCommand(310);
+  EXPECT_EQ(Count(host.log, "help 4343"), 1);
+  EXPECT_EQ(Count(host.log, "help 4242"), 1) << "a command shows its row's topic in help mode";
+  window.OnFunctionKey(11, false);
+  EXPECT_FALSE(platform::FindMenuItem(window.SystemMenu(), ids::kAlwaysOnTop)->checked);
 }
 
 TEST(MainWindowMenu, InternalClockItem) {
   calendar::Settings settings;
   RecordingHost host;
   ManualClock clock{LocalDateTime{2026, 12, 22, 1, 19, 7, 0}};
-  shell::Features features;
-  features.internalClock = true;
   int opened = 0;
-  MainWindow window(settings, host, clock, nullptr, features);
+  MainWindow window(settings, host, clock, nullptr, shell::WindowTable());
   window.openWindow = [&](int id) { opened += id == 896; };
   window.OnSystemCommand(896);
   EXPECT_EQ(opened, 1) << "no key: the dialog";
@@ -96,9 +146,10 @@ TEST(MainWindowKeys, FunctionKeysReachTheirItems) {
   EXPECT_EQ(rig.writes, 1) << "the settings file is written";
   rig.window.OnFunctionKey(12, false);
   EXPECT_EQ(rig.host.log.back(), "move 816,416 286x242") << "F12: arranged in the middle of 1920x1080";
-  const size_t before = rig.host.log.size();
-  rig.window.OnFunctionKey(8, false);  // Preferences: not built yet, grey
-  EXPECT_EQ(rig.host.log.size(), before);
+  std::vector<int> opened;
+  rig.window.openWindow = [&](int handler) { opened.push_back(handler); };
+  for (int n = 2; n <= 10; ++n) rig.window.OnFunctionKey(n, false);
+  EXPECT_EQ(opened, (std::vector<int>{202, 203, 204, 777, 300, 301, 302, 303, 304})) << "F2..F10: the table's windows";
 }
 
 TEST(MainWindowHelpMode, TopicsInsteadOfActions) {
@@ -191,11 +242,11 @@ TEST(MainWindowTimer, HeldDayPostponesTheWork) {
   Rig rig;
   int days = 0;
   rig.window.onDayChanged = [&] { ++days; };
-  rig.window.HeldDateActive = true;
+  rig.window.SetHeldDateActive(true);
   rig.clock.Set({2026, 12, 23, 2, 0, 0, 5});
   rig.window.OnTimer();
   EXPECT_EQ(days, 0);
-  rig.window.HeldDateActive = false;
+  rig.window.SetHeldDateActive(false);
   rig.window.OnTimer();
   EXPECT_EQ(days, 1) << "the date change is not lost";
 }
@@ -304,8 +355,14 @@ TEST(MainWindowArrange, AnOpenWindowGreysItsItemAndButton) {
   Rig rig;
   rig.window.SetWindowOpen(shell::ids::kMoonPhases, true);
   EXPECT_TRUE(platform::FindMenuItem(rig.window.SystemMenu(), shell::ids::kMoonPhases)->greyed);
+  EXPECT_FALSE(rig.window.ToolbarButtonEnabled(shell::ids::kCmdMoonPhases));
+  EXPECT_TRUE(rig.window.ToolbarButtonEnabled(shell::ids::kCmdEvents)) << "only the open one";
   rig.window.SetWindowOpen(shell::ids::kMoonPhases, false);
   EXPECT_FALSE(platform::FindMenuItem(rig.window.SystemMenu(), shell::ids::kMoonPhases)->greyed);
+  EXPECT_TRUE(rig.window.ToolbarButtonEnabled(shell::ids::kCmdMoonPhases));
+  // The events list has no button under the Julian calendar.
+  rig.settings.JulianCalendar = true;
+  EXPECT_FALSE(rig.window.ToolbarButtonEnabled(shell::ids::kCmdEvents));
 }
 
 }  // namespace

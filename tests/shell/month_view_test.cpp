@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/fake/recording_painter.h"
+#include "shell/month_input.h"
+#include "shell/month_zones.h"
 #include "shell/moon_phase_list.h"
 #include "support/orbit_builds.h"
 #include "support/scoped_locale.h"
@@ -281,6 +284,32 @@ TEST_P(MonthView, TodaysPhaseMarkStopsShortOfItsBox) {
   const auto other = std::find(calls.begin(), calls.end(), "text 77,103 nm");
   ASSERT_NE(other, calls.end());
   EXPECT_NE(*(other - 1), "no clip") << "another day's mark is not cut";
+}
+
+// The mouse's cells are the drawn ones: a press on the middle of every number the grid
+// draws (previous, own and next month's days, either week start) holds that day.
+TEST_P(MonthView, APressOnADrawnDayHoldsThatDay) {
+  for (const bool sundayFirst : {false, true}) {
+    SCOPED_TRACE(sundayFirst ? "Sunday first" : "Monday first");
+    View view;
+    view.settings.WeekStartSunday = sundayFirst;
+    view.settings.ShowMoonPhases = false;  // only the day numbers in the grid
+    view.settings.ShowWeekNumbers = false;
+    int days = 0;
+    for (const std::string& call : view.Draw(api(), 1997, 3)) {
+      int x = 0, y = 0, number = 0;
+      if (std::sscanf(call.c_str(), "text %d,%d %d", &x, &y, &number) != 3) continue;
+      if (y < shell::grid::kTop + shell::grid::kTextDy || y >= shell::kSunBand.top) continue;
+      // About the middle of the number (the month's one-digit days stand 8 pixels further right).
+      const int middleX = x + (number < 10 ? 4 : 9), middleY = y + 10;
+      const shell::Hit hit = shell::HitZone(middleX, middleY);
+      ASSERT_EQ(hit.code, 0) << call;
+      const shell::CellDate held = shell::DayOfCell(hit.row, hit.column, 3, 1997, view.settings);
+      EXPECT_EQ(held.day, number) << call;
+      ++days;
+    }
+    EXPECT_EQ(days, 42) << "six rows of seven";
+  }
 }
 
 }  // namespace

@@ -30,21 +30,26 @@ QString ReadText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Every help topic number the program's sources pass to the help: the main window's
-// table of system items, the calls of ShowHelpTopic and HelpFor, and the launcher's
-// topic. Read from the sources, so that a window added later is checked too.
+// Every help topic number the program's sources pass to the help: the named topics, and
+// any call of ShowHelpTopic or HelpFor with a number. Read from the sources, so that a
+// window added later is checked too.
 std::set<int> TopicsAskedForBySources() {
   std::set<int> topics;
   const QRegularExpression call(R"((?:ShowHelpTopic|HelpFor)\((\d+)\))");
   const QRegularExpression assigned(R"(\btopic = (\d+);)");
-  const QRegularExpression tableRow(R"(\{ids::k\w+, *(\d+)\})");
+  const QRegularExpression named(R"(namespace help \{([^}]*)\})");
+  const QRegularExpression value(R"(= *(\d+))");
   for (const char* folder : {"shell", "dialogs", "reports", "app", "platform"}) {
     QDirIterator it(QString(SORVANTA_SOURCE_DIR) + "/" + folder, {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString text = ReadText(it.next());
-      for (const QRegularExpression* re : {&call, &assigned, &tableRow})
+      for (const QRegularExpression* re : {&call, &assigned})
         for (auto m = re->globalMatch(text); m.hasNext();) topics.insert(m.next().captured(1).toInt());
+      for (auto block = named.globalMatch(text); block.hasNext();) {
+        const QString names = block.next().captured(1);
+        for (auto m = value.globalMatch(names); m.hasNext();) topics.insert(m.next().captured(1).toInt());
+      }
     }
   }
   return topics;

@@ -70,7 +70,7 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
   ASSERT_EQ(m_program->DisplayedMonth(), kNow.month) << "the clock's month at the start";
   press(QEvent::MouseButtonPress, Qt::LeftButton, 30, 130);  // row 3, column 1: the third Monday cell
   ASSERT_TRUE(m_program->Held());
-  EXPECT_TRUE(m_program->Window().HeldDateActive) << "the timer waits while a day is held";
+  EXPECT_TRUE(m_program->Window().HeldDateActive()) << "the timer waits while a day is held";
   const int heldDay = 15 - FirstWeekdayOfMonth();
   const std::string& band = m_program->Held()->dateBand;
   EXPECT_EQ(band.rfind("Mon, " + std::to_string(heldDay) + " ", 0), 0u) << band;
@@ -83,7 +83,7 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
   EXPECT_EQ(held.pixelColor(1, 40), QColor(Qt::black)) << "the second frame of a held day's date band";
   press(QEvent::MouseButtonRelease, Qt::LeftButton, 30, 130);
   EXPECT_FALSE(m_program->Held());
-  EXPECT_FALSE(m_program->Window().HeldDateActive);
+  EXPECT_FALSE(m_program->Window().HeldDateActive());
 
   const bool sundayFirst = m_program->Settings().WeekStartSunday;
   press(QEvent::MouseButtonPress, Qt::RightButton, 100, 80);  // the weekday header

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,24 +14,10 @@
 #include "platform/clock.h"
 #include "platform/menu.h"
 #include "platform/window_host.h"
+#include "shell/command_ids.h"
+#include "shell/window_table.h"
 
 namespace shell {
-
-// System-menu items and command numbers.
-namespace ids {
-inline constexpr int kInternalClock = 896, kRunProgram = 897, kPrinterSetup = 899;
-inline constexpr int kSaveReports = 300, kWorldTimeZones = 301, kPreferences = 302, kPositionOnEarth = 303,
-                     kSystemInfo = 304, kAlwaysOnTop = 298, kArrangeWindows = 299, kRestart = 198,
-                     kHelp = 200, kMoonPhases = 202, kEvents = 203, kOnThisDay = 204, kAstroData = 777,
-                     kAbout = 206, kShutDown = 208, kExportCalendar = 305;
-inline constexpr int kFirstLauncherItem = 688, kLastLauncherItem = 701;
-// Commands (toolbar, pop-ups): a numbering of their own.
-inline constexpr int kCmdHelp = 198, kCmdMoonPhases = 202, kCmdEvents = 203, kCmdOnThisDay = 204,
-                     kCmdReports = 205, kCmdPosition = 206, kCmdAstroData = 300, kCmdWorldTimeZones = 301,
-                     kCmdSystemInfo = 302, kCmdPreferences = 303, kCmdHelpMode = 307, kCmdAbout = 4001,
-                     kCmdPrinterSetup = 4002, kCmdRunProgram = 4003, kCmdArrangeWindows = 4004,
-                     kCmdTerminal = 4005;
-}  // namespace ids
 
 // The window's fixed size and the client layout the month view draws in.
 inline constexpr int kWindowWidth = 287;
@@ -46,18 +33,12 @@ struct LauncherEntry {
 };
 const std::vector<LauncherEntry>& LauncherEntries();
 
-// The features whose windows exist; their menu items and buttons are live, the others grey.
-struct Features {
-  bool internalClock = false, reports = false, worldTimeZones = false, preferences = false,
-       positionOnEarth = false, systemInfo = false, moonPhases = false, events = false, onThisDay = false,
-       astroData = false, about = false, exportCalendar = false;
-};
-
 class MainWindow {
  public:
-  // writeSettings is called whenever a setting changed that the file must keep.
+  // writeSettings is called whenever a setting changed that the file must keep; windows
+  // are the rows whose items, keys and buttons the window offers (WindowTable()).
   MainWindow(calendar::Settings& settings, platform::WindowHost& host, const platform::Clock& clock,
-             std::function<void()> writeSettings, Features features = {});
+             std::function<void()> writeSettings, std::span<const WindowUnit> windows);
 
   // The system menu's items below the window manager's own, in order.
   std::vector<platform::MenuItem>& SystemMenu() { return m_menu; }
@@ -77,8 +58,8 @@ class MainWindow {
 
   bool HelpMode() const { return m_helpMode; }
 
-  // A modeless window (moon phases, events) opened or closed: its item and button are
-  // grey while it is open.
+  // A window that is open one at a time (moon phases, events) opened or closed: its item
+  // and button are grey while it is open.
   void SetWindowOpen(int handler, bool open);
   bool WindowOpen(int handler) const;
 
@@ -88,7 +69,9 @@ class MainWindow {
   void SetInternalClock(int hour, int minute);
   // The check of "Always on top" after the settings changed elsewhere (Preferences).
   void SyncAlwaysOnTop();
-  bool HeldDateActive = false;  // the month view holds a day: the timer skips its work
+  // The month view holds a day: the timer skips its work until it is let go.
+  bool HeldDateActive() const { return m_heldDateActive; }
+  void SetHeldDateActive(bool held) { m_heldDateActive = held; }
 
   // Window placement by the rules of ArrangeWindows, the open moon phases and events
   // windows beside the main one; fills the main window's position.
@@ -98,7 +81,7 @@ class MainWindow {
   int X() const { return m_x; }
   int Y() const { return m_y; }
 
-  // Opens the window of a feature that exists (handlers numbered as the system items).
+  // Opens the window of a row (handlers numbered as the system items).
   std::function<void(int handler)> openWindow;
 
   // Hooks for the month view and the windows that come with it.
@@ -117,12 +100,13 @@ class MainWindow {
   void Restart();
   void Message(const std::string& text, const std::string& caption, platform::MessageIcon icon);
   void BuildMenu();
+  std::vector<platform::MenuItem> WindowItems(MenuPlace place) const;  // the rows' items at a place
 
   calendar::Settings& m_settings;
   platform::WindowHost& m_host;
   const platform::Clock& m_clock;
   std::function<void()> m_writeSettings;
-  Features m_features;
+  std::span<const WindowUnit> m_windows;
   std::vector<platform::MenuItem> m_menu;
   bool m_helpMode = false;
   bool m_lowResourcesWarned = false;
@@ -131,7 +115,9 @@ class MainWindow {
   int m_filterIndex = 1;
   int m_x = 0, m_y = 0;
   int m_clockHour = 12, m_clockMinute = 0;
+  std::vector<int> m_openWindows;  // the handlers of the open one-at-a-time windows
   bool m_moonPhasesOpen = false, m_eventsOpen = false;
+  bool m_heldDateActive = false;
 };
 
 }  // namespace shell

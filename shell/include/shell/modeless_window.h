@@ -10,7 +10,7 @@
 
 namespace shell {
 
-class Desk;
+class WindowContext;
 
 // The screen's height in pixels: where the pop-ups go and how tall they are.
 int ScreenHeightOf(platform::WindowHost& host);
@@ -27,15 +27,15 @@ class ModelessWindow {
 };
 
 // A modeless window over one platform pop-up: closing it by its close box hands it back
-// to the desk under its handler; the derived window paints and refreshes.
+// to the registry under its handler; the derived window paints and refreshes.
 class PopupModeless : public ModelessWindow {
  public:
-  PopupModeless(Desk& desk, int handler, const std::string& caption, const platform::Rect& place);
+  PopupModeless(WindowContext& context, int handler, const std::string& caption, const platform::Rect& place);
   void Raise() override { m_window->Raise(); }
   void MoveTo(const platform::Rect& place) override;
 
  protected:
-  Desk& m_desk;
+  WindowContext& m_context;
   std::unique_ptr<platform::PopupWindow> m_window;
 };
 

@@ -16,10 +16,11 @@
 #include "platform/dialog.h"
 #include "platform/printing.h"
 #include "platform/progress.h"
+#include "shell/command_ids.h"
 
 namespace shell {
 
-class Desk;
+class WindowContext;
 
 // Held by the desk until the program ends (not stored in the settings); all on at start.
 struct ReportOptions {
@@ -46,7 +47,7 @@ inline constexpr int kYear = 100, kLocation = 101, kLatitude = 102, kLongitude =
                      kCountry = 105, kClock = 106, kDateOrder = 107, kDaylightSaving = 108;
 inline constexpr int kIndent = 200, kAzimuths = 201, kToDisk = 202, kToPrinter = 203;
 inline constexpr int kOk = 1, kCancel = 2, kHelp = 998;
-inline constexpr int kHelpTopic = 1005;
+inline constexpr int kHelpTopic = help::kReports;
 }  // namespace reports_ids
 
 // "REPORTS", caption "Sorvanta Reports".
@@ -104,7 +105,7 @@ platform::PrintRequest ReportsPrintout(const std::vector<YearReport>& reports);
 // Command 205 from start to end: the user's city file checked (its absence is fatal), the
 // dialog, then the reports of makeReports written under the documents folder or printed,
 // and what went wrong told.
-void RunReports(Desk& desk, const ReportsMaker& makeReports, const ReportFileBytes& fileBytes,
+void RunReports(WindowContext& context, const ReportsMaker& makeReports, const ReportFileBytes& fileBytes,
                 const FreeSpaceQuery& freeSpace);
 
 }  // namespace shell

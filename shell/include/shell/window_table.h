@@ -1,30 +1,53 @@
 #pragma once
 // Every window the shell opens by command, in one table: a window is a unit of its own
-// (its logic, its template, its opener) and one row here.
+// (its logic, its template, its opener) and one row here, which says where the window
+// is reached from (system item, function key, command, toolbar button) and which help
+// topic explains it. The menu, the keys, the toolbar and help mode all read the rows.
+
+#include <span>
 
 #include "dialogs/astro_data.h"
 #include "platform/clock.h"
-#include "shell/main_window.h"
+#include "shell/command_ids.h"
 
 namespace shell {
 
-class Desk;
+class WindowContext;
 
 // The Moon Data dialog has no menu item: the month view's bottom band opens it.
 inline constexpr int kMoonDataHandler = 5555;
 // Nor do the statistics: the month view's Alt+click on an end date opens them.
 inline constexpr int kStatisticsHandler = 15000;
 
-struct WindowUnit {
-  int handler;  // the system item's number, or one of the two above
-  void (*open)(Desk& desk);
+// Where a window's item stands in the system menu; within a place, the table's order.
+enum class MenuPlace {
+  None,        // reached from the month view only
+  ClockItem,   // the head of Options
+  Options,     // the Options pop-up, before Always on top
+  DayWindows,  // the main menu, after Help
+  AboutItem,   // the main menu, before Shut Down
 };
 
-// The unit of a handler, or nullptr when that window does not exist.
-const WindowUnit* FindWindowUnit(int handler);
+struct WindowUnit {
+  int handler;  // the system item's number, or one of the two above
+  MenuPlace place = MenuPlace::None;
+  const char* menuText = "";  // without its function key
+  int functionKey = 0;        // 2..10 (F1, F11 and F12 are the main window's), 0 for none
+  int command = 0;            // the command (toolbar, pop-ups) that opens it, 0 for none
+  bool toolbarButton = false; // the command is a toolbar button, live while the window can open
+  bool oneAtATime = false;    // a pop-up: its item and button are grey while it is open
+  bool notJulian = false;     // no such window under the Julian calendar
+  int helpTopic = 0;          // what help mode shows for its item or button
+  void (*open)(WindowContext& context) = nullptr;
+};
 
-// The menu items and buttons that are live: those whose windows exist.
-Features FeaturesOfWindowTable();
+// The rows, in menu order.
+std::span<const WindowUnit> WindowTable();
+
+// The row of a handler, of a command or of a function key in a table, or nullptr.
+const WindowUnit* FindWindowUnit(std::span<const WindowUnit> table, int handler);
+const WindowUnit* FindWindowOfCommand(std::span<const WindowUnit> table, int command);
+const WindowUnit* FindWindowOfKey(std::span<const WindowUnit> table, int functionKey);
 
 struct DayAsked;
 // The instant Astronomical Data describes: a given day at the internal clock's time, or now.
@@ -32,19 +55,19 @@ dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
                                           int clockMinute);
 
 // The openers, one file each.
-void OpenPositionOnEarth(Desk& desk);
-void OpenAbout(Desk& desk);
-void OpenInternalClock(Desk& desk);
-void OpenPreferences(Desk& desk);
-void OpenWorldTimeZones(Desk& desk);
-void OpenAstroData(Desk& desk);
-void OpenMoonData(Desk& desk);
-void OpenMoonPhases(Desk& desk);
-void OpenEvents(Desk& desk);
-void OpenOnThisDay(Desk& desk);
-void OpenStatistics(Desk& desk);
-void OpenSystemInfo(Desk& desk);
-void OpenReports(Desk& desk);
-void OpenCalendarExport(Desk& desk);
+void OpenPositionOnEarth(WindowContext& context);
+void OpenAbout(WindowContext& context);
+void OpenInternalClock(WindowContext& context);
+void OpenPreferences(WindowContext& context);
+void OpenWorldTimeZones(WindowContext& context);
+void OpenAstroData(WindowContext& context);
+void OpenMoonData(WindowContext& context);
+void OpenMoonPhases(WindowContext& context);
+void OpenEvents(WindowContext& context);
+void OpenOnThisDay(WindowContext& context);
+void OpenStatistics(WindowContext& context);
+void OpenSystemInfo(WindowContext& context);
+void OpenReports(WindowContext& context);
+void OpenCalendarExport(WindowContext& context);
 
 }  // namespace shell
