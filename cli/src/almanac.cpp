@@ -11,24 +11,23 @@
 #include <optional>
 #include <stdexcept>
 
+#include "almanac/astro_data.h"
+#include "almanac/city_table.h"
+#include "almanac/events_list.h"
+#include "almanac/home.h"
+#include "almanac/ical_export.h"
+#include "almanac/on_this_day.h"
+#include "almanac/settings_file.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/events.h"
 #include "calendar/numbers.h"
 #include "calendar/settings.h"
 #include "calendar/statistics.h"
 #include "calendar/text_helpers.h"
-#include "dialogs/astro_data.h"
-#include "dialogs/city_table.h"
-#include "shell/events_window.h"
-#include "shell/ical_export.h"
-#include "shell/settings_file.h"
-#include "shell/start_up.h"
-#include "platform/ascii_case.h"
-#include "platform/files.h"
-#include "shell/month_input.h"
-#include "shell/on_this_day.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "platform/ascii_case.h"
+#include "platform/files.h"
 #include "reports/year_reports.h"
 #include "sorvanta/version.h"
 
@@ -256,15 +255,15 @@ std::string FoldedName(std::string_view text) {
 // cities of that name, the one listed with its country alone ("London, England", not
 // "London, Ont - Canada"). Else the table's own lookup: the whole name or a unique
 // beginning. An ambiguous name lists its candidates in the one-line message.
-std::optional<dialogs::Location> CityOption(const Options& o, const Environment& env) {
+std::optional<almanac::Location> CityOption(const Options& o, const Environment& env) {
   const auto name = o.Get("city");
   if (!name) return std::nullopt;
-  const dialogs::CityTable table(env.strings);
+  const almanac::CityTable table(env.strings);
   const std::string wanted = FoldedName(*name);
-  std::vector<dialogs::CityTable::Found> exact, countryOnly;
+  std::vector<almanac::CityTable::Found> exact, countryOnly;
   std::vector<std::string> candidates;
-  for (int region = 1; region <= dialogs::kRegionCount && !wanted.empty(); ++region) {
-    for (int index = 0; index < dialogs::RegionOf(region)->count; ++index) {
+  for (int region = 1; region <= almanac::kRegionCount && !wanted.empty(); ++region) {
+    for (int index = 0; index < almanac::RegionOf(region)->count; ++index) {
       const auto record = table.Record(region, index);
       if (!record) continue;
       const std::string& full = (*record)[0];
@@ -275,7 +274,7 @@ std::optional<dialogs::Location> CityOption(const Options& o, const Environment&
       if (full.find(" - ") == std::string::npos) countryOnly.push_back({region, index});
     }
   }
-  std::optional<dialogs::CityTable::Found> found;
+  std::optional<almanac::CityTable::Found> found;
   int matches = 0;
   if (exact.size() == 1)
     found = exact[0];
@@ -292,16 +291,16 @@ std::optional<dialogs::Location> CityOption(const Options& o, const Environment&
     }
     throw UsageError("no city " + Quoted(*name) + " in the table");
   }
-  dialogs::Location location;
+  almanac::Location location;
   location.CityRegion = found->region;
   location.CityIndex = found->index;
-  dialogs::ReadCityRecord(*table.Record(found->region, found->index), location);
+  almanac::ReadCityRecord(*table.Record(found->region, found->index), location);
   return location;
 }
 
 // A named place: a city of the table, the user's own, or the program's first city.
 struct Place {
-  dialogs::Location location;
+  almanac::Location location;
   std::string name;
   int dstMode = 0;  // the daylight-saving mode chosen in the program, for the user's own
 };
@@ -312,21 +311,21 @@ struct Place {
 // answer would be for another place.
 std::optional<Place> HomePlace(const Environment& env) {
   if (env.configFolder.empty()) return std::nullopt;
-  const std::string path = env.configFolder + "/" + shell::kSettingsFileName;
+  const std::string path = env.configFolder + "/" + almanac::kSettingsFileName;
   const platform::SmallFile file = platform::ReadSmallFile(path);
   if (file.state == platform::SmallFile::Missing) return std::nullopt;
   const auto refuse = [](const std::string& why) {
     return UsageError("the home place cannot be read: " + why + " (give --city NAME, or --lat and --lon)");
   };
   if (file.state == platform::SmallFile::Unreadable) throw refuse(path + ": " + file.reason);
-  const shell::SettingsRead read = shell::ReadSettingsText(file.text);
+  const almanac::SettingsRead read = almanac::ReadSettingsText(file.text);
   if (!read.damagedLines.empty())
     throw refuse(path + " is damaged at line " + std::to_string(read.damagedLines.front()));
   const calendar::Settings& settings = read.settings;
-  const dialogs::CityTable table(env.strings);
+  const almanac::CityTable table(env.strings);
   std::string problem;
-  const auto location = shell::LoadLocation(settings, table, env.configFolder, &problem);
-  const auto record = shell::CityRecordOf(settings.CityRegion, settings.CityIndex, table, env.configFolder);
+  const auto location = almanac::LoadLocation(settings, table, env.configFolder, &problem);
+  const auto record = almanac::CityRecordOf(settings.CityRegion, settings.CityIndex, table, env.configFolder);
   if (!location || !record) {
     if (!problem.empty() && problem.back() == '.') problem.pop_back();
     throw refuse(problem.empty() ? "its city is not in the table" : problem);
@@ -339,7 +338,7 @@ std::optional<Place> HomePlace(const Environment& env) {
 // The place of a command: --city, else (without --lat and --lon) the user's own city,
 // else with defaultCity the program's first city (London, England), else nothing.
 std::optional<Place> PlaceOption(const Options& o, const Environment& env, bool defaultCity) {
-  const dialogs::CityTable table(env.strings);
+  const almanac::CityTable table(env.strings);
   if (const auto city = CityOption(o, env))
     return Place{*city, (*table.Record(city->CityRegion, city->CityIndex))[0], 0};
   if (o.Has("lat") || o.Has("lon")) return std::nullopt;
@@ -351,7 +350,7 @@ std::optional<Place> PlaceOption(const Options& o, const Environment& env, bool 
   Place place;
   place.location.CityRegion = defaults.CityRegion;
   place.location.CityIndex = defaults.CityIndex;
-  dialogs::ReadCityRecord(*record, place.location);
+  almanac::ReadCityRecord(*record, place.location);
   place.name = (*record)[0];
   return place;
 }
@@ -514,12 +513,12 @@ int Stats(const std::vector<std::string>& args, const Environment& env, std::ost
   return 0;
 }
 
-std::string ClockOf(const std::optional<shell::ClockEvent>& e) {
+std::string ClockOf(const std::optional<almanac::ClockEvent>& e) {
   if (!e) return "-";
   return calendar::SetTimeText(Clock(e->hour, e->minute), e->nextDay);
 }
 
-std::string JsonClock(const std::optional<shell::ClockEvent>& e) {
+std::string JsonClock(const std::optional<almanac::ClockEvent>& e) {
   return e ? "\"" + Clock(e->hour, e->minute) + "\"" : "null";
 }
 
@@ -529,14 +528,14 @@ struct NextEvent {
   long dayNumber = 0;
   std::string text;  // "next-rise 2027-01-15 11:58"
   Date date{};
-  shell::ClockEvent clock{};
+  almanac::ClockEvent clock{};
 };
 std::optional<NextEvent> FindNextEvent(const Environment& env, long n, bool rise, bool sun, const orbit::Place& at,
                                        const orbit::DstRules& rules) {
   for (long k = n + 1; k <= n + 550; ++k) {
     const Date d = DateOfDayNumber(env, k);
-    const shell::DayEvents e =
-        shell::DayEventsOf(orbit::RiseAndSet(*env.api, sun, Jan1Weekday(d.year), d.day, d.month, d.year, at, rules), sun);
+    const almanac::DayEvents e =
+        almanac::DayEventsOf(orbit::RiseAndSet(*env.api, sun, Jan1Weekday(d.year), d.day, d.month, d.year, at, rules), sun);
     const auto& event = rise ? e.rise : e.set;
     if (!event) continue;
     NextEvent next{k, std::string(rise ? "next-rise " : "next-set ") + IsoDate(d.year, d.month, d.day) + " " +
@@ -572,11 +571,11 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
       weekdayYear = d.year;
       yearStartWeekday = Jan1Weekday(d.year);
     }
-    const shell::DayEvents e = shell::DayEventsOf(
+    const almanac::DayEvents e = almanac::DayEventsOf(
         orbit::RiseAndSet(*env.api, sun, yearStartWeekday, d.day, d.month, d.year, at, dstRules), sun);
-    const bool polar = e.status == shell::DayStatus::PolarDay || e.status == shell::DayStatus::PolarNight;
+    const bool polar = e.status == almanac::DayStatus::PolarDay || e.status == almanac::DayStatus::PolarNight;
     if (polar) {
-      const bool wantRise = e.status == shell::DayStatus::PolarNight;
+      const bool wantRise = e.status == almanac::DayStatus::PolarNight;
       if (!next || next->dayNumber <= n || (next->text.rfind("next-rise", 0) == 0) != wantRise)
         next = FindNextEvent(env, n, wantRise, sun, at, dstRules);
     }
@@ -586,9 +585,9 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
       line = "{\"date\":\"" + IsoDate(d.year, d.month, d.day) + "\",\"rise\":" + JsonClock(e.rise) +
              ",\"transit\":" + JsonClock(e.transit) + ",\"set\":" + JsonClock(e.set) +
              ",\"set_next_day\":" + (e.set && e.set->nextDay ? "true" : "false") + ",\"status\":\"" +
-             shell::StatusWord(e.status) + "\"";
+             almanac::StatusWord(e.status) + "\"";
       if (polar && next)
-        line += std::string(",\"next\":{\"event\":\"") + (e.status == shell::DayStatus::PolarNight ? "rise" : "set") +
+        line += std::string(",\"next\":{\"event\":\"") + (e.status == almanac::DayStatus::PolarNight ? "rise" : "set") +
                 "\",\"date\":\"" + IsoDate(next->date.year, next->date.month, next->date.day) + "\",\"time\":\"" +
                 Clock(next->clock.hour, next->clock.minute) + "\",\"next_day\":" +
                 (next->clock.nextDay ? "true" : "false") + "}";
@@ -596,7 +595,7 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
     } else {
       line = IsoDate(d.year, d.month, d.day);
       line += '\t';
-      line += ClockOf(e.rise) + '\t' + ClockOf(e.transit) + '\t' + ClockOf(e.set) + '\t' + shell::StatusWord(e.status);
+      line += ClockOf(e.rise) + '\t' + ClockOf(e.transit) + '\t' + ClockOf(e.set) + '\t' + almanac::StatusWord(e.status);
       if (polar && next) line += '\t' + next->text;
       line += '\n';
     }
@@ -650,7 +649,7 @@ int Events(const std::vector<std::string>& args, const Environment& env, std::os
   const int year = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
   const auto city = PlaceOption(o, env, false);
   calendar::Settings settings;
-  shell::EventsPlace place;
+  almanac::EventsPlace place;
   if (city) {
     settings.DstCountry = static_cast<int16_t>(city->location.DstCountry);
     place.latitudeDeg = city->location.Latitude;
@@ -658,8 +657,8 @@ int Events(const std::vector<std::string>& args, const Environment& env, std::os
   }
   if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
   static constexpr const char* kKinds[] = {"holiday", "feast", "dst", "season"};
-  for (const shell::EventEntry& e : shell::BuildEventsList(year, settings, place, env.api))
-    out << IsoDate(year, e.month, e.day) << "\t" << shell::EventName(e) << "\t" << kKinds[static_cast<int>(e.kind)]
+  for (const almanac::EventEntry& e : almanac::BuildEventsList(year, settings, place, env.api))
+    out << IsoDate(year, e.month, e.day) << "\t" << almanac::EventName(e) << "\t" << kKinds[static_cast<int>(e.kind)]
         << "\n";
   return 0;
 }
@@ -669,8 +668,8 @@ int City(const std::vector<std::string>& args, const Environment& env, std::ostr
   std::string name = args[1];
   for (size_t i = 2; i < args.size(); ++i) name += " " + args[i];  // a name may come unquoted
   const Options o({"city", "--city", name}, 1, {"city"}, {});
-  const dialogs::Location location = *CityOption(o, env);
-  const auto record = *dialogs::CityTable(env.strings).Record(location.CityRegion, location.CityIndex);
+  const almanac::Location location = *CityOption(o, env);
+  const auto record = *almanac::CityTable(env.strings).Record(location.CityRegion, location.CityIndex);
   for (const std::string& field : record) out << field << "\t";
   out << Decimal(location.Latitude) << "\t" << Decimal(location.Longitude) << "\t" << Decimal(location.TimeZoneHours)
       << "\t" << location.LatitudeText << "\t" << location.LongitudeText << "\n";
@@ -680,13 +679,13 @@ int City(const std::vector<std::string>& args, const Environment& env, std::ostr
 int Cities(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   const Options o(args, 1, {}, {});
   ExpectPositional(o, 0, 1, "cities [REGION]");
-  int first = 1, last = dialogs::kRegionCount;
+  int first = 1, last = almanac::kRegionCount;
   if (!o.Positional().empty()) first = last = static_cast<int>(ParseInteger(o.Positional()[0], 1, 9, "region"));
-  const dialogs::CityTable table(env.strings);
+  const almanac::CityTable table(env.strings);
   for (int region = first; region <= last; ++region) {
-    for (int index = 0; index < dialogs::RegionOf(region)->count; ++index) {
+    for (int index = 0; index < almanac::RegionOf(region)->count; ++index) {
       out << region << "\t" << index;
-      const dialogs::CityRecord record = *table.Record(region, index);
+      const almanac::CityRecord record = *table.Record(region, index);
       for (const std::string& field : record) out << "\t" << field;
       out << "\n";
     }
@@ -701,8 +700,8 @@ int OnThisDay(const std::vector<std::string>& args, const Environment& env, std:
   if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != '-' || !Digits(text, 3, 2))
     throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
   const int month = DigitsValue(text, 0, 2), day = DigitsValue(text, 3, 2);
-  if (shell::LeapYearDayNumber(day, month) == 0) throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
-  const shell::OnThisDayEntries entries = shell::OnThisDay(day, month, env.strings);
+  if (almanac::LeapYearDayNumber(day, month) == 0) throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
+  const almanac::OnThisDayEntries entries = almanac::OnThisDay(day, month, env.strings);
   for (const std::string& e : entries.events) out << e << "\n";
   for (const std::string& b : entries.births) out << b << "\n";
   return 0;
@@ -719,7 +718,7 @@ void ParseClock(const std::string& text, int& hour, int& minute) {
 
 // A place given by coordinates: the exact values, and the bracketed texts of a city
 // record rounded to whole minutes.
-dialogs::Location CoordinatesLocation(double latitude, double eastLongitude) {
+almanac::Location CoordinatesLocation(double latitude, double eastLongitude) {
   const auto degreesMinutes = [](double v, std::string& degrees, std::string& minutes) {
     int d = static_cast<int>(std::fabs(v));
     int m = static_cast<int>(std::lround((std::fabs(v) - d) * 60));
@@ -730,16 +729,16 @@ dialogs::Location CoordinatesLocation(double latitude, double eastLongitude) {
     degrees = std::to_string(d);
     minutes = std::to_string(m);
   };
-  dialogs::CityRecord record;
+  almanac::CityRecord record;
   degreesMinutes(latitude, record[1], record[2]);
   degreesMinutes(eastLongitude, record[4], record[5]);
   record[3] = std::string(latitude < 0 ? "S" : "N") + (eastLongitude > 0 ? "E" : "W");
   record[6] = "8";
   record[7] = "+00.0";
-  dialogs::Location location;
-  location.CityRegion = dialogs::kUserCityRegion;
+  almanac::Location location;
+  location.CityRegion = almanac::kUserCityRegion;
   location.CityIndex = -1;
-  dialogs::ReadCityRecord(record, location);
+  almanac::ReadCityRecord(record, location);
   location.Latitude = latitude;
   location.Longitude = -eastLongitude;
   return location;
@@ -748,7 +747,7 @@ dialogs::Location CoordinatesLocation(double latitude, double eastLongitude) {
 // The place and settings of astro, report, the almanac and the export: --city, or --lat
 // and --lon (named "Lat/Lon"), or the user's own city, or the program's first city.
 struct AstroSetup {
-  dialogs::Location location;
+  almanac::Location location;
   std::string name = "Lat/Lon";
   calendar::Settings settings;
 };
@@ -774,7 +773,7 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
   // Julian calendar, and for the Australian places that keep no daylight saving.
   settings.DstNotAutomatic =
       rules.dstMode != 0 || julian ||
-      shell::AustralianWithoutSaving(rules.country, a.location.TimeZoneHours, a.location.Latitude < 0,
+      almanac::AustralianWithoutSaving(rules.country, a.location.TimeZoneHours, a.location.Latitude < 0,
                                      static_cast<int>(std::fabs(a.location.Latitude)));
   settings.Clock24Hour = o.Has("clock24");
   settings.DateFormatMDY = o.Has("mdy");
@@ -818,10 +817,10 @@ int Astro(const std::vector<std::string>& args, const Environment& env, std::ost
   const AstroSetup a = ReadAstroSetup(o, env, false);
   for (long n = firstDay; n <= lastDay; ++n) {
     const Date date = DateOfDayNumber(env, n);
-    const dialogs::SnapshotInstant instant{date.day, date.month, date.year, hour, minute, 0, true};
-    const dialogs::Snapshot snapshot = dialogs::FillSnapshot(*env.api, a.settings, a.location, a.name, instant);
+    const almanac::SnapshotInstant instant{date.day, date.month, date.year, hour, minute, 0, true};
+    const almanac::Snapshot snapshot = almanac::FillSnapshot(*env.api, a.settings, a.location, a.name, instant);
     if (n != firstDay) out << "\n";  // one empty line between two days' snapshots
-    for (const std::string& line : dialogs::PrintedLines(snapshot)) out << line << "\n";
+    for (const std::string& line : almanac::PrintedLines(snapshot)) out << line << "\n";
   }
   return 0;
 }
@@ -835,7 +834,7 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
   if (kind != "cal" && kind != "lun" && kind != "riseset")
     throw UsageError("bad report (cal, lun or riseset): " + Quoted(kind));
   AstroSetup a = ReadAstroSetup(o, env, o.Has("julian"));
-  const dialogs::Location& location = a.location;
+  const almanac::Location& location = a.location;
   const std::string& name = a.name;
   calendar::Settings& settings = a.settings;
   settings.WeekStartSunday = o.Has("sunday");
@@ -885,17 +884,17 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   const orbit::Place at{a.location.Latitude, a.location.Longitude, a.location.TimeZoneHours};
   const orbit::DstRules rules{a.settings.DstCountry, a.settings.DstNotAutomatic, a.settings.DstMode};
   for (const bool sun : {true, false}) {
-    const shell::DayEvents e = shell::DayEventsOf(
+    const almanac::DayEvents e = almanac::DayEventsOf(
         orbit::RiseAndSet(*env.api, sun, Jan1Weekday(date.year), date.day, date.month, date.year, at, rules), sun);
     out << (sun ? "Sunrise " : "Moonrise ") << ClockOf(e.rise) << ", " << (sun ? "sunset " : "moonset ")
         << ClockOf(e.set);
-    if (e.status != shell::DayStatus::Normal && e.status != shell::DayStatus::NoTransit)
-      out << " (" << shell::StatusWord(e.status) << ")";
+    if (e.status != almanac::DayStatus::Normal && e.status != almanac::DayStatus::NoTransit)
+      out << " (" << almanac::StatusWord(e.status) << ")";
     out << "\n";
   }
   // The snapshot's own words for the phase, the lit part and the next phase.
-  const dialogs::SnapshotInstant noon{date.day, date.month, date.year, 12, 0, 0, true};
-  const auto lines = dialogs::PrintedLines(dialogs::FillSnapshot(*env.api, a.settings, a.location, a.name, noon));
+  const almanac::SnapshotInstant noon{date.day, date.month, date.year, 12, 0, 0, true};
+  const auto lines = almanac::PrintedLines(almanac::FillSnapshot(*env.api, a.settings, a.location, a.name, noon));
   std::string phase, fraction, nextPhase;
   for (const std::string& line : lines) {
     if (const size_t at = line.find("Current Phase - "); at != std::string::npos) phase = line.substr(at + 16);
@@ -914,16 +913,16 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
   const int first = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
   const int last = o.Positional().size() > 1 ? ParseYear(o.Positional()[1], first, kLastYear) : first;
   if (last - first >= 50) throw UsageError("at most 50 years at once");
-  shell::IcalContent content;
+  almanac::IcalContent content;
   if (auto list = o.Get("include")) {
     std::string bad;
-    if (!shell::ParseIcalContent(*list, &content, &bad))
+    if (!almanac::ParseIcalContent(*list, &content, &bad))
       throw UsageError("bad --include (holidays,feasts,phases,seasons,dst,sun,moon): " + Quoted(bad));
   }
   const AstroSetup a = ReadAstroSetup(o, env, false);
-  const shell::IcalPlace place = shell::IcalPlaceOf(a.name, a.location, a.settings);
+  const almanac::IcalPlace place = almanac::IcalPlaceOf(a.name, a.location, a.settings);
   const auto& n = env.now;
-  const std::string text = shell::IcalCalendar(*env.api, first, last, place, content,
+  const std::string text = almanac::IcalCalendar(*env.api, first, last, place, content,
                                                {n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond});
   if (auto file = o.Get("output")) {
     std::string error;

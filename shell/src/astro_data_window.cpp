@@ -1,15 +1,16 @@
 // Astronomical Data: the eighteen lines of one instant at the current place, for a held
 // or selected day at the internal clock's time, or for now.
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
+#include "dialogs/astro_data_dialog.h"
 #include "shell/desk.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
+almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
                                           int clockMinute) {
-  dialogs::SnapshotInstant instant;
+  almanac::SnapshotInstant instant;
   instant.day = day.day;
   instant.month = day.month;
   instant.year = day.year;
@@ -22,20 +23,20 @@ dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
 
 void OpenAstroData(Desk& desk) {
   if (!desk.Location()) return;
-  const dialogs::SnapshotInstant instant =
+  const almanac::SnapshotInstant instant =
       AstroDataInstant(desk.DayInQuestion(), desk.Clock().Now(), desk.Window().InternalClockHour(),
                        desk.Window().InternalClockMinute());
-  const dialogs::Snapshot lines =
-      dialogs::FillSnapshot(desk.Api(), desk.Settings(), *desk.Location(), desk.CityName(), instant);
+  const almanac::Snapshot lines =
+      almanac::FillSnapshot(desk.Api(), desk.Settings(), *desk.Location(), desk.CityName(), instant);
   auto dialog = desk.MakeDialog(dialogs::AstroDetailsTemplate());
-  for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot)
+  for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) desk.Host().ShowHelpTopic(1018);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
   };
   if (dialog->Run() == dialogs::kAstroPrint)
-    desk.Print({"Astronomical Snapshot", {dialogs::SnapshotPrintout(lines)}, false});
+    desk.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});
 }
 
 }  // namespace shell

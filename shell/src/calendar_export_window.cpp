@@ -1,9 +1,9 @@
 // Export to calendar: the displayed year at the current place as an iCalendar file, with
 // a small choice of what goes in; written atomically, and the user told where.
 
+#include "almanac/ical_export.h"
 #include "platform/files.h"
 #include "shell/desk.h"
-#include "shell/ical_export.h"
 #include "shell/window_table.h"
 
 namespace shell {
@@ -57,7 +57,7 @@ void OpenCalendarExport(Desk& desk) {
 
   // What goes in: the year's days by default, the daily rise and set on request.
   auto dialog = desk.MakeDialog(CalendarExportTemplate());
-  IcalContent content;
+  almanac::IcalContent content;
   const struct {
     int id;
     bool* flag;
@@ -76,10 +76,10 @@ void OpenCalendarExport(Desk& desk) {
   const auto file = host.ChooseFileToSave("Export to calendar", suggested, "Calendar files (*.ics)");
   if (!file) return;
 
-  const dialogs::Location& location = *desk.Location();
-  const IcalPlace place = IcalPlaceOf(desk.CityName(), location, settings);
+  const almanac::Location& location = *desk.Location();
+  const almanac::IcalPlace place = almanac::IcalPlaceOf(desk.CityName(), location, settings);
   const platform::LocalDateTime utc = desk.Clock().UtcNow();
-  const std::string text = IcalCalendar(desk.Api(), year, year, place, content,
+  const std::string text = almanac::IcalCalendar(desk.Api(), year, year, place, content,
                                         {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
   std::string error;
   if (!platform::WriteDocumentAtomically(*file, text, &error)) {

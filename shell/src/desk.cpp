@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "almanac/home.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/statistics.h"
 #include "calendar/text_helpers.h"
-#include "ephemeris/real6.h"
 #include "dialogs/position_dialog.h"
+#include "ephemeris/real6.h"
 #include "platform/menu.h"
 #include "shell/modeless_window.h"
 #include "shell/start_up.h"
@@ -20,7 +21,7 @@ using platform::MessageIcon;
 using platform::MouseKind;
 
 Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
-           dialogs::CityTable::StringSource strings)
+           almanac::CityTable::StringSource strings)
     : m_configDir(std::move(configDir)),
       m_api(api),
       m_clock(clock),
@@ -28,7 +29,7 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
       m_strings(strings),
       m_toolbar(dialogs::ParseToolBarData(dialogs::ToolBarData1()).value_or(std::vector<dialogs::ToolBarEntry>{})),
       m_cities(std::move(strings)) {
-  LoadedSettings loaded = LoadOrCreateSettings(m_configDir);
+  almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_configDir);
   m_settings = loaded.settings;
   m_firstRun = loaded.firstRun;
   m_savedEvents = SavedEventFlags::At(m_settings);
@@ -95,7 +96,7 @@ void Desk::Paint(platform::Painter& painter) {
     // The Location is read at the first paint; an own city's file that cannot be used
     // sends the user to choose a city again.
     m_locationLoaded = true;
-    m_location = LoadLocation(m_settings, m_cities, m_configDir);
+    m_location = almanac::LoadLocation(m_settings, m_cities, m_configDir);
     if (!m_location) {
       m_host.Post([this] { UserCityFileUnusable(); });
       return;
@@ -346,9 +347,9 @@ DayAsked Desk::DayInQuestion() const {
 // --- Recent cities -------------------------------------------------------------------
 
 void Desk::ShowRecentCities(int x, int y) {
-  std::optional<dialogs::CityRecord> userCity;
+  std::optional<almanac::CityRecord> userCity;
   if (m_settings.UserCityStored) {
-    const dialogs::UserCityFile file = dialogs::ReadUserCityFile(m_configDir + "/SORVANTA.ZON");
+    const almanac::UserCityFile file = almanac::ReadUserCityFile(m_configDir + "/SORVANTA.ZON");
     if (!file.problem.empty()) {
       UserCityFileUnusable();
       return;
@@ -364,17 +365,17 @@ void Desk::ShowRecentCities(int x, int y) {
 
 void Desk::SwitchToCity(int slot) {
   const calendar::RecentCity city = m_settings.RecentCities[slot];
-  const auto record = CityRecordOf(city.region, city.index, m_cities, m_configDir);
+  const auto record = almanac::CityRecordOf(city.region, city.index, m_cities, m_configDir);
   if (!record) return;
-  dialogs::Location location;
+  almanac::Location location;
   location.CityRegion = city.region;
   location.CityIndex = city.index;
-  dialogs::ReadCityRecord(*record, location);
+  almanac::ReadCityRecord(*record, location);
   m_settings.CityRegion = city.region;
   m_settings.CityIndex = city.index;
   // The chosen city brings its own rule code (the start-up load keeps the file's); a code
   // that is no number counts 0, as the record's reading counts it.
-  m_settings.DstCountry = static_cast<int16_t>(dialogs::WholeNumber((*record)[6]).value_or(0));
+  m_settings.DstCountry = static_cast<int16_t>(almanac::WholeNumber((*record)[6]).value_or(0));
   location.DstCountry = m_settings.DstCountry;
   for (int i = 0; i < 5 && i < static_cast<int>(location.TimeZoneText.size()); ++i)
     m_settings.timeZoneText[i] = location.TimeZoneText[i];
@@ -387,7 +388,7 @@ void Desk::SwitchToCity(int slot) {
 }
 
 std::string Desk::CityName() const {
-  if (m_settings.CityIndex == -1) return dialogs::ReadUserCityFile(m_configDir + "/SORVANTA.ZON").record[0];
+  if (m_settings.CityIndex == -1) return almanac::ReadUserCityFile(m_configDir + "/SORVANTA.ZON").record[0];
   if (const auto record = m_cities.Record(m_settings.CityRegion, m_settings.CityIndex)) return (*record)[0];
   return "";
 }
@@ -443,14 +444,14 @@ void Desk::RefreshModeless() {
 
 void Desk::UserCityFileUnusable() {
   std::string problem = "The file of your own city cannot be used.";
-  CityRecordOf(dialogs::kUserCityRegion, -1, m_cities, m_configDir, &problem);
+  almanac::CityRecordOf(almanac::kUserCityRegion, -1, m_cities, m_configDir, &problem);
   if (m_settings.DialogSounds) m_host.Beep();
   m_host.ShowMessage(problem + " Please choose your city again.", "City File", MessageIcon::Exclamation,
                      MessageButtons::Ok);
   // London, the default city, holds in memory until one is chosen; the files stay as they are.
   m_settings.CityRegion = 2;
   m_settings.CityIndex = 135;
-  m_location = LoadLocation(m_settings, m_cities, m_configDir);
+  m_location = almanac::LoadLocation(m_settings, m_cities, m_configDir);
   RecomputeSun();
   m_host.Invalidate();
   OpenWindow(ids::kPositionOnEarth);
@@ -494,7 +495,7 @@ void Desk::RefreshButtons() {
 
 void Desk::WriteSettings() {
   std::string error;
-  if (!shell::WriteSettings(m_configDir, m_settings, &error, &m_keepSettingsFirst))
+  if (!almanac::WriteSettings(m_configDir, m_settings, &error, &m_keepSettingsFirst))
     m_host.ShowMessage(error, "Settings Error", MessageIcon::Stop, MessageButtons::Ok);
 }
 

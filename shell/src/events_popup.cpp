@@ -28,16 +28,16 @@ class EventsPopup final : public PopupModeless {
       m_desk.SetModeless(ids::kEvents, nullptr);  // goes away once this call is done
       return;
     }
-    EventsPlace place;
+    almanac::EventsPlace place;
     if (m_desk.Location()) place = {m_desk.Location()->Latitude, m_desk.Location()->TimeZoneHours};
     m_year = m_desk.DisplayedYear();
-    m_entries = BuildEventsList(m_year, m_desk.Settings(), place, &m_desk.Api());
-    m_window->SetCaption(EventsTitle(m_desk.Settings().DstCountry, m_year));
+    m_entries = almanac::BuildEventsList(m_year, m_desk.Settings(), place, &m_desk.Api());
+    m_window->SetCaption(almanac::EventsTitle(m_desk.Settings().DstCountry, m_year));
     m_window->Repaint();
   }
 
  private:
-  std::vector<EventEntry> m_entries;
+  std::vector<almanac::EventEntry> m_entries;
   int m_year = 0;
   int m_screenHeight;
 };

@@ -21,15 +21,15 @@ class MoonPhasesPopup final : public PopupModeless {
   }
   void Refresh() override {
     if (!m_desk.Location()) return;
-    const dialogs::Location& location = *m_desk.Location();
-    m_phases = MonthMoonPhases(m_desk.Api(), m_desk.Settings(), location, m_desk.DisplayedMonth(),
+    const almanac::Location& location = *m_desk.Location();
+    m_phases = almanac::MonthMoonPhases(m_desk.Api(), m_desk.Settings(), location, m_desk.DisplayedMonth(),
                                m_desk.DisplayedYear());
     m_window->SetCaption(MoonPhasesTitle(m_desk.DisplayedMonth(), m_desk.DisplayedYear(), location.TimeZoneText));
     m_window->Repaint();
   }
 
  private:
-  MoonPhaseList m_phases;
+  almanac::MoonPhaseList m_phases;
 };
 
 }  // namespace

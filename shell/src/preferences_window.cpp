@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "almanac/home.h"
 #include "shell/desk.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"

@@ -61,7 +61,7 @@ std::string ReportsCountryText(int code) {
   return code >= 0 && code < static_cast<int>(kNames.size()) ? kNames[static_cast<size_t>(code)] : kNames[8];
 }
 
-std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings, const dialogs::Location& location,
+std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings, const almanac::Location& location,
                                               const std::string& cityName, int displayedYear) {
   static constexpr std::array<const char*, 3> kModes = {"Automatic", "Manual", "None"};
   const int mode = settings.DstMode >= 0 && settings.DstMode <= 2 ? settings.DstMode : 0;
@@ -144,7 +144,7 @@ void RunReports(Desk& desk, const ReportsMaker& makeReports, const ReportFileByt
   platform::WindowHost& host = desk.Host();
   // The reports name the own city from its file: one that cannot be used is told, and
   // Position on Earth opens, as at start-up.
-  if (settings.CityIndex == -1 && !dialogs::ReadUserCityFile(desk.ConfigDir() + "/SORVANTA.ZON").problem.empty()) {
+  if (settings.CityIndex == -1 && !almanac::ReadUserCityFile(desk.ConfigDir() + "/SORVANTA.ZON").problem.empty()) {
     desk.UserCityFileUnusable();
     return;
   }

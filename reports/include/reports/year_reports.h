@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 
 namespace reports {
@@ -42,7 +42,7 @@ struct ReportOptions {
 // is the location's name (the city table's or the user's own city file's first field).
 struct ReportPlace {
   const calendar::Settings* settings;
-  const dialogs::Location* location;
+  const almanac::Location* location;
   std::string cityName;
 };
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "dialogs/statistics_dialog.h"
 #include "dialogs/toolbar.h"
 #include "ephemeris/orbit_api.h"
@@ -41,7 +41,7 @@ class Desk {
  public:
   // configDir holds SORVANT4.INI and SORVANTA.ZON; strings is the program's string table.
   Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
-       dialogs::CityTable::StringSource strings);
+       almanac::CityTable::StringSource strings);
   ~Desk();
 
   // An error that stops the start (a settings file that cannot be created), or "".
@@ -73,12 +73,12 @@ class Desk {
 
   // What the windows read and change.
   calendar::Settings& Settings() { return m_settings; }
-  const std::optional<dialogs::Location>& Location() const { return m_location; }
-  dialogs::Location& CurrentLocation() { return *m_location; }
+  const std::optional<almanac::Location>& Location() const { return m_location; }
+  almanac::Location& CurrentLocation() { return *m_location; }
   const orbit::Api& Api() const { return m_api; }
   const platform::Clock& Clock() const { return m_clock; }
   platform::WindowHost& Host() { return m_host; }
-  const dialogs::CityTable& Cities() const { return m_cities; }
+  const almanac::CityTable& Cities() const { return m_cities; }
   std::string String(int id) const { return std::string(m_strings(id)); }
   std::string_view StringView(int id) const { return m_strings(id); }
   const std::string& ConfigDir() const { return m_configDir; }
@@ -144,11 +144,11 @@ class Desk {
   bool m_firstRun = false;
   std::string m_startError, m_startWarning;
   bool m_keepSettingsFirst = false;  // the settings file on disk was not wholly read: keep it before a rewrite
-  dialogs::CityTable::StringSource m_strings;
+  almanac::CityTable::StringSource m_strings;
   dialogs::Toolbar m_toolbar;
   std::unique_ptr<MainWindow> m_window;
-  dialogs::CityTable m_cities;
-  std::optional<dialogs::Location> m_location;
+  almanac::CityTable m_cities;
+  std::optional<almanac::Location> m_location;
   bool m_locationLoaded = false;
   SunRiseSet m_sun;
   std::optional<HeldView> m_held;           // a held day's bands

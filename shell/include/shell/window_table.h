@@ -2,7 +2,7 @@
 // Every window the shell opens by command, in one table: a window is a unit of its own
 // (its logic, its template, its opener) and one row here.
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
 #include "platform/clock.h"
 #include "shell/main_window.h"
 
@@ -28,7 +28,7 @@ Features FeaturesOfWindowTable();
 
 struct DayAsked;
 // The instant Astronomical Data describes: a given day at the internal clock's time, or now.
-dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
+almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
                                           int clockMinute);
 
 // The openers, one file each.

@@ -1,10 +1,10 @@
-#include "dialogs/almanac_text.h"
+#include "almanac/almanac_text.h"
 
 #include "calendar/numbers.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 
-namespace dialogs {
+namespace almanac {
 
 using orbit::Real6FromDouble;
 using orbit::Real6ToDouble;
@@ -66,4 +66,4 @@ std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon) {
   return first + ", " + transit + ", " + second;
 }
 
-}  // namespace dialogs
+}  // namespace almanac

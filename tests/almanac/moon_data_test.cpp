@@ -1,15 +1,13 @@
-// The Moon data dialog: its lines for real instants over both builds, the order of the
-// day's Moon events, the drawing angle, the template, and the picture's calls.
+// The Moon data lines for real instants over both builds, the order of the day's Moon
+// events and the drawing angle.
 // Expected positions and fractions were checked against an independent low-precision
 // lunar theory (agreement within 0.1 degree and 0.1 %); phase instants against published
 // tables; the 1997 rise and set times are the worked values of the rise-and-set rules.
 
-#include "dialogs/moon_data.h"
+#include "almanac/moon_data.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/fake/recording_painter.h"
-#include "platform/fake/scripted_dialog.h"
 #include "support/orbit_builds.h"
 #include "support/scoped_locale.h"
 
@@ -17,17 +15,17 @@ namespace {
 
 ORBIT_BUILD_SUITE(MoonData);
 
-dialogs::Location Place(const dialogs::CityRecord& record) {
-  dialogs::Location loc;
-  dialogs::ReadCityRecord(record, loc);
+almanac::Location Place(const almanac::CityRecord& record) {
+  almanac::Location loc;
+  almanac::ReadCityRecord(record, loc);
   return loc;
 }
-const dialogs::CityRecord kLondon{"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"};
-const dialogs::CityRecord kLongyearbyen{"Longyearbyen", "78", "13", "NE", "15", "38", "6", "+01.0"};
+const almanac::CityRecord kLondon{"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"};
+const almanac::CityRecord kLongyearbyen{"Longyearbyen", "78", "13", "NE", "15", "38", "6", "+01.0"};
 
 TEST_P(MoonData, EveningOfAWaxingGibbousMoonInLondon) {
   const calendar::Settings s;  // 12-hour clock, day first, automatic summer time
-  const dialogs::MoonData d = dialogs::BuildMoonData(api(), s, Place(kLondon), "London, England",
+  const almanac::MoonData d = almanac::BuildMoonData(api(), s, Place(kLondon), "London, England",
                                                      {21, 1, 2024, 21, 30, 0});
   EXPECT_EQ(d.dateTime, "Sunday, 21 January, 2024 at 9:30 pm");
   EXPECT_EQ(d.city, "London, England");
@@ -47,7 +45,7 @@ TEST_P(MoonData, EveningOfAWaxingGibbousMoonInLondon) {
 TEST_P(MoonData, LinesUnderADecimalComma) {
   const test::ScopedLocale german("de_DE.UTF-8");
   if (!german.Active()) GTEST_SKIP() << german.Missing();
-  const dialogs::MoonData d = dialogs::BuildMoonData(api(), calendar::Settings{}, Place(kLondon), "London, England",
+  const almanac::MoonData d = almanac::BuildMoonData(api(), calendar::Settings{}, Place(kLondon), "London, England",
                                                      {21, 1, 2024, 21, 30, 0});
   EXPECT_EQ(d.azimuth, "Azimuth: 196.1\u00B0 (SSW), Altitude: 64.9\u00B0");
   EXPECT_EQ(d.fraction, "Illuminated Fraction: 85.75%");
@@ -58,7 +56,7 @@ TEST_P(MoonData, MorningAfterFullMoonOnThe24HourClockMonthFirst) {
   calendar::Settings s;
   s.Clock24Hour = true;
   s.DateFormatMDY = true;
-  const dialogs::MoonData d = dialogs::BuildMoonData(api(), s, Place(kLondon), "London, England",
+  const almanac::MoonData d = almanac::BuildMoonData(api(), s, Place(kLondon), "London, England",
                                                      {26, 1, 2024, 7, 5, 5});
   EXPECT_EQ(d.dateTime, "Friday, January 26, 2024 at 07:05");
   EXPECT_EQ(d.riseSet, "Transit: 00:31, Moonset: 08:44, Moonrise: 17:15") << "status 4: the transit first";
@@ -72,11 +70,11 @@ TEST_P(MoonData, MorningAfterFullMoonOnThe24HourClockMonthFirst) {
 
 TEST_P(MoonData, RisingMoonAndTheHoursAroundMidnight) {
   const calendar::Settings s;
-  const dialogs::Location london = Place(kLondon);
-  const dialogs::MoonData afternoon = dialogs::BuildMoonData(api(), s, london, "", {21, 1, 2024, 15, 0, 0});
+  const almanac::Location london = Place(kLondon);
+  const almanac::MoonData afternoon = almanac::BuildMoonData(api(), s, london, "", {21, 1, 2024, 15, 0, 0});
   EXPECT_EQ(afternoon.dateTime, "Sunday, 21 January, 2024 at 3:00 pm");
   EXPECT_EQ(afternoon.azimuth, "Azimuth: 75.4\u00B0 (ENE), Altitude: 22.6\u00B0 (+)") << "three hours after rising";
-  const dialogs::MoonData midnight = dialogs::BuildMoonData(api(), s, london, "", {21, 1, 2024, 0, 15, 0});
+  const almanac::MoonData midnight = almanac::BuildMoonData(api(), s, london, "", {21, 1, 2024, 0, 15, 0});
   EXPECT_EQ(midnight.dateTime, "Sunday, 21 January, 2024 at 12:15 am") << "hour 0 is 12 am";
   EXPECT_EQ(midnight.azimuth, "Azimuth: 263.6\u00B0 (W), Altitude: 37.4\u00B0");
 }
@@ -86,9 +84,9 @@ TEST_P(MoonData, SummerTimeMovesTheClockNotTheMoon) {
   calendar::Settings summer, none;
   none.DstMode = 2;
   none.DstNotAutomatic = true;
-  const dialogs::Location london = Place(kLondon);
-  const dialogs::MoonData a = dialogs::BuildMoonData(api(), summer, london, "", {15, 7, 2024, 22, 0, 1});
-  const dialogs::MoonData b = dialogs::BuildMoonData(api(), none, london, "", {15, 7, 2024, 21, 0, 1});
+  const almanac::Location london = Place(kLondon);
+  const almanac::MoonData a = almanac::BuildMoonData(api(), summer, london, "", {15, 7, 2024, 22, 0, 1});
+  const almanac::MoonData b = almanac::BuildMoonData(api(), none, london, "", {15, 7, 2024, 21, 0, 1});
   EXPECT_EQ(a.azimuth, "Azimuth: 206.6\u00B0 (SSW), Altitude: 15.4\u00B0");
   EXPECT_EQ(b.azimuth, a.azimuth);
   EXPECT_EQ(b.fraction, a.fraction);
@@ -104,7 +102,7 @@ TEST_P(MoonData, RiseAndSetLineOfTheDay) {
   none.DstNotAutomatic = true;
   struct Row {
     const char* note;
-    dialogs::CityRecord city;
+    almanac::CityRecord city;
     int day, month, year;
     const char* line;
   } const rows[] = {
@@ -119,8 +117,8 @@ TEST_P(MoonData, RiseAndSetLineOfTheDay) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    const dialogs::MoonData d =
-        dialogs::BuildMoonData(api(), none, Place(row.city), "", {row.day, row.month, row.year, 12, 0, 0});
+    const almanac::MoonData d =
+        almanac::BuildMoonData(api(), none, Place(row.city), "", {row.day, row.month, row.year, 12, 0, 0});
     EXPECT_EQ(d.riseSet, row.line);
   }
 }
@@ -129,8 +127,8 @@ TEST_P(MoonData, CircumpolarMoonStillHasItsPosition) {
   calendar::Settings s;
   s.DstCountry = 6;
   s.Clock24Hour = true;
-  const dialogs::MoonData d =
-      dialogs::BuildMoonData(api(), s, Place(kLongyearbyen), "Longyearbyen", {20, 1, 2024, 12, 0, 6});
+  const almanac::MoonData d =
+      almanac::BuildMoonData(api(), s, Place(kLongyearbyen), "Longyearbyen", {20, 1, 2024, 12, 0, 6});
   EXPECT_EQ(d.place, "Latitude: [78\u00B013'N], Longitude: [015\u00B038'E]");
   EXPECT_EQ(d.azimuth, "Azimuth: 60.7\u00B0 (ENE), Altitude: 17.4\u00B0 (+)")
       << "climbing again after its lowest point, in the north";
@@ -170,9 +168,9 @@ TEST(MoonEventsLine, OrderAndMissingEvents) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    EXPECT_EQ(dialogs::MoonEventsLine(true, row.moon), row.line);
+    EXPECT_EQ(almanac::MoonEventsLine(true, row.moon), row.line);
   }
-  EXPECT_EQ(dialogs::MoonEventsLine(false, day(0, 0, 5, 12, 0, 23, 59)),
+  EXPECT_EQ(almanac::MoonEventsLine(false, day(0, 0, 5, 12, 0, 23, 59)),
             "Moonrise: 12:05 am, Transit: 12:00 pm, Moonset: 11:59 pm");
 }
 
@@ -194,97 +192,8 @@ TEST(MoonDrawingAngle, LimbLessNinetyTurnedOverBeyondHalf) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    EXPECT_EQ(dialogs::MoonDrawingAngle(row.limb, row.percent, row.later), row.angle);
+    EXPECT_EQ(almanac::MoonDrawingAngle(row.limb, row.percent, row.later), row.angle);
   }
-}
-
-TEST(MoonDataTemplate, PictureCentredBetweenTheLines) {
-  namespace ids = dialogs::moon_data_ids;
-  const platform::DialogTemplate& t = dialogs::MoonDataTemplate();
-  EXPECT_EQ(t.name, "BORDLGDIALOG");
-  EXPECT_EQ(t.caption, "Moon Data");
-  const platform::ControlSpec* picture = nullptr;
-  for (const platform::ControlSpec& c : t.controls)
-    if (c.id == ids::kPicture) picture = &c;
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->kind, platform::ControlKind::Canvas);
-  EXPECT_EQ(picture->place.right - picture->place.left, 104);
-  EXPECT_EQ(picture->place.bottom - picture->place.top, 104);
-  EXPECT_EQ(picture->place.top, 89);
-  EXPECT_LE(std::abs(picture->place.left + picture->place.right - t.width), 1) << "centred across the dialog";
-  // Lines in screen order, above and below the picture, all centred inside the dialog.
-  const int order[] = {ids::kDateTime, ids::kCity, ids::kPlace, ids::kRiseSet,
-                       ids::kAzimuth, ids::kFraction, ids::kLimb, ids::kNextPhase};
-  int previousBottom = 0;
-  for (int i = 0; i < 8; ++i) {
-    SCOPED_TRACE(order[i]);
-    const platform::ControlSpec* line = nullptr;
-    for (const platform::ControlSpec& c : t.controls)
-      if (c.id == order[i]) line = &c;
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->kind, platform::ControlKind::Static);
-    EXPECT_TRUE(line->centred);
-    EXPECT_GE(line->place.top, previousBottom);
-    EXPECT_GE(line->place.left, 0);
-    EXPECT_LE(line->place.right, t.width);
-    EXPECT_GE(line->place.right - line->place.left, 360) << "room for the next-phase line";
-    if (i == 3) {
-      EXPECT_LE(line->place.bottom, picture->place.top);
-    }
-    if (i == 4) {
-      EXPECT_GE(line->place.top, picture->place.bottom);
-    }
-    previousBottom = line->place.bottom;
-  }
-  bool ok = false;
-  for (const platform::ControlSpec& c : t.controls)
-    ok = ok || (c.id == ids::kOk && c.kind == platform::ControlKind::DefaultButton && c.place.top >= previousBottom &&
-                c.place.bottom <= t.height);
-  EXPECT_TRUE(ok) << "OK, the default button, below the lines";
-}
-
-// The picture's drawing calls, worked by hand: a 30 % crescent, c = 20, not turned.
-TEST(MoonPicture, ShownInTheDialogWithTheTerminatorSteps) {
-  namespace ids = dialogs::moon_data_ids;
-  dialogs::MoonData data;
-  data.dateTime = "date";
-  data.nextPhase = "next";
-  data.percentNow = 30;
-  data.percentLater = 31;
-  data.drawingAngle = 0;
-  platform::fake::ScriptedDialog view;
-  dialogs::ShowMoonData(view, data);
-  EXPECT_EQ(view.Text(ids::kDateTime), "date");
-  EXPECT_EQ(view.Text(ids::kNextPhase), "next");
-  ASSERT_TRUE(view.drawings.count(ids::kPicture));
-  platform::fake::RecordingPainter painter;
-  view.drawings[ids::kPicture](painter);
-  const std::vector<std::string> expected = {
-      "no pen", "brush 192,192,192", "rectangle 0,0,105,105",  // the light-grey square
-      "pen 0,0,0", "brush 255,255,255", "ellipse 2,2,103,103",  // a crescent's disc is white
-      // (-20 sin phi, 50 cos phi) about (52, 52) for phi = 0, 19.6, ... 176.7 degrees
-      "move 52,102", "line 45,99", "line 39,91", "line 35,78", "line 32,62", "line 32,45", "line 34,29",
-      "line 38,15", "line 44,6", "line 51,2",
-      "line 44,6",  // back over the last step, so that its end is drawn
-      "brush 128,128,128", "flood 67,52 0,0,0",  // the dark side: half way from the curve to the limb
-  };
-  EXPECT_EQ(painter.calls, expected);
-}
-
-TEST(MoonPicture, TurnAndPlainDiscs) {
-  platform::fake::RecordingPainter turned;
-  dialogs::PaintMoon(turned, 30, 90);
-  ASSERT_GT(turned.calls.size(), 6u);
-  EXPECT_EQ(turned.calls[6], "move 102,52") << "A = -D: the curve's foot turns from the bottom to the right";
-  platform::fake::RecordingPainter full;
-  dialogs::PaintMoon(full, 99.7, 90);
-  EXPECT_EQ(full.calls.back(), "ellipse 2,2,103,103") << "no terminator";
-  EXPECT_EQ(full.calls[full.calls.size() - 2], "brush 255,255,255");
-  platform::fake::RecordingPainter icon;
-  dialogs::PaintMoon(icon, 0, 0, dialogs::kMoonIconDisc);
-  const std::vector<std::string> expected = {"no pen", "brush 0,0,0", "rectangle 0,0,36,36",
-                                             "pen 0,0,0", "brush 128,128,128", "ellipse 3,3,34,34"};
-  EXPECT_EQ(icon.calls, expected) << "the icon's black square and disc";
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 #include <functional>
 #include <sstream>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
+#include "almanac/home.h"
+#include "almanac/settings_file.h"
 #include "platform/files.h"
-#include "shell/settings_file.h"
-#include "shell/start_up.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(HostileFiles, SettingsFileIsNeverReplacedUnreadAndTheUserIsTold) {
   mine.HourlyChime = false;
   mine.CityRegion = 9;
   mine.CityIndex = 108;
-  const std::string good = shell::SettingsFileText(mine);
+  const std::string good = almanac::SettingsFileText(mine);
   struct Expect {
     const char* told;  // in the warning ("" for none)
     bool readMine;     // the user's own values are in memory
@@ -148,7 +148,7 @@ TEST_F(HostileFiles, SettingsFileIsNeverReplacedUnreadAndTheUserIsTold) {
     things[i].make(path, (m_dir / "real" / "SORVANT4.INI").string());
     const std::string before = Fingerprint(path);
     const std::string answer = AsUnprivileged(m_dir, [&] {
-      const shell::LoadedSettings loaded = shell::LoadOrCreateSettings(m_dir.string());
+      const almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_dir.string());
       return std::string(loaded.firstRun ? "first run" : "not first run") + "|" +
              std::to_string(loaded.settings.CityRegion) + "|" + loaded.warning;
     });
@@ -165,7 +165,7 @@ TEST_F(HostileFiles, SettingsFileIsNeverReplacedUnreadAndTheUserIsTold) {
 }
 
 TEST_F(HostileFiles, NumberLinesAreDigitsWithAnOptionalSign) {
-  const std::string good = shell::SettingsFileText(calendar::Settings{});
+  const std::string good = almanac::SettingsFileText(calendar::Settings{});
   struct Row {
     const char* line;  // line 20, DstCountry
     int value;
@@ -176,12 +176,12 @@ TEST_F(HostileFiles, NumberLinesAreDigitsWithAnOptionalSign) {
                       {"-", 0, 1},    {"32768", 0, 1}, {"-32768", -32768, 0}, {"99999999999999999999", 0, 1}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
-    const shell::SettingsRead read = shell::ReadSettingsText(WithLine(good, 20, row.line));
+    const almanac::SettingsRead read = almanac::ReadSettingsText(WithLine(good, 20, row.line));
     EXPECT_EQ(read.settings.DstCountry, row.value);
     EXPECT_EQ(static_cast<int>(read.damagedLines.size()), row.damaged);
   }
   // The 32-bit lines: CityRegion "1e30" would have read as region 1.
-  const shell::SettingsRead region = shell::ReadSettingsText(WithLine(good, 33, "1e30"));
+  const almanac::SettingsRead region = almanac::ReadSettingsText(WithLine(good, 33, "1e30"));
   EXPECT_EQ(region.settings.CityRegion, 2);
   EXPECT_EQ(region.damagedLines, std::vector<int>{33});
 }
@@ -190,7 +190,7 @@ TEST_F(HostileFiles, NumberLinesAreDigitsWithAnOptionalSign) {
 // keeps its default instead of flipping (line 9 HourlyChime is on by default, line 11
 // AlwaysOnTop off).
 TEST_F(HostileFiles, FlagLinesAreZeroOrOne) {
-  const std::string good = shell::SettingsFileText(calendar::Settings{});
+  const std::string good = almanac::SettingsFileText(calendar::Settings{});
   struct Row {
     std::string line;
     bool chime, onTop;  // read from the line when it is written to line 9, then to line 11
@@ -201,8 +201,8 @@ TEST_F(HostileFiles, FlagLinesAreZeroOrOne) {
                       {"1 ", true, false, true},        {"", true, false, true},      {"01", true, false, true}};
   for (const Row& row : rows) {
     SCOPED_TRACE("line \"" + row.line + "\"");
-    const shell::SettingsRead chime = shell::ReadSettingsText(WithLine(good, 9, row.line));
-    const shell::SettingsRead onTop = shell::ReadSettingsText(WithLine(good, 11, row.line));
+    const almanac::SettingsRead chime = almanac::ReadSettingsText(WithLine(good, 9, row.line));
+    const almanac::SettingsRead onTop = almanac::ReadSettingsText(WithLine(good, 11, row.line));
     EXPECT_EQ(chime.settings.HourlyChime, row.chime);
     EXPECT_EQ(onTop.settings.AlwaysOnTop, row.onTop);
     EXPECT_EQ(chime.damagedLines, row.damaged ? std::vector<int>{9} : std::vector<int>{});
@@ -212,12 +212,12 @@ TEST_F(HostileFiles, FlagLinesAreZeroOrOne) {
   const std::string path = (m_dir / "SORVANT4.INI").string();
   const std::string damaged = WithLine(good, 11, std::string(1, '\0'));
   Spit(path, damaged);
-  shell::LoadedSettings loaded = shell::LoadOrCreateSettings(m_dir.string());
+  almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_dir.string());
   EXPECT_NE(loaded.warning.find("damaged at line 11"), std::string::npos) << loaded.warning;
   EXPECT_FALSE(loaded.settings.AlwaysOnTop);
   ASSERT_TRUE(loaded.keepBeforeWrite);
   std::string error;
-  ASSERT_TRUE(shell::WriteSettings(m_dir.string(), loaded.settings, &error, &loaded.keepBeforeWrite)) << error;
+  ASSERT_TRUE(almanac::WriteSettings(m_dir.string(), loaded.settings, &error, &loaded.keepBeforeWrite)) << error;
   EXPECT_EQ(Slurp(path + ".bak"), damaged);
   EXPECT_EQ(Slurp(path), good);
 }
@@ -242,11 +242,11 @@ TEST_F(HostileFiles, TheFirstChangeKeepsTheUnreadFileAsBak) {
     const std::string path = (m_dir / "SORVANT4.INI").string();
     row.make(path);
     const std::string answer = AsUnprivileged(m_dir, [&] {
-      shell::LoadedSettings loaded = shell::LoadOrCreateSettings(m_dir.string());
+      almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_dir.string());
       if (!loaded.keepBeforeWrite) return std::string("not kept");
       loaded.settings.AstroWatch = true;
       std::string error;
-      if (!shell::WriteSettings(m_dir.string(), loaded.settings, &error, &loaded.keepBeforeWrite)) return error;
+      if (!almanac::WriteSettings(m_dir.string(), loaded.settings, &error, &loaded.keepBeforeWrite)) return error;
       return std::string(loaded.keepBeforeWrite ? "kept twice" : "written");
     });
     EXPECT_EQ(answer, "written");
@@ -257,7 +257,7 @@ TEST_F(HostileFiles, TheFirstChangeKeepsTheUnreadFileAsBak) {
     } else {
       EXPECT_EQ(Fingerprint(backup), row.backup);
     }
-    EXPECT_TRUE(shell::ReadSettingsText(Slurp(path)).settings.AstroWatch) << "the new file is in place";
+    EXPECT_TRUE(almanac::ReadSettingsText(Slurp(path)).settings.AstroWatch) << "the new file is in place";
   }
 }
 
@@ -265,14 +265,14 @@ TEST_F(HostileFiles, WritesGoThroughALinkToItsTarget) {
   fs::create_directories(m_dir / "dotfiles");
   const std::string target = (m_dir / "dotfiles" / "SORVANT4.INI").string();
   const std::string path = (m_dir / "SORVANT4.INI").string();
-  Spit(target, shell::SettingsFileText(calendar::Settings{}));
+  Spit(target, almanac::SettingsFileText(calendar::Settings{}));
   fs::create_symlink("dotfiles/SORVANT4.INI", path);
   calendar::Settings changed;
   changed.ShowSaints = false;
   std::string error;
-  ASSERT_TRUE(shell::WriteSettings(m_dir.string(), changed, &error)) << error;
+  ASSERT_TRUE(almanac::WriteSettings(m_dir.string(), changed, &error)) << error;
   EXPECT_EQ(Fingerprint(path), "link to dotfiles/SORVANT4.INI") << "the link stays a link";
-  EXPECT_EQ(Slurp(target), shell::SettingsFileText(changed)) << "its target holds the new settings";
+  EXPECT_EQ(Slurp(target), almanac::SettingsFileText(changed)) << "its target holds the new settings";
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "dotfiles"), fs::directory_iterator()), 1)
       << "no temporary file is left beside the target";
 }
@@ -280,7 +280,7 @@ TEST_F(HostileFiles, WritesGoThroughALinkToItsTarget) {
 TEST_F(HostileFiles, OnlyOurOwnStaleTemporariesAreRemovedAtStart) {
   // The settings are a link into the user's dotfiles: only our own folder is swept.
   fs::create_directories(m_dir / "dotfiles");
-  Spit((m_dir / "dotfiles" / "SORVANT4.INI").string(), shell::SettingsFileText(calendar::Settings{}));
+  Spit((m_dir / "dotfiles" / "SORVANT4.INI").string(), almanac::SettingsFileText(calendar::Settings{}));
   fs::create_symlink("dotfiles/SORVANT4.INI", m_dir / "SORVANT4.INI");
   const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   struct Row {
@@ -303,7 +303,7 @@ TEST_F(HostileFiles, OnlyOurOwnStaleTemporariesAreRemovedAtStart) {
   }
   fs::create_directory(m_dir / ".SORVANT4.INI.tmp-dir123");  // a folder of that form is not ours either
   fs::last_write_time(m_dir / ".SORVANT4.INI.tmp-dir123", hourAgo);
-  shell::LoadOrCreateSettings(m_dir.string());
+  almanac::LoadOrCreateSettings(m_dir.string());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(fs::exists(m_dir / row.name), !row.removed);
@@ -356,7 +356,7 @@ TEST_F(HostileFiles, CityFileSaysWhyItCannotBeUsedAndIsLeftAlone) {
     const std::string path = (m_dir / "SORVANTA.ZON").string();
     things[i].make(path, (m_dir / "real" / "SORVANTA.ZON").string());
     const std::string before = Fingerprint(path);
-    const std::string problem = AsUnprivileged(m_dir, [&] { return dialogs::ReadUserCityFile(path).problem; });
+    const std::string problem = AsUnprivileged(m_dir, [&] { return almanac::ReadUserCityFile(path).problem; });
     if (told[i][0] == '\0')
       EXPECT_EQ(problem, "");
     else
@@ -396,7 +396,7 @@ TEST(UserCityText, DamageIsFoundByTheDialogsRules) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    const std::string problem = dialogs::ReadUserCityText(row.text).problem;
+    const std::string problem = almanac::ReadUserCityText(row.text).problem;
     if (row.problem[0] == '\0')
       EXPECT_EQ(problem, "");
     else

@@ -1,6 +1,6 @@
 // The day numbering of "On this day".
 
-#include "shell/on_this_day.h"
+#include "almanac/on_this_day.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +21,15 @@ TEST(OnThisDay, DayNumbersOfALeapYearInEveryYear) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    EXPECT_EQ(shell::LeapYearDayNumber(row.day, row.month), row.number);
-    EXPECT_EQ(shell::OnThisDayFirstId(row.day, row.month), row.firstId);
+    EXPECT_EQ(almanac::LeapYearDayNumber(row.day, row.month), row.number);
+    EXPECT_EQ(almanac::OnThisDayFirstId(row.day, row.month), row.firstId);
   }
   // The last day's eight strings end exactly at the last id of the range.
-  EXPECT_EQ(shell::OnThisDayFirstId(31, 12) + 7, 3293);
+  EXPECT_EQ(almanac::OnThisDayFirstId(31, 12) + 7, 3293);
 }
 
 TEST(OnThisDay, EventsThenBirths) {
-  const auto entries = shell::OnThisDay(2, 1, [](int id) -> std::string_view {
+  const auto entries = almanac::OnThisDay(2, 1, [](int id) -> std::string_view {
     static std::string text;
     text = std::to_string(id);
     return text;

@@ -1,4 +1,4 @@
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 
 #include <cctype>
 
@@ -6,7 +6,7 @@
 #include "platform/ascii_case.h"
 #include "platform/files.h"
 
-namespace dialogs {
+namespace almanac {
 
 const std::array<Region, kRegionCount> kRegions = {{
     {1, 724, "North America", 3294, 130},
@@ -226,4 +226,9 @@ bool WriteUserCityFile(const std::string& path, const CityRecord& record, std::s
   return platform::WriteFileAtomically(path, UserCityFileText(record), error);
 }
 
-}  // namespace dialogs
+bool AustralianWithoutSaving(int code, double zone, bool south, int latitudeDegrees) {
+  if (code != 9) return false;
+  return (zone == 9.5 && south && latitudeDegrees < 26) || zone == 8.0 || (zone == 10.0 && south && latitudeDegrees < 29);
+}
+
+}  // namespace almanac

@@ -12,13 +12,13 @@
 #include <set>
 #include <sstream>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 #include "ephemeris/dst_table.h"
 #include "resources/strings.h"
 
 namespace {
 
-using dialogs::CityTable;
+using almanac::CityTable;
 
 std::string Folded(const std::string& s) {
   std::string out = s;
@@ -49,13 +49,13 @@ TEST(CityTableData, RegionsOrderAndFixedRows) {
   const std::regex zone(R"([+-]\d\d\.[05])");
   for (const Region& r : regions) {
     SCOPED_TRACE(r.code);
-    ASSERT_EQ(dialogs::RegionOf(r.code)->count, r.count);
+    ASSERT_EQ(almanac::RegionOf(r.code)->count, r.count);
     EXPECT_EQ((*table.Record(r.code, 0))[0], r.first);
     EXPECT_EQ((*table.Record(r.code, r.count - 1))[0], r.last);
     EXPECT_FALSE(table.Record(r.code, r.count)) << "nothing past the region";
     std::string previous;
     for (int i = 0; i < r.count; ++i) {
-      const dialogs::CityRecord c = *table.Record(r.code, i);
+      const almanac::CityRecord c = *table.Record(r.code, i);
       const std::string name = c[0];
       EXPECT_TRUE(names.insert(name).second) << "twice: " << name;
       EXPECT_LE(name.size(), 34u) << name;
@@ -65,10 +65,10 @@ TEST(CityTableData, RegionsOrderAndFixedRows) {
         EXPECT_LT(Folded(previous), Folded(name)) << previous << " / " << name;
       }
       previous = name;
-      const auto latDeg = dialogs::WholeNumber(c[1]), latMin = dialogs::WholeNumber(c[2]);
-      const auto lonDeg = dialogs::WholeNumber(c[4]), lonMin = dialogs::WholeNumber(c[5]);
-      const auto code = dialogs::WholeNumber(c[6]);
-      const auto hours = dialogs::NumericValue(c[7]);
+      const auto latDeg = almanac::WholeNumber(c[1]), latMin = almanac::WholeNumber(c[2]);
+      const auto lonDeg = almanac::WholeNumber(c[4]), lonMin = almanac::WholeNumber(c[5]);
+      const auto code = almanac::WholeNumber(c[6]);
+      const auto hours = almanac::NumericValue(c[7]);
       ASSERT_TRUE(latDeg && latMin && lonDeg && lonMin && code && hours) << name << ": a field is no number";
       EXPECT_TRUE(*latDeg >= 0 && *latDeg <= 90 && *latMin >= 0 && *latMin <= 59) << name;
       EXPECT_TRUE(*lonDeg >= 0 && *lonDeg <= 180 && *lonMin >= 0 && *lonMin <= 59) << name;
@@ -93,7 +93,7 @@ TEST(CityTableData, RegionsOrderAndFixedRows) {
 
   struct Fixed {
     int region, index;
-    dialogs::CityRecord fields;
+    almanac::CityRecord fields;
   };
   const Fixed fixed[] = {
       {2, 135, {"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}},
@@ -124,7 +124,7 @@ TEST(CityTableData, RuleCodesAgreeWithTheTzDatabase) {
     std::getline(fields, index, '\t');
     std::getline(fields, name, '\t');
     std::getline(fields, zone, '\t');
-    const dialogs::CityRecord record = *table.Record(std::stoi(region), std::stoi(index));
+    const almanac::CityRecord record = *table.Record(std::stoi(region), std::stoi(index));
     ASSERT_EQ(record[0], name);
     SCOPED_TRACE(name + " " + zone);
     setenv("TZ", (":" + zone).c_str(), 1);
@@ -144,8 +144,8 @@ TEST(CityTableData, RuleCodesAgreeWithTheTzDatabase) {
       offsets.push_back(local.tm_gmtoff);
       lowest = std::min(lowest, static_cast<long>(local.tm_gmtoff));
     }
-    const auto hours = dialogs::NumericValue(record[7]);
-    const auto code = dialogs::WholeNumber(record[6]);
+    const auto hours = almanac::NumericValue(record[7]);
+    const auto code = almanac::WholeNumber(record[6]);
     ASSERT_TRUE(hours && code) << record[7] << " " << record[6];
     EXPECT_DOUBLE_EQ(*hours * 3600, static_cast<double>(lowest)) << "standard offset";
     const orbit::dst::ZoneTable* rules = orbit::dst::ZoneOfCode(*code);

@@ -1,4 +1,4 @@
-#include "shell/settings_file.h"
+#include "almanac/settings_file.h"
 
 #include <climits>
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "calendar/numbers.h"
 
-namespace shell {
+namespace almanac {
 namespace {
 
 using calendar::Settings;
@@ -132,4 +132,4 @@ SettingsRead ReadSettingsText(const std::string& text) {
   return out;
 }
 
-}  // namespace shell
+}  // namespace almanac

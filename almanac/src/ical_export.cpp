@@ -1,4 +1,4 @@
-#include "shell/ical_export.h"
+#include "almanac/ical_export.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <utility>
 
+#include "almanac/events_list.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/numbers.h"
 #include "calendar/settings.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 #include "platform/ascii_case.h"
-#include "shell/events_window.h"
 #include "sorvanta/version.h"
 
-namespace shell {
+namespace almanac {
 
 DayEvents DayEventsOf(const orbit::RiseSetDay& day, bool sun) {
   DayEvents e;
@@ -333,7 +333,7 @@ std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, con
   return w.Take();
 }
 
-IcalPlace IcalPlaceOf(const std::string& name, const dialogs::Location& location, const calendar::Settings& settings) {
+IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location, const calendar::Settings& settings) {
   IcalPlace place;
   place.name = name;
   place.latitudeDeg = location.Latitude;
@@ -345,4 +345,4 @@ IcalPlace IcalPlaceOf(const std::string& name, const dialogs::Location& location
   return place;
 }
 
-}  // namespace shell
+}  // namespace almanac

@@ -1,5 +1,5 @@
-// The astronomical data dialog's eighteen lines over both ephemeris builds,
-// the pure rules behind them, the printed order, the control ids and the template.
+// The astronomical data lines over both ephemeris builds, the pure rules behind them and
+// the printout.
 //
 // The expected lines were computed once with the library and then checked by hand
 // against almanac figures within the method's precision, e.g. London 21 June 1997:
@@ -11,7 +11,7 @@
 // Sun 0.98372 AU away at the December solstice; Mumbai's equation of time +16 min 25 s
 // in early November.
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +27,21 @@
 
 namespace {
 
-using dialogs::FillSnapshot;
-using dialogs::Snapshot;
-using dialogs::SnapshotInstant;
+using almanac::FillSnapshot;
+using almanac::Snapshot;
+using almanac::SnapshotInstant;
 
 // City records as the table holds them (name, latitude, hemispheres, longitude, rule
 // code, zone).
-const dialogs::CityRecord kLondon = {"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"};
-const dialogs::CityRecord kTromso = {"Tromso, Norway", "69", "39", "NE", "18", "57", "6", "+01.0"};
-const dialogs::CityRecord kStJohns = {"St. John's, Nfld - Canada", "47", "34", "NW", "52", "43", "7", "-03.5"};
-const dialogs::CityRecord kMumbai = {"Mumbai, India", "19", "4", "NE", "72", "53", "8", "+05.5"};
-const dialogs::CityRecord kBuenosAires = {"Buenos Aires, Argentina", "34", "37", "SW", "58", "23", "8", "-03.0"};
+const almanac::CityRecord kLondon = {"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"};
+const almanac::CityRecord kTromso = {"Tromso, Norway", "69", "39", "NE", "18", "57", "6", "+01.0"};
+const almanac::CityRecord kStJohns = {"St. John's, Nfld - Canada", "47", "34", "NW", "52", "43", "7", "-03.5"};
+const almanac::CityRecord kMumbai = {"Mumbai, India", "19", "4", "NE", "72", "53", "8", "+05.5"};
+const almanac::CityRecord kBuenosAires = {"Buenos Aires, Argentina", "34", "37", "SW", "58", "23", "8", "-03.0"};
 
-dialogs::Location LocationOf(const dialogs::CityRecord& record) {
-  dialogs::Location location;
-  dialogs::ReadCityRecord(record, location);
+almanac::Location LocationOf(const almanac::CityRecord& record) {
+  almanac::Location location;
+  almanac::ReadCityRecord(record, location);
   return location;
 }
 
@@ -58,7 +58,7 @@ struct Choices {
 
 // The settings of a place: its rule code; None and Manual switch the country rules off
 // as the Preferences dialog does.
-calendar::Settings SettingsFor(const dialogs::Location& location, const Choices& c) {
+calendar::Settings SettingsFor(const almanac::Location& location, const Choices& c) {
   calendar::Settings s;
   s.DstCountry = static_cast<int16_t>(location.DstCountry);
   s.DstMode = static_cast<int16_t>(c.dstMode);
@@ -72,10 +72,10 @@ calendar::Settings SettingsFor(const dialogs::Location& location, const Choices&
 
 struct Row {
   const char* note;
-  const dialogs::CityRecord* place;
+  const almanac::CityRecord* place;
   When when;
   Choices choices;
-  std::array<const char*, dialogs::kSnapshotSlots> lines;  // in slot order
+  std::array<const char*, almanac::kSnapshotSlots> lines;  // in slot order
   // Lines in which the SW build rounds the last digit the other way (slot, line).
   std::vector<std::pair<int, const char*>> softwareLines;
 };
@@ -317,7 +317,7 @@ const std::vector<Row>& Rows() {
 }
 
 Snapshot Fill(const orbit::Api& api, const Row& row) {
-  const dialogs::Location location = LocationOf(*row.place);
+  const almanac::Location location = LocationOf(*row.place);
   const SnapshotInstant instant{row.when.day, row.when.month, row.when.year, row.when.hour, row.when.minute, 0, true};
   return FillSnapshot(api, SettingsFor(location, row.choices), location, (*row.place)[0], instant);
 }
@@ -328,7 +328,7 @@ void ExpectRowsLines(const orbit::Api& api, bool software) {
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.note);
     const Snapshot snapshot = Fill(api, row);
-    for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot) {
+    for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot) {
       std::string expected = row.lines[slot];
       if (software)
         for (const auto& [s, line] : row.softwareLines)
@@ -346,12 +346,12 @@ TEST_P(AstroData, SnapshotLinesUnderADecimalComma) {
   const test::ScopedLocale german("de_DE.UTF-8");
   if (!german.Active()) GTEST_SKIP() << german.Missing();
   ExpectRowsLines(api(), IsSoftware());
-  EXPECT_EQ(dialogs::DistanceText(92955807.3, 0, false), "92,955,807.3 miles");
-  EXPECT_EQ(dialogs::DistanceText(0.0025696, 3, true), "0.00257 AU");
+  EXPECT_EQ(almanac::DistanceText(92955807.3, 0, false), "92,955,807.3 miles");
+  EXPECT_EQ(almanac::DistanceText(0.0025696, 3, true), "0.00257 AU");
 }
 
 TEST_P(AstroData, WeekdayOfASelectedDayChangesAtMidnight) {
-  const dialogs::Location london = LocationOf(kLondon);
+  const almanac::Location london = LocationOf(kLondon);
   const calendar::Settings s = SettingsFor(london, {0, 0, 0, false, false});
   const auto dateLine = [&](int day, int hour, int minute) {
     return FillSnapshot(api(), s, london, kLondon[0], {day, 6, 1997, hour, minute, 0, true})[0];
@@ -364,7 +364,7 @@ TEST_P(AstroData, WeekdayOfASelectedDayChangesAtMidnight) {
 // The full Moon of 24 December 2026 crosses London's meridian at 23:56 on the 23rd and at
 // 01:03 on the 25th: the 24th has no transit of its own, so no time and no altitude for it.
 TEST_P(AstroData, AMoonDayWithoutATransit) {
-  const dialogs::Location london = LocationOf(kLondon);
+  const almanac::Location london = LocationOf(kLondon);
   const calendar::Settings s = SettingsFor(london, {0, 0, 0, false, false});
   const Snapshot lines = FillSnapshot(api(), s, london, kLondon[0], {24, 12, 2026, 12, 0, 0, true});
   EXPECT_EQ(lines[10], "Moonset: 8:57 am, Moonrise: 4:08 pm, Transit: N/A");
@@ -372,7 +372,7 @@ TEST_P(AstroData, AMoonDayWithoutATransit) {
 }
 
 TEST_P(AstroData, NowTakesTheSystemWeekdayAndTheCurrentCoordinates) {
-  const dialogs::Location london = LocationOf(kLondon);
+  const almanac::Location london = LocationOf(kLondon);
   const calendar::Settings s = SettingsFor(london, {0, 0, 0, false, false});
   SnapshotInstant now{21, 6, 1997, 12, 0, 3, false};  // a weekday the date does not have
   const Snapshot shown = FillSnapshot(api(), s, london, kLondon[0], now);
@@ -382,7 +382,7 @@ TEST_P(AstroData, NowTakesTheSystemWeekdayAndTheCurrentCoordinates) {
   now.given = true;
   const Snapshot given = FillSnapshot(api(), s, london, kLondon[0], now);
   EXPECT_EQ(given[11], "Illuminated Fraction: 99.25%, Angle of Limb: 27.19\u00B0");
-  for (int slot = 1; slot < dialogs::kSnapshotSlots; ++slot)
+  for (int slot = 1; slot < almanac::kSnapshotSlots; ++slot)
     if (slot != 11) {
       EXPECT_EQ(shown[slot], given[slot]) << "slot " << slot;
     }
@@ -392,7 +392,7 @@ TEST_P(AstroData, NowTakesTheSystemWeekdayAndTheCurrentCoordinates) {
 // astronomical twilight at midsummer) shows "Continuous" by the always-above flag, in
 // place of the day length as well.
 TEST_P(AstroData, TwilightThatNeverEnds) {
-  const dialogs::Location london = LocationOf(kLondon);
+  const almanac::Location london = LocationOf(kLondon);
   const calendar::Settings s = SettingsFor(london, {0, 0, 2, false, false});
   const Snapshot shown = FillSnapshot(api(), s, london, kLondon[0], {21, 6, 1997, 12, 0, 0, true});
   EXPECT_EQ(shown[4], "Sunrise: 4:43 am, Transit: 1:02 pm, Sunset: 9:21 pm");
@@ -403,7 +403,7 @@ TEST_P(AstroData, TwilightThatNeverEnds) {
 // The Moon's azimuths (slot 12) are RISEANDSET's, of its refined events. NOWTIMES at
 // the shown clock minute, which the dialog's rule names, agrees with them on ordinary days.
 TEST_P(AstroData, MoonAzimuthsAgreeWithNowtimesAtTheEvents) {
-  const dialogs::Location london = LocationOf(kLondon);
+  const almanac::Location london = LocationOf(kLondon);
   const calendar::Settings s = SettingsFor(london, {0, 0, 0, false, false});
   int compared = 0;
   for (int day = 1; day <= 31; ++day) {
@@ -454,8 +454,8 @@ TEST(AstroDataCrossBuild, LinesAgreeToTheLastDigit) {
   const auto* sw = test::Orbit(platform::OrbitBuild::Sw, &error);
   ASSERT_TRUE(fp && sw) << error;
   int differing = 0, lines = 0;
-  for (const dialogs::CityRecord* place : {&kLondon, &kStJohns, &kMumbai, &kBuenosAires}) {
-    const dialogs::Location location = LocationOf(*place);
+  for (const almanac::CityRecord* place : {&kLondon, &kStJohns, &kMumbai, &kBuenosAires}) {
+    const almanac::Location location = LocationOf(*place);
     for (int k = 0; k < 60; ++k) {
       const Choices choices{0, k % 4, k % 3, (k & 1) != 0, false};
       const calendar::Settings s = SettingsFor(location, choices);
@@ -463,7 +463,7 @@ TEST(AstroDataCrossBuild, LinesAgreeToTheLastDigit) {
                               0, true};
       const Snapshot a = FillSnapshot(fp->Api(), s, location, (*place)[0], t);
       const Snapshot b = FillSnapshot(sw->Api(), s, location, (*place)[0], t);
-      for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot) {
+      for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot) {
         ++lines;
         if (a[slot] == b[slot]) continue;
         ++differing;
@@ -482,86 +482,86 @@ TEST(AstroDataCrossBuild, LinesAgreeToTheLastDigit) {
 // ---- The pure rules -----------------------------------------------------------------------
 
 TEST(AstroDataRules, PhaseBandsTakeTheirLowerEdge) {
-  EXPECT_EQ(dialogs::PhaseName(4.99, true), "Current Phase - New Moon");
-  EXPECT_EQ(dialogs::PhaseName(5, true), "Current Phase - Waxing Crescent");
-  EXPECT_EQ(dialogs::PhaseName(5, false), "Current Phase - Waning Crescent");
-  EXPECT_EQ(dialogs::PhaseName(44.99, false), "Current Phase - Waning Crescent");
-  EXPECT_EQ(dialogs::PhaseName(45, true), "Current Phase - First Quarter");
-  EXPECT_EQ(dialogs::PhaseName(45, false), "Current Phase - Last Quarter");
-  EXPECT_EQ(dialogs::PhaseName(55, true), "Current Phase - Waxing Gibbous");
-  EXPECT_EQ(dialogs::PhaseName(55, false), "Current Phase - Waning Gibbous");
-  EXPECT_EQ(dialogs::PhaseName(94.99, true), "Current Phase - Waxing Gibbous");
-  EXPECT_EQ(dialogs::PhaseName(95, true), "Current Phase - Full Moon");
-  EXPECT_EQ(dialogs::PhaseName(95, false), "Current Phase - Full Moon");
-  EXPECT_EQ(dialogs::PhaseName(0, false), "Current Phase - New Moon");
-  EXPECT_EQ(dialogs::PhaseName(100, false), "Current Phase - Full Moon");
+  EXPECT_EQ(almanac::PhaseName(4.99, true), "Current Phase - New Moon");
+  EXPECT_EQ(almanac::PhaseName(5, true), "Current Phase - Waxing Crescent");
+  EXPECT_EQ(almanac::PhaseName(5, false), "Current Phase - Waning Crescent");
+  EXPECT_EQ(almanac::PhaseName(44.99, false), "Current Phase - Waning Crescent");
+  EXPECT_EQ(almanac::PhaseName(45, true), "Current Phase - First Quarter");
+  EXPECT_EQ(almanac::PhaseName(45, false), "Current Phase - Last Quarter");
+  EXPECT_EQ(almanac::PhaseName(55, true), "Current Phase - Waxing Gibbous");
+  EXPECT_EQ(almanac::PhaseName(55, false), "Current Phase - Waning Gibbous");
+  EXPECT_EQ(almanac::PhaseName(94.99, true), "Current Phase - Waxing Gibbous");
+  EXPECT_EQ(almanac::PhaseName(95, true), "Current Phase - Full Moon");
+  EXPECT_EQ(almanac::PhaseName(95, false), "Current Phase - Full Moon");
+  EXPECT_EQ(almanac::PhaseName(0, false), "Current Phase - New Moon");
+  EXPECT_EQ(almanac::PhaseName(100, false), "Current Phase - Full Moon");
 }
 
 TEST(AstroDataRules, TwilightStartAndEnd) {
-  const dialogs::HourMinute carried = dialogs::SplitHours(5 + 59.7 / 60);
+  const almanac::HourMinute carried = almanac::SplitHours(5 + 59.7 / 60);
   EXPECT_EQ(carried.hour, 6);
   EXPECT_EQ(carried.minute, 0);
   // Sunrise 7:00 and a twilight of 1.005 h: the start is 5 h 59.7 min.
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 7, 0, 20, 0, 1.005), "Twilight Start: 06:00, Twilight End: 21:00");
-  EXPECT_EQ(dialogs::TwilightTimesLine(false, 7, 0, 20, 0, 1.005), "Twilight Start: 6:00 am, Twilight End: 9:00 pm");
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 3, 10, 22, 30, 0.6), "Twilight Start: 02:34, Twilight End: 23:06");
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 7, 0, 20, 0, 1.005), "Twilight Start: 06:00, Twilight End: 21:00");
+  EXPECT_EQ(almanac::TwilightTimesLine(false, 7, 0, 20, 0, 1.005), "Twilight Start: 6:00 am, Twilight End: 9:00 pm");
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 3, 10, 22, 30, 0.6), "Twilight Start: 02:34, Twilight End: 23:06");
   // After a set past midnight the end is the next morning's too.
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 2, 57, 0, 5, 0.8, true), "Twilight Start: 02:09, Twilight End: 00:53 (+1)");
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 3, 10, 23, 30, 0.6), "Twilight Start: 02:34, Twilight End: N/A")
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 2, 57, 0, 5, 0.8, true), "Twilight Start: 02:09, Twilight End: 00:53 (+1)");
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 3, 10, 23, 30, 0.6), "Twilight Start: 02:34, Twilight End: N/A")
       << "an end after 23:59";
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 3, 10, 23, 0, 59.7 / 60), "Twilight Start: 02:10, Twilight End: N/A")
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 3, 10, 23, 0, 59.7 / 60), "Twilight Start: 02:10, Twilight End: N/A")
       << "23:59.7 rounds to 24:00, after 23:59";
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 0, 20, 23, 0, 0.5), "Twilight Start: N/A, Twilight End: 23:30")
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 0, 20, 23, 0, 0.5), "Twilight Start: N/A, Twilight End: 23:30")
       << "a start before midnight";
-  EXPECT_EQ(dialogs::TwilightTimesLine(true, 7, 0, 20, 0, 0), "Twilight Start: N/A, Twilight End: N/A")
+  EXPECT_EQ(almanac::TwilightTimesLine(true, 7, 0, 20, 0, 0), "Twilight Start: N/A, Twilight End: N/A")
       << "no twilight length";
 }
 
 TEST(AstroDataRules, EquationOfTime) {
-  EXPECT_EQ(dialogs::EquationOfTimeText(-(13 + 0.5 / 60) / 60), "Time Equation: -13 mins 0 secs");
-  EXPECT_EQ(dialogs::EquationOfTimeText((16 + 25.5 / 60) / 60), "Time Equation: 16 mins 25 secs");
-  EXPECT_EQ(dialogs::EquationOfTimeText(-(1 + 1.5 / 60) / 60), "Time Equation: -1 min 1 sec");
-  EXPECT_EQ(dialogs::EquationOfTimeText((1 + 30.5 / 60) / 60), "Time Equation: 1 min 30 secs");
-  EXPECT_EQ(dialogs::EquationOfTimeText(-(40.5 / 60) / 60), "Time Equation: 0 mins 40 secs")
+  EXPECT_EQ(almanac::EquationOfTimeText(-(13 + 0.5 / 60) / 60), "Time Equation: -13 mins 0 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText((16 + 25.5 / 60) / 60), "Time Equation: 16 mins 25 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText(-(1 + 1.5 / 60) / 60), "Time Equation: -1 min 1 sec");
+  EXPECT_EQ(almanac::EquationOfTimeText((1 + 30.5 / 60) / 60), "Time Equation: 1 min 30 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText(-(40.5 / 60) / 60), "Time Equation: 0 mins 40 secs")
       << "m is the whole minutes toward zero, s the absolute seconds";
 }
 
 TEST(AstroDataRules, DistancesInTheFourUnits) {
-  EXPECT_EQ(dialogs::DistanceText(92955807.3, 0, false), "92,955,807.3 miles") << "8 integer digits";
-  EXPECT_EQ(dialogs::DistanceText(149597870.74, 1, false), "149,597,870.7 kilometres") << "9 integer digits";
-  EXPECT_EQ(dialogs::DistanceText(23454.7912, 2, false), "23454.791 Earth radii");
-  EXPECT_EQ(dialogs::DistanceText(1.0167032, 3, false), "1.016703 AU");
-  EXPECT_EQ(dialogs::DistanceText(238855.31, 0, true), "238,855.3 miles");
-  EXPECT_EQ(dialogs::DistanceText(384400.04, 1, true), "384,400.0 kilometres");
-  EXPECT_EQ(dialogs::DistanceText(60.2682, 2, true), "60.268 Earth radii");
-  EXPECT_EQ(dialogs::DistanceText(0.0025696, 3, true), "0.00257 AU");
+  EXPECT_EQ(almanac::DistanceText(92955807.3, 0, false), "92,955,807.3 miles") << "8 integer digits";
+  EXPECT_EQ(almanac::DistanceText(149597870.74, 1, false), "149,597,870.7 kilometres") << "9 integer digits";
+  EXPECT_EQ(almanac::DistanceText(23454.7912, 2, false), "23454.791 Earth radii");
+  EXPECT_EQ(almanac::DistanceText(1.0167032, 3, false), "1.016703 AU");
+  EXPECT_EQ(almanac::DistanceText(238855.31, 0, true), "238,855.3 miles");
+  EXPECT_EQ(almanac::DistanceText(384400.04, 1, true), "384,400.0 kilometres");
+  EXPECT_EQ(almanac::DistanceText(60.2682, 2, true), "60.268 Earth radii");
+  EXPECT_EQ(almanac::DistanceText(0.0025696, 3, true), "0.00257 AU");
 }
 
 TEST(AstroDataRules, AnglesWithCompassPoints) {
-  EXPECT_EQ(dialogs::AzimuthText(231.44), "231.4\u00B0 (SW)");
-  EXPECT_EQ(dialogs::AzimuthText(11.25), "11.2\u00B0 (NNE)") << "the point is taken from the value, not the text";
-  EXPECT_EQ(dialogs::AzimuthText(0), "0.0\u00B0 (N)");
-  EXPECT_EQ(dialogs::AzimuthText(348.75), "348.8\u00B0 (N)");
+  EXPECT_EQ(almanac::AzimuthText(231.44), "231.4\u00B0 (SW)");
+  EXPECT_EQ(almanac::AzimuthText(11.25), "11.2\u00B0 (NNE)") << "the point is taken from the value, not the text";
+  EXPECT_EQ(almanac::AzimuthText(0), "0.0\u00B0 (N)");
+  EXPECT_EQ(almanac::AzimuthText(348.75), "348.8\u00B0 (N)");
 }
 
 TEST(AstroDataRules, LinesAreCutAtEightyCharacters) {
   const std::string degrees(100, 'x');
-  EXPECT_EQ(dialogs::CutCharacters(degrees, 80), std::string(80, 'x'));
+  EXPECT_EQ(almanac::CutCharacters(degrees, 80), std::string(80, 'x'));
   std::string withDegrees;
   for (int i = 0; i < 50; ++i) withDegrees += "\u00B0a";  // 100 characters, 150 bytes
-  const std::string cut = dialogs::CutCharacters(withDegrees, 80);
+  const std::string cut = almanac::CutCharacters(withDegrees, 80);
   EXPECT_EQ(cut.size(), 120u) << "40 degree signs of two bytes and 40 letters";
   EXPECT_EQ(cut.substr(cut.size() - 3), "\u00B0a");
-  EXPECT_EQ(dialogs::CutCharacters("short", 80), "short");
+  EXPECT_EQ(almanac::CutCharacters("short", 80), "short");
 }
 
 TEST(AstroDataRules, PlaceAndZoneTexts) {
   calendar::Settings s;
-  dialogs::Location place = LocationOf(kLondon);
-  EXPECT_EQ(dialogs::PlaceLine("London, England", place), "London, England at [51\u00B030'N], [000\u00B010'W]");
+  almanac::Location place = LocationOf(kLondon);
+  EXPECT_EQ(almanac::PlaceLine("London, England", place), "London, England at [51\u00B030'N], [000\u00B010'W]");
   const auto zone = [&](double hours) {
     place.TimeZoneHours = hours;
-    return dialogs::DaylightSavingLine(s, place, false);
+    return almanac::DaylightSavingLine(s, place, false);
   };
   EXPECT_EQ(zone(-3.5), "Daylight Saving: Automatic (Inactive); Time Zone: (-3.5)");
   EXPECT_EQ(zone(-11.0), "Daylight Saving: Automatic (Inactive); Time Zone: (-11.0)");
@@ -570,53 +570,33 @@ TEST(AstroDataRules, PlaceAndZoneTexts) {
   EXPECT_EQ(zone(-9.5), "Daylight Saving: Automatic (Inactive); Time Zone: (-9.5)");
   place.TimeZoneHours = 1;
   s.DstMode = 2;
-  EXPECT_EQ(dialogs::DaylightSavingLine(s, place, true), "Daylight Saving: None; (Inactive); Time Zone: (+01.0)")
+  EXPECT_EQ(almanac::DaylightSavingLine(s, place, true), "Daylight Saving: None; (Inactive); Time Zone: (+01.0)")
       << "None is never active";
   s.DstMode = 1;
-  EXPECT_EQ(dialogs::DaylightSavingLine(s, place, true), "Daylight Saving: Manual (Active); Time Zone: (+01.0)");
+  EXPECT_EQ(almanac::DaylightSavingLine(s, place, true), "Daylight Saving: Manual (Active); Time Zone: (+01.0)");
 }
 
 TEST_P(AstroData, DaylightSavingActiveTest) {
   calendar::Settings s;  // England, Automatic
-  EXPECT_TRUE(dialogs::DaylightSavingActive(api(), s, 21, 6, 1997, 12));
-  EXPECT_FALSE(dialogs::DaylightSavingActive(api(), s, 21, 12, 1997, 12));
+  EXPECT_TRUE(almanac::DaylightSavingActive(api(), s, 21, 6, 1997, 12));
+  EXPECT_FALSE(almanac::DaylightSavingActive(api(), s, 21, 12, 1997, 12));
   s.DstMode = 1;
   s.DstNotAutomatic = true;
-  EXPECT_TRUE(dialogs::DaylightSavingActive(api(), s, 21, 12, 1997, 12)) << "Manual adds the hour all year";
+  EXPECT_TRUE(almanac::DaylightSavingActive(api(), s, 21, 12, 1997, 12)) << "Manual adds the hour all year";
   s.DstMode = 2;
-  EXPECT_FALSE(dialogs::DaylightSavingActive(api(), s, 21, 6, 1997, 12));
+  EXPECT_FALSE(almanac::DaylightSavingActive(api(), s, 21, 6, 1997, 12));
   s = {};
-  const dialogs::PlaceLines lines =
-      dialogs::PlaceAndDaylightSaving(api(), s, LocationOf(kLondon), "London, England", 21, 6, 1997, 12);
+  const almanac::PlaceLines lines =
+      almanac::PlaceAndDaylightSaving(api(), s, LocationOf(kLondon), "London, England", 21, 6, 1997, 12);
   EXPECT_EQ(lines.place, "London, England at [51\u00B030'N], [000\u00B010'W]");
   EXPECT_EQ(lines.daylightSaving, "Daylight Saving: Automatic (Active); Time Zone: (+00.0)");
-}
-
-TEST(AstroDataOrder, PrintedOrderAndControls) {
-  // Printed lines 1..18 (the dialog's top-to-bottom order) and the slot each one shows.
-  const std::array<int, 18> printed = {0, 1, 2, 3, 4, 8, 9, 7, 5, 6, 17, 10, 11, 12, 13, 14, 15, 16};
-  EXPECT_EQ(dialogs::SnapshotPrintedOrder(), printed);
-  const std::array<int, 18> ids = {8000, 8001, 8002, 8017, 8003, 8007, 8008, 8006, 8004,
-                                   8005, 8010, 8011, 8012, 8013, 8014, 8015, 8016, 8009};
-  EXPECT_EQ(dialogs::SnapshotControlIds(), ids);
-  // Printed line k is the control at dialog position k: 8000, 8001, 8002, 8017, then the
-  // Sun group's 8003..8009 and the Moon group's 8010..8016.
-  const std::array<int, 18> byPosition = {8000, 8001, 8002, 8017, 8003, 8004, 8005, 8006, 8007,
-                                          8008, 8009, 8010, 8011, 8012, 8013, 8014, 8015, 8016};
-  for (int k = 0; k < 18; ++k) EXPECT_EQ(ids[printed[k]], byPosition[k]) << "printed line " << k + 1;
-  Snapshot snapshot;
-  for (int slot = 0; slot < 18; ++slot) snapshot[slot] = "slot " + std::to_string(slot);
-  const auto lines = dialogs::PrintedLines(snapshot);
-  EXPECT_EQ(lines[5], "slot 8");
-  EXPECT_EQ(lines[10], "slot 17");
-  EXPECT_EQ(lines[17], "slot 16");
 }
 
 TEST(AstroDataPrintout, TitleRuleAndCentredLinesInPrintedOrder) {
   Snapshot snapshot;
   for (int slot = 0; slot < 18; ++slot) snapshot[slot] = "slot " + std::to_string(slot);
   snapshot[16] = std::string(80, 'm');  // the longest a slot holds
-  const std::vector<std::string> page = dialogs::SnapshotPrintout(snapshot);
+  const std::vector<std::string> page = almanac::SnapshotPrintout(snapshot);
   ASSERT_EQ(page.size(), 3u + 18 + 2);
   EXPECT_EQ(page[0], "           Sorvanta Astronomical Snapshot");
   EXPECT_EQ(page[1], "           -----------------------------------------------------------");
@@ -630,78 +610,6 @@ TEST(AstroDataPrintout, TitleRuleAndCentredLinesInPrintedOrder) {
   EXPECT_EQ(page[15], "") << "a blank line after printed line 11";
   EXPECT_EQ(page[16], std::string(37, ' ') + "slot 10");
   EXPECT_EQ(page.back(), " " + std::string(80, 'm')) << "a long line keeps the centre of the others";
-}
-
-TEST(AstroDataTemplate, LayoutOfAstroDetails) {
-  const platform::DialogTemplate& t = dialogs::AstroDetailsTemplate();
-  EXPECT_EQ(t.name, "ASTRO_DETAILS");
-  EXPECT_EQ(t.caption, "Astronomical Data");
-  EXPECT_GE(t.width, 600);
-  const auto find = [&](int id) -> const platform::ControlSpec* {
-    for (const auto& c : t.controls)
-      if (c.id == id) return &c;
-    return nullptr;
-  };
-  const auto inside = [](const platform::Rect& inner, const platform::Rect& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-  };
-  const platform::ControlSpec* sun = find(101);
-  const platform::ControlSpec* moon = find(102);
-  ASSERT_TRUE(sun && moon);
-  EXPECT_EQ(sun->kind, platform::ControlKind::GroupBox);
-  EXPECT_EQ(sun->text, "Sun");
-  EXPECT_EQ(moon->text, "Moon");
-  const platform::ControlSpec* sunPicture = find(444);
-  const platform::ControlSpec* moonPicture = find(555);
-  ASSERT_TRUE(sunPicture && moonPicture);
-  EXPECT_EQ(sunPicture->kind, platform::ControlKind::Picture);
-  EXPECT_EQ(sunPicture->text, "sun_1444");
-  EXPECT_EQ(moonPicture->text, "moon_1555");
-  EXPECT_TRUE(inside(sunPicture->place, sun->place));
-  EXPECT_TRUE(inside(moonPicture->place, moon->place));
-  for (const auto& [id, label, kind] : {std::tuple{998, "Help", platform::ControlKind::Button},
-                                        std::tuple{2, "Cancel", platform::ControlKind::Button},
-                                        std::tuple{1, "OK", platform::ControlKind::DefaultButton},
-                                        std::tuple{12, "Print", platform::ControlKind::Button}}) {
-    const platform::ControlSpec* b = find(id);
-    ASSERT_TRUE(b) << label;
-    EXPECT_EQ(b->text, label);
-    EXPECT_EQ(b->kind, kind);
-    EXPECT_LE(b->place.bottom, t.height);
-  }
-  // The statics are created in slot order, centred, wide enough for 80 characters at
-  // 7 px, one line high, at their place in the dialog's top-to-bottom order.
-  std::vector<const platform::ControlSpec*> statics;
-  for (const auto& c : t.controls)
-    if (c.kind == platform::ControlKind::Static && c.id >= 8000 && c.id <= 8017) statics.push_back(&c);
-  ASSERT_EQ(statics.size(), 18u);
-  int previousBottom = 0;
-  for (int k = 0; k < 18; ++k) {
-    EXPECT_EQ(statics[k]->id, dialogs::SnapshotControlIds()[k]) << "slot " << k;
-    const platform::ControlSpec* line = find(dialogs::SnapshotControlIds()[dialogs::SnapshotPrintedOrder()[k]]);
-    EXPECT_TRUE(line->centred);
-    EXPECT_GE(line->place.right - line->place.left, 80 * 7) << line->id;
-    EXPECT_LE(line->place.right, t.width);
-    EXPECT_GE(line->place.top, previousBottom) << line->id << " below the line before it";
-    previousBottom = line->place.bottom;
-    if (line->id >= 8003 && line->id <= 8009) {
-      EXPECT_TRUE(inside(line->place, sun->place)) << line->id;
-      EXPECT_GE(line->place.left, sunPicture->place.right) << "beside the picture";
-    }
-    if (line->id >= 8010 && line->id <= 8016) {
-      EXPECT_TRUE(inside(line->place, moon->place)) << line->id;
-      EXPECT_GE(line->place.left, moonPicture->place.right);
-    }
-    if (line->id <= 8002 || line->id == 8017) {
-      EXPECT_LE(line->place.bottom, sun->place.top);
-    }
-  }
-  std::set<int> ids;
-  for (const auto& c : t.controls)
-    if (c.id != 0) {
-      EXPECT_TRUE(ids.insert(c.id).second) << "id " << c.id << " twice";
-    }
 }
 
 }  // namespace

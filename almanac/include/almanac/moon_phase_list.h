@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 
-namespace shell {
+namespace almanac {
 
 struct MoonPhase {
   int day;           // day of the month, 1..31
@@ -26,6 +26,6 @@ struct MoonPhaseList {
 // daylight-saving rules, clock and phase series. The phase that opens the following
 // month is left out.
 MoonPhaseList MonthMoonPhases(const orbit::Api& api, const calendar::Settings& settings,
-                              const dialogs::Location& location, int month, int year);
+                              const almanac::Location& location, int month, int year);
 
-}  // namespace shell
+}  // namespace almanac

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "ephemeris/orbit_calls.h"
 
-namespace shell {
+namespace almanac {
 
 // ---- A day's rise, transit and set in their true meaning -----------------------------
 
@@ -60,7 +60,7 @@ struct IcalPlace {
 };
 
 // The place as the program holds it: a Location, its name and the settings' rules.
-IcalPlace IcalPlaceOf(const std::string& name, const dialogs::Location& location, const calendar::Settings& settings);
+IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location, const calendar::Settings& settings);
 
 struct UtcStamp {
   int year, month, day, hour, minute, second;  // the DTSTAMP of every event
@@ -78,4 +78,4 @@ std::string IcalEscape(std::string_view text);
 // a space; a UTF-8 character is never split), each ended by CR LF.
 std::string IcalFold(std::string_view line);
 
-}  // namespace shell
+}  // namespace almanac

@@ -1,21 +1,19 @@
 #pragma once
-// The astronomical data dialog ("ASTRO_DETAILS"): the eighteen text slots of
-// one instant at the Location, their order on screen and on paper, the dialog's
-// template, and the place and daylight-saving lines that World Time Zones shares.
-// Pure logic over the bound ephemeris (orbit::Api); the dialog itself and the printout
-// are built on it elsewhere.
+// The lines of Astronomical Data: the eighteen text slots of one instant at the
+// Location, their order on paper, and the place and daylight-saving lines that World
+// Time Zones shares. Pure logic over the bound ephemeris (orbit::Api); the dialog
+// (dialogs/astro_data_dialog.h) and the printout are built on it.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "almanac/almanac_text.h"  // AzimuthText and the other pieces shared with Moon Data
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/almanac_text.h"  // AzimuthText and the other pieces shared with Moon Data
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
-#include "platform/dialog.h"
 
-namespace dialogs {
+namespace almanac {
 
 // ---- The place and daylight-saving lines (World Time Zones shows them too) -------------
 
@@ -61,18 +59,11 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& settings,
 
 // Element k is the slot printed as line k + 1 (the dialog's top-to-bottom order).
 const std::array<int, kSnapshotSlots>& SnapshotPrintedOrder();
-// Element k is the control id (8000-8017) that shows slot k.
-const std::array<int, kSnapshotSlots>& SnapshotControlIds();
 // The slots in printed order.
 std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot);
 // The printed page "Astronomical Snapshot": the title, its rule, a blank line, then the
 // lines in printed order centred on the page, a blank line after the 4th and the 11th.
 std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot);
-
-// "ASTRO_DETAILS", caption "Astronomical Data".
-const platform::DialogTemplate& AstroDetailsTemplate();
-inline constexpr int kAstroHelp = 998, kAstroCancel = 2, kAstroOk = 1, kAstroPrint = 12;
-inline constexpr int kAstroSunGroup = 101, kAstroMoonGroup = 102, kAstroSunPicture = 444, kAstroMoonPicture = 555;
 
 // ---- Format pieces (pure; the tests reach the rules through them) -----------------------
 
@@ -100,4 +91,4 @@ std::string EquationOfTimeText(double hours);
 // or the Moon's layout.
 std::string DistanceText(double value, int unit, bool moon);
 
-}  // namespace dialogs
+}  // namespace almanac

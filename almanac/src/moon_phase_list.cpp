@@ -1,4 +1,4 @@
-#include "shell/moon_phase_list.h"
+#include "almanac/moon_phase_list.h"
 
 #include <cstdint>
 
@@ -6,7 +6,7 @@
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 
-namespace shell {
+namespace almanac {
 
 namespace {
 
@@ -18,7 +18,7 @@ struct LibraryPhase {
 };
 
 std::vector<LibraryPhase> LibraryMonthPhases(const orbit::Api& api, const calendar::Settings& s,
-                                             const dialogs::Location& location, int month, int year) {
+                                             const almanac::Location& location, int month, int year) {
   // Element 6 (index 5) receives the following month's first phase.
   int32_t days[6] = {0, 0, 0, 0, 0, 0}, kinds[6] = {0, 0, 0, 0, 0, 0}, count = 0;
   int16_t nextDay = 0, nextMonth = 0, nextYear = 0;
@@ -34,7 +34,7 @@ std::vector<LibraryPhase> LibraryMonthPhases(const orbit::Api& api, const calend
 
 }  // namespace
 
-MoonPhaseList MonthMoonPhases(const orbit::Api& api, const calendar::Settings& s, const dialogs::Location& location,
+MoonPhaseList MonthMoonPhases(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& location,
                               int month, int year) {
   const calendar::CalendarMode mode = calendar::ModeOf(s);
   MoonPhaseList list;
@@ -60,4 +60,4 @@ MoonPhaseList MonthMoonPhases(const orbit::Api& api, const calendar::Settings& s
   return list;
 }
 
-}  // namespace shell
+}  // namespace almanac

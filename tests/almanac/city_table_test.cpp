@@ -1,6 +1,6 @@
 // Reading a city record into the Location, and the user's own city file.
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using dialogs::CityRecord;
-using dialogs::Location;
+using almanac::CityRecord;
+using almanac::Location;
 
 TEST(ReadCityRecord, ReadingRule) {
   struct Row {
@@ -38,7 +38,7 @@ TEST(ReadCityRecord, ReadingRule) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
     Location loc;
-    dialogs::ReadCityRecord(row.record, loc);
+    almanac::ReadCityRecord(row.record, loc);
     EXPECT_NEAR(loc.Latitude, row.latitude, 1e-12);
     EXPECT_NEAR(loc.Longitude, row.longitude, 1e-12);
     EXPECT_EQ(loc.TimeZoneHours, row.zone);
@@ -73,8 +73,8 @@ TEST(CityFields, NoNumberIsNotZero) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    EXPECT_EQ(dialogs::WholeNumber(row.text), row.whole);
-    EXPECT_EQ(dialogs::NumericValue(row.text), row.value);
+    EXPECT_EQ(almanac::WholeNumber(row.text), row.whole);
+    EXPECT_EQ(almanac::NumericValue(row.text), row.value);
   }
 }
 
@@ -101,15 +101,15 @@ class UserCityFile : public ::testing::Test {
 TEST_F(UserCityFile, RoundTripInCrLf) {
   const CityRecord record = {"Home Town", "52", "7", "NE", "4", "18", "6", "+01.0"};
   std::string error;
-  ASSERT_TRUE(dialogs::WriteUserCityFile(m_path, record, &error)) << error;
+  ASSERT_TRUE(almanac::WriteUserCityFile(m_path, record, &error)) << error;
   EXPECT_EQ(ReadRaw(), "Home Town\r\n52\r\n7\r\nNE\r\n4\r\n18\r\n6\r\n+01.0\r\n");
-  const dialogs::UserCityFile read = dialogs::ReadUserCityFile(m_path);
+  const almanac::UserCityFile read = almanac::ReadUserCityFile(m_path);
   EXPECT_TRUE(read.found);
   EXPECT_TRUE(read.complete);
   EXPECT_EQ(read.record, record);
   // Overwriting replaces the file whole and leaves no temporary beside it.
-  ASSERT_TRUE(dialogs::WriteUserCityFile(m_path, {"B", "1", "2", "SW", "3", "4", "8", "-03.0"}, &error));
-  EXPECT_EQ(dialogs::ReadUserCityFile(m_path).record[0], "B");
+  ASSERT_TRUE(almanac::WriteUserCityFile(m_path, {"B", "1", "2", "SW", "3", "4", "8", "-03.0"}, &error));
+  EXPECT_EQ(almanac::ReadUserCityFile(m_path).record[0], "B");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 1);
 }
 
@@ -132,26 +132,26 @@ TEST_F(UserCityFile, DamagedAndForeignForms) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
     WriteRaw(row.bytes);
-    const dialogs::UserCityFile read = dialogs::ReadUserCityFile(m_path);
+    const almanac::UserCityFile read = almanac::ReadUserCityFile(m_path);
     EXPECT_TRUE(read.found);
     EXPECT_EQ(read.complete, row.complete);
     EXPECT_EQ(read.record, row.record);
     Location loc;
-    dialogs::ReadCityRecord(read.record, loc);  // never fails: bad fields count 0
+    almanac::ReadCityRecord(read.record, loc);  // never fails: bad fields count 0
   }
   std::filesystem::remove(m_path);
-  EXPECT_FALSE(dialogs::ReadUserCityFile(m_path).found) << "a missing file is reported, not a crash";
+  EXPECT_FALSE(almanac::ReadUserCityFile(m_path).found) << "a missing file is reported, not a crash";
 }
 
 TEST_F(UserCityFile, ALineBreakInAFieldCannotShiftTheFile) {
   std::string error;
-  ASSERT_TRUE(dialogs::WriteUserCityFile(m_path, {"Two\nLines", "1", "2", "NW", "3", "4", "5", "-05.0"}, &error));
-  EXPECT_EQ(dialogs::ReadUserCityFile(m_path).record[7], "-05.0");
+  ASSERT_TRUE(almanac::WriteUserCityFile(m_path, {"Two\nLines", "1", "2", "NW", "3", "4", "5", "-05.0"}, &error));
+  EXPECT_EQ(almanac::ReadUserCityFile(m_path).record[7], "-05.0");
 }
 
 TEST(UserCityFileWrite, UnwritableFolderIsReported) {
   std::string error;
-  EXPECT_FALSE(dialogs::WriteUserCityFile("/proc/sorvanta/SORVANTA.ZON", {"A", "", "", "", "", "", "", ""}, &error));
+  EXPECT_FALSE(almanac::WriteUserCityFile("/proc/sorvanta/SORVANTA.ZON", {"A", "", "", "", "", "", "", ""}, &error));
   EXPECT_FALSE(error.empty());
 }
 

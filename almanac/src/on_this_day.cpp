@@ -1,6 +1,6 @@
-#include "shell/on_this_day.h"
+#include "almanac/on_this_day.h"
 
-namespace shell {
+namespace almanac {
 
 int LeapYearDayNumber(int day, int month) {
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -26,4 +26,4 @@ OnThisDayEntries OnThisDay(int day, int month, const std::function<std::string_v
   return out;
 }
 
-}  // namespace shell
+}  // namespace almanac

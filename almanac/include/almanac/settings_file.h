@@ -6,7 +6,7 @@
 
 #include "calendar/settings.h"
 
-namespace shell {
+namespace almanac {
 
 inline constexpr const char* kSettingsFileName = "SORVANT4.INI";
 inline constexpr const char* kUserCityFileName = "SORVANTA.ZON";
@@ -29,4 +29,4 @@ SettingsRead ReadSettingsText(const std::string& text);
 // tenths are "5", negative for "-".
 double TimeZoneHoursOf(const char timeZoneText[5]);
 
-}  // namespace shell
+}  // namespace almanac

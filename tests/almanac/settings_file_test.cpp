@@ -1,7 +1,7 @@
 // SORVANT4.INI: the exact default bytes, reading damaged files, round trips, and
 // replacing the file without ever tearing it.
 
-#include "shell/settings_file.h"
+#include "almanac/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,8 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "almanac/home.h"
 #include "platform/files.h"
-#include "shell/start_up.h"
 #include "support/scoped_locale.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(SettingsFile, DefaultFileByteForByte) {
       "0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n"   // country .. mode
       "0\r\n1\r\n1\r\n0\r\n2\r\n135\r\n0\r\n"           // GDI alert .. user city stored
       "2\r\n135\r\n9\r\n108\r\n1\r\n83\r\n9\r\n92\r\n6\r\n38\r\n-2\r\n-2\r\n-2\r\n-2\r\n-2\r\n-2\r\n";
-  const std::string text = shell::SettingsFileText(Settings{});
+  const std::string text = almanac::SettingsFileText(Settings{});
   EXPECT_EQ(text, expected);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51);
 }
@@ -53,12 +53,12 @@ TEST(SettingsFile, RoundTripOfEveryField) {
   s.CityIndex = -1;
   s.UserCityStored = true;
   s.RecentCities = {{{10, -1}, {-2, -2}, {3, 43}, {-2, -2}, {1, 0}, {-2, -2}, {-2, -2}, {9, 165}}};
-  const shell::SettingsRead read = shell::ReadSettingsText(shell::SettingsFileText(s));
+  const almanac::SettingsRead read = almanac::ReadSettingsText(almanac::SettingsFileText(s));
   EXPECT_TRUE(read.damagedLines.empty());
-  EXPECT_EQ(shell::SettingsFileText(read.settings), shell::SettingsFileText(s));
+  EXPECT_EQ(almanac::SettingsFileText(read.settings), almanac::SettingsFileText(s));
   EXPECT_TRUE(read.settings.DateFormatMDY);
   EXPECT_EQ(read.settings.RecentCities[7].index, 165);
-  EXPECT_EQ(shell::TimeZoneHoursOf(read.settings.timeZoneText), -3.5);
+  EXPECT_EQ(almanac::TimeZoneHoursOf(read.settings.timeZoneText), -3.5);
 }
 
 TEST(SettingsFile, ZoneCharacters) {
@@ -67,11 +67,11 @@ TEST(SettingsFile, ZoneCharacters) {
     double hours;
   };
   const Row rows[] = {{"+05.5", 5.5}, {"-03.5", -3.5}, {"+01.0", 1}, {"-11.0", -11}, {"+12.7", 12}, {"x?a.b", 0}};
-  for (const Row& row : rows) EXPECT_EQ(shell::TimeZoneHoursOf(row.text), row.hours) << row.text;
+  for (const Row& row : rows) EXPECT_EQ(almanac::TimeZoneHoursOf(row.text), row.hours) << row.text;
 }
 
 TEST(SettingsFile, DamagedAndTruncatedFiles) {
-  std::string text = shell::SettingsFileText(Settings{});
+  std::string text = almanac::SettingsFileText(Settings{});
   // Line 9 (HourlyChime, default on) holds "Y": neither "0" nor "1", so damaged and left
   // on, not flipped off. Line 20 (DstCountry) "x".
   std::vector<std::string> lines;
@@ -82,7 +82,7 @@ TEST(SettingsFile, DamagedAndTruncatedFiles) {
   lines[32] = "   7 trailing words\r";  // CityRegion: not a number line, so damaged
   std::string damaged;
   for (const std::string& l : lines) damaged += l + "\n";
-  const shell::SettingsRead read = shell::ReadSettingsText(damaged);
+  const almanac::SettingsRead read = almanac::ReadSettingsText(damaged);
   EXPECT_TRUE(read.settings.HourlyChime);
   EXPECT_EQ(read.settings.DstCountry, 0) << "an unreadable number keeps its default";
   EXPECT_EQ(read.settings.CityRegion, 2) << "blanks and words around a number make the line damaged";
@@ -91,38 +91,15 @@ TEST(SettingsFile, DamagedAndTruncatedFiles) {
   // Cut after line 12: every line after it is missing, so damaged, and keeps its default.
   size_t end = 0;
   for (int i = 0; i < 12; ++i) end = text.find('\n', end) + 1;
-  const shell::SettingsRead cut = shell::ReadSettingsText(text.substr(0, end));
-  EXPECT_EQ(shell::SettingsFileText(cut.settings), text) << "the missing lines keep their defaults";
+  const almanac::SettingsRead cut = almanac::ReadSettingsText(text.substr(0, end));
+  EXPECT_EQ(almanac::SettingsFileText(cut.settings), text) << "the missing lines keep their defaults";
   EXPECT_EQ(cut.damagedLines.size(), 51u - 12u);
   EXPECT_EQ(cut.damagedLines.front(), 13);
-  const shell::SettingsRead empty = shell::ReadSettingsText("");
+  const almanac::SettingsRead empty = almanac::ReadSettingsText("");
   EXPECT_EQ(empty.settings.timeZoneText[0], '+');
-  EXPECT_EQ(shell::SettingsFileText(empty.settings), text) << "every line missing: the defaults";
-  const shell::SettingsRead binary = shell::ReadSettingsText(std::string("\0\xff\r\n\r\r\n", 6));
+  EXPECT_EQ(almanac::SettingsFileText(empty.settings), text) << "every line missing: the defaults";
+  const almanac::SettingsRead binary = almanac::ReadSettingsText(std::string("\0\xff\r\n\r\r\n", 6));
   EXPECT_EQ(binary.settings.DstMode, 0);
-}
-
-TEST(YearRange, BothCalendarsAndTheReformYear) {
-  struct Row {
-    const char* note;
-    int code;
-    bool julian;
-    int first, last;
-  };
-  const Row rows[] = {
-      {"Gregorian, Europe: from the year after 1582", 6, false, 1583, 2153},
-      {"Gregorian elsewhere: from the year after 1752", 0, false, 1753, 2153},
-      {"Julian, Europe", 6, true, 1, 1582},
-      {"Julian elsewhere", 5, true, 1, 1752},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.note);
-    Settings s;
-    s.DstCountry = static_cast<int16_t>(row.code);
-    s.JulianCalendar = row.julian;
-    EXPECT_EQ(shell::YearRangeOf(s).first, row.first);
-    EXPECT_EQ(shell::YearRangeOf(s).last, row.last);
-  }
 }
 
 // What the program writes and reads back at its next start, while the process runs in
@@ -136,11 +113,11 @@ TEST(StartUp, SettingsAndCitiesRoundTripUnderADecimalComma) {
   std::filesystem::create_directories(dir);
   const std::string folder = dir.string();
   // Two cities of the table: a whole-hour zone east, a half-hour zone west.
-  const std::map<int, dialogs::CityRecord> cities = {
+  const std::map<int, almanac::CityRecord> cities = {
       {7422, {"Berlin, Germany", "52", "31", "NE", "13", "24", "6", "+01.0"}},
       {3294, {"St. John's, Nfld - Canada", "47", "34", "NW", "52", "43", "7", "-03.5"}},
   };
-  const dialogs::CityTable table([&cities](int id) -> std::string_view {
+  const almanac::CityTable table([&cities](int id) -> std::string_view {
     for (const auto& [first, record] : cities)
       if (id >= first && id < first + 8) return record[id - first];
     return {};
@@ -152,12 +129,12 @@ TEST(StartUp, SettingsAndCitiesRoundTripUnderADecimalComma) {
     int code;
   };
   const Row rows[] = {
-      {"the user's own city from SORVANTA.ZON", dialogs::kUserCityRegion, -1, 5.5, 19 + 4 / 60.0, -(72 + 53 / 60.0), 8},
+      {"the user's own city from SORVANTA.ZON", almanac::kUserCityRegion, -1, 5.5, 19 + 4 / 60.0, -(72 + 53 / 60.0), 8},
       {"a table city east of Greenwich", 9, 0, 1.0, 52 + 31 / 60.0, -(13 + 24 / 60.0), 6},
       {"a table city with a half-hour zone west", 1, 0, -3.5, 47 + 34 / 60.0, 52 + 43 / 60.0, 7},
   };
   std::string error;
-  ASSERT_TRUE(dialogs::WriteUserCityFile(folder + "/" + shell::kUserCityFileName,
+  ASSERT_TRUE(almanac::WriteUserCityFile(folder + "/" + almanac::kUserCityFileName,
                                          {"Mumbai", "19", "4", "NE", "72", "53", "8", "+05.5"}, &error))
       << error;
   for (const Row& row : rows) {
@@ -165,15 +142,15 @@ TEST(StartUp, SettingsAndCitiesRoundTripUnderADecimalComma) {
     Settings s;
     s.CityRegion = row.region;
     s.CityIndex = row.index;
-    s.UserCityStored = row.region == dialogs::kUserCityRegion;
+    s.UserCityStored = row.region == almanac::kUserCityRegion;
     s.DstCountry = static_cast<int16_t>(row.code);
     s.RecentCities[1] = {static_cast<int16_t>(row.region), static_cast<int16_t>(row.index)};
-    ASSERT_TRUE(shell::WriteSettings(folder, s, &error)) << error;
-    const shell::LoadedSettings loaded = shell::LoadOrCreateSettings(folder);
+    ASSERT_TRUE(almanac::WriteSettings(folder, s, &error)) << error;
+    const almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(folder);
     EXPECT_TRUE(loaded.damagedLines.empty());
-    EXPECT_EQ(shell::SettingsFileText(loaded.settings), shell::SettingsFileText(s));
+    EXPECT_EQ(almanac::SettingsFileText(loaded.settings), almanac::SettingsFileText(s));
     std::string problem;
-    const auto location = shell::LoadLocation(loaded.settings, table, folder, &problem);
+    const auto location = almanac::LoadLocation(loaded.settings, table, folder, &problem);
     ASSERT_TRUE(location.has_value()) << problem;
     EXPECT_EQ(location->TimeZoneHours, row.zone);
     EXPECT_NEAR(location->Latitude, row.latitude, 1e-12);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "ephemeris/orbit_calls.h"
 
-namespace dialogs {
+namespace almanac {
 
 // The degree sign, UTF-8.
 inline constexpr char kDegreeSign[] = "\u00B0";
@@ -63,4 +63,4 @@ MoonFieldLabels MoonLabelsOf(int status);
 // any status but 1: the set first for status 2 and 4, the transit first for 3 and 4.
 std::string MoonEventsInOrder(bool clock24Hour, const orbit::RiseSetDay& moon);
 
-}  // namespace dialogs
+}  // namespace almanac

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace almanac {
 
 // Day number of a date in a leap year (1 January = 1, 29 February = 60, 1 March = 61,
 // 31 December = 366), the same in every year. 0 for a date that does not exist.
@@ -22,4 +22,4 @@ struct OnThisDayEntries {
 };
 OnThisDayEntries OnThisDay(int day, int month, const std::function<std::string_view(int id)>& strings);
 
-}  // namespace shell
+}  // namespace almanac

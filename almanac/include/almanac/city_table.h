@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace almanac {
 
 // The eight fields of a city record: name, latitude degrees and minutes, hemisphere pair
 // ("NW", "SE", ...), longitude degrees and minutes, DstCountry code, zone text ("+01.0").
@@ -59,6 +59,10 @@ struct Location {
   std::string LongitudeText; // "[000°10'W]"
   int DstCountry = 0;
 };
+
+// Places whose rule code is 9 but that keep no daylight saving (Queensland, the
+// Northern Territory, Western Australia).
+bool AustralianWithoutSaving(int code, double zoneHours, bool south, int latitudeDegrees);
 
 // Reads a record into the location's coordinates, zone and texts. DstCountry is read too;
 // the start-up load keeps the settings file's code instead (the caller decides). Never
@@ -112,4 +116,4 @@ bool WriteUserCityFile(const std::string& path, const CityRecord& record, std::s
 // The file's text for a record (what WriteUserCityFile stores).
 std::string UserCityFileText(const CityRecord& record);
 
-}  // namespace dialogs
+}  // namespace almanac
