@@ -1,4 +1,10 @@
 #pragma once
+// almanac/: what a day and a year hold, for the windows, the reports and the command line:
+// the events list, the place (city table, own-city file, settings file, Location), the
+// Astronomical Data and Moon Data lines, the moon-phase lists, On This Day, the iCalendar
+// document. Uses calendar/, the ephemeris' headers and platform's files; never Qt nor a
+// window, dialog or painter header.
+//
 // The year's events list: the main holidays, feasts, daylight-saving change days and
 // season starts of one country, sorted by date, with the run of lines that is next from
 // today; and the same list as the two-column section of the calendar report. The events

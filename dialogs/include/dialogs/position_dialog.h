@@ -1,4 +1,7 @@
 #pragma once
+// dialogs/: the dialogs' templates and logic (controls by id through a view interface),
+// the toolbar, the Moon picture. Uses almanac/, calendar/ and platform/ interfaces; no Qt.
+//
 // "Your Position on Earth": choosing a region and a city of the table, or entering
 // one's own city, which Use checks and stores in SORVANTA.ZON.
 

@@ -1,4 +1,7 @@
 #pragma once
+// reports/: the three year reports as lines. Uses almanac/ and calendar/ for its input;
+// never shell/, dialogs/ or window code (the configure fails if it links them).
+//
 // The three year reports as plain code: the calendar of the year with its
 // events (CAL_yyyy.TXT), the Moon's phases of the year (LUN_yyyy.TXT) and the Sun and
 // Moon rise/transit/set table of the shown month and the next (MMM_yyyy.TXT). Each

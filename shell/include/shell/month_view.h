@@ -1,4 +1,8 @@
 #pragma once
+// shell/: the windows: the month view and its bands, the main window, the events and
+// moon phases windows, the openers of every dialog, painting and placement. Uses
+// dialogs/, almanac/, calendar/ and platform/ interfaces; no Qt.
+//
 // The month view: the date band, the month grid with week numbers and moon-phase
 // marks, the sun band and the event band (or the Astro Watch band), drawn at fixed
 // client pixels through the platform painter. The texts are built by plain functions.
