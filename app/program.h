@@ -28,7 +28,7 @@ class Program {
   dialogs::Toolbar& Toolbar() { return m_desk->Toolbar(); }
   shell::MainWindow& Window() { return m_desk->Window(); }
   calendar::Settings& Settings() { return m_desk->Settings(); }
-  const std::optional<dialogs::Location>& Location() const { return m_desk->Location(); }
+  const std::optional<almanac::Location>& Location() const { return m_desk->Location(); }
 
   // Shows the window where ArrangeWindows puts it and starts the timer; on the first
   // run the Welcome and Position on Earth dialogs follow.

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
 #include "loaded_builds.h"
 #include "platform/orbit_library.h"
 
@@ -19,16 +19,16 @@ namespace {
 
 void BM_FillSnapshot(benchmark::State& state, platform::OrbitBuild build) {
   const orbit::Api& api = bench::LoadedBuild(build);
-  dialogs::Location london;
-  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
+  almanac::Location london;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
   const calendar::Settings settings;  // England, Automatic, miles, civil twilight
   // A winter day, a spring day, midsummer and an autumn day, at different hours.
-  static constexpr dialogs::SnapshotInstant kDays[] = {
+  static constexpr almanac::SnapshotInstant kDays[] = {
       {1, 1, 1997, 12, 0, 0, true}, {20, 3, 2024, 8, 30, 0, true}, {21, 6, 1997, 12, 0, 0, true},
       {24, 10, 2025, 18, 45, 0, true}};
   size_t k = 0;
   for (auto _ : state) {
-    dialogs::Snapshot lines = dialogs::FillSnapshot(api, settings, london, "London, England", kDays[k]);
+    almanac::Snapshot lines = almanac::FillSnapshot(api, settings, london, "London, England", kDays[k]);
     benchmark::DoNotOptimize(lines);
     k = (k + 1) % std::size(kDays);
   }

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "loaded_builds.h"
 #include "platform/orbit_library.h"
 #include "reports/year_reports.h"
@@ -23,8 +23,8 @@ namespace {
 
 struct London {
   calendar::Settings settings;  // England, Automatic, 12-hour clock, civil twilight
-  dialogs::Location location;
-  London() { dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, location); }
+  almanac::Location location;
+  London() { almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, location); }
   reports::ReportPlace Place() const { return {&settings, &location, "London, England"}; }
 };
 

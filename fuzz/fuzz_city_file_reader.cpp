@@ -4,18 +4,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const dialogs::UserCityFile file =
-      dialogs::ReadUserCityText(std::string(reinterpret_cast<const char*>(data), size));
+  const almanac::UserCityFile file =
+      almanac::ReadUserCityText(std::string(reinterpret_cast<const char*>(data), size));
   if (!file.problem.empty()) return 0;
-  dialogs::Location location;
-  dialogs::ReadCityRecord(file.record, location);
+  almanac::Location location;
+  almanac::ReadCityRecord(file.record, location);
   if (location.Latitude < -91 || location.Latitude > 91 || location.Longitude < -360 || location.Longitude > 360)
     std::abort();  // the checks passed a place off the Earth
-  const std::string written = dialogs::UserCityFileText(file.record);
-  const dialogs::UserCityFile again = dialogs::ReadUserCityText(written);
-  if (!again.problem.empty() || dialogs::UserCityFileText(again.record) != written) std::abort();
+  const std::string written = almanac::UserCityFileText(file.record);
+  const almanac::UserCityFile again = almanac::ReadUserCityText(written);
+  if (!again.problem.empty() || almanac::UserCityFileText(again.record) != written) std::abort();
   return 0;
 }

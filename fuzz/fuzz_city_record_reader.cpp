@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  dialogs::CityRecord record;
+  almanac::CityRecord record;
   const std::string text(reinterpret_cast<const char*>(data), size);
   size_t field = 0;
   for (const char c : text) {
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     record[field] += c;
   }
-  dialogs::Location location;
-  dialogs::ReadCityRecord(record, location);
-  dialogs::CheckCityEntry(record);
+  almanac::Location location;
+  almanac::ReadCityRecord(record, location);
+  almanac::CheckCityEntry(record);
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/ical_export.h"
+#include "almanac/ical_export.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string Unescaped(const std::string& escaped) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::string escaped = shell::IcalEscape(text);
+  const std::string escaped = almanac::IcalEscape(text);
   if (escaped.find('\n') != std::string::npos || escaped.find('\r') != std::string::npos) std::abort();
   // Carriage returns go (a line break is the LF of CR LF); all else reads back.
   std::string breaks;
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Unescaped(escaped) != breaks) std::abort();
 
   const std::string line = "SUMMARY:" + escaped;
-  const std::string folded = shell::IcalFold(line);
+  const std::string folded = almanac::IcalFold(line);
   std::string unfolded;
   for (size_t at = 0; at < folded.size();) {
     const size_t end = folded.find("\r\n", at);

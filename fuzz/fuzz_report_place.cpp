@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string name(reinterpret_cast<const char*>(data), size);
   if (const size_t end = name.find('\n'); end != std::string::npos) name.resize(end);  // a name is one line
   calendar::Settings settings;
-  dialogs::Location location;
-  dialogs::ReadCityRecord({"x", "51", "30", "NW", "000", "10", "0", "+00.0"}, location);
+  almanac::Location location;
+  almanac::ReadCityRecord({"x", "51", "30", "NW", "000", "10", "0", "+00.0"}, location);
   const std::string text = reports::text::LocationText(name, location.LatitudeText, location.LongitudeText);
   if (reports::text::LengthToSecondBracket(text) > reports::text::CharacterCount(text)) std::abort();
   reports::VectorSink sink;

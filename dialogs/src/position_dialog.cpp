@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kRegionGroup = 1, kLatitudeGroup = 2, kLongitudeGroup = 3, kDstGroup = 4;
 
-const Region* RegionOfButton(int buttonId) {
-  for (const Region& r : kRegions)
+const almanac::Region* RegionOfButton(int buttonId) {
+  for (const almanac::Region& r : almanac::kRegions)
     if (r.buttonId == buttonId) return &r;
   return nullptr;
 }
@@ -31,7 +31,7 @@ const platform::DialogTemplate& EarthPositionTemplate() {
     static constexpr int kButtons[] = {724, 721, 723, 728, 725, 727, 726, 729, 722, 730};
     int y = 30;
     for (const int id : kButtons) {
-      const Region* r = RegionOfButton(id);
+      const almanac::Region* r = RegionOfButton(id);
       add({id, ControlKind::Radio, r ? r->label : "Other", {20, y, 155, y + 22}, 79, false, false, kRegionGroup});
       y += 25;
     }
@@ -62,7 +62,7 @@ const platform::DialogTemplate& EarthPositionTemplate() {
   return t;
 }
 
-PositionDialog::PositionDialog(const CityTable& table, Location& location, calendar::Settings& settings,
+PositionDialog::PositionDialog(const almanac::CityTable& table, almanac::Location& location, calendar::Settings& settings,
                                platform::DialogView& view, std::string userCityPath,
                                std::function<void()> chooseDstCountry)
     : m_table(table),
@@ -74,7 +74,7 @@ PositionDialog::PositionDialog(const CityTable& table, Location& location, calen
       m_regionAtOpening(settings.CityRegion),
       m_indexAtOpening(settings.CityIndex) {}
 
-void PositionDialog::LoadCity(const CityRecord& r) {
+void PositionDialog::LoadCity(const almanac::CityRecord& r) {
   m_view.SetText(kLatDegrees, r[1]);
   m_view.SetText(kLatMinutes, r[2]);
   m_view.SetText(kLonDegrees, r[4]);
@@ -83,7 +83,7 @@ void PositionDialog::LoadCity(const CityRecord& r) {
   for (const int id : {kNorth, kSouth, kWest, kEast}) m_view.SetChecked(id, false);
   if (!r[3].empty()) m_view.SetChecked(r[3][0] == 'S' ? kSouth : kNorth, r[3][0] == 'S' || r[3][0] == 'N');
   if (r[3].size() > 1) m_view.SetChecked(r[3][1] == 'E' ? kEast : kWest, r[3][1] == 'E' || r[3][1] == 'W');
-  ReadCityRecord(r, m_location);
+  almanac::ReadCityRecord(r, m_location);
   m_settings.DstCountry = static_cast<int16_t>(m_location.DstCountry);
 }
 
@@ -95,16 +95,16 @@ void PositionDialog::DisableEntry() {
 }
 
 bool PositionDialog::SetUp() {
-  if (m_settings.CityRegion == kUserCityRegion && m_settings.UserCityStored) {
-    const UserCityFile file = ReadUserCityFile(m_userCityPath);
+  if (m_settings.CityRegion == almanac::kUserCityRegion && m_settings.UserCityStored) {
+    const almanac::UserCityFile file = almanac::ReadUserCityFile(m_userCityPath);
     if (!file.problem.empty()) return false;
     m_view.Enable(kUse, false);
     m_view.SetListItems(kCityList, {});
     m_view.Enable(kCityList, false);
-    for (const Region& r : kRegions) m_view.SetChecked(r.buttonId, false);
+    for (const almanac::Region& r : almanac::kRegions) m_view.SetChecked(r.buttonId, false);
     m_view.SetChecked(kOther, true);
     m_view.SetText(kName, file.record[0]);
-    const Location kept = m_location;
+    const almanac::Location kept = m_location;
     const int16_t keptCode = m_settings.DstCountry;
     LoadCity(file.record);
     m_location = kept;  // it already holds this city
@@ -116,11 +116,11 @@ bool PositionDialog::SetUp() {
 }
 
 void PositionDialog::SetUpTableCity() {
-  if (RegionOf(m_settings.CityRegion) == nullptr) {
+  if (almanac::RegionOf(m_settings.CityRegion) == nullptr) {
     m_settings.CityRegion = 2;  // a region outside the table: London's
     m_settings.CityIndex = 135;
   }
-  const Region& region = *RegionOf(m_settings.CityRegion);
+  const almanac::Region& region = *almanac::RegionOf(m_settings.CityRegion);
   if (m_settings.CityIndex < 0 || m_settings.CityIndex >= region.count) m_settings.CityIndex = 0;
   std::vector<std::string> names;
   for (int i = 0; i < region.count; ++i) names.push_back((*m_table.Record(region.code, i))[0]);
@@ -128,7 +128,7 @@ void PositionDialog::SetUpTableCity() {
   m_view.Enable(kEdit, false);
   m_view.Enable(kUse, false);
   m_view.SetListSelection(kCityList, m_settings.CityIndex);
-  for (const Region& r : kRegions) m_view.SetChecked(r.buttonId, r.code == region.code);
+  for (const almanac::Region& r : almanac::kRegions) m_view.SetChecked(r.buttonId, r.code == region.code);
   m_view.SetChecked(kOther, false);
   m_view.Enable(kCityList, true);
   m_view.Enable(kOk, true);
@@ -151,7 +151,7 @@ void PositionDialog::OnControl(int id) {
 }
 
 void PositionDialog::OnRegion(int buttonId) {
-  const Region* r = RegionOfButton(buttonId);
+  const almanac::Region* r = RegionOfButton(buttonId);
   m_settings.CityRegion = r->code;
   m_settings.CityIndex = r->code == m_regionAtOpening ? m_indexAtOpening : 0;
   m_view.SetListItems(kCityList, {});
@@ -160,7 +160,7 @@ void PositionDialog::OnRegion(int buttonId) {
 }
 
 void PositionDialog::OnListSelection() {
-  const Region* region = RegionOf(m_settings.CityRegion);
+  const almanac::Region* region = almanac::RegionOf(m_settings.CityRegion);
   if (region == nullptr) return;
   const int index = m_view.ListSelection(kCityList);
   if (index < 0 || index >= region->count) return;
@@ -171,7 +171,7 @@ void PositionDialog::OnListSelection() {
 
 void PositionDialog::OnOther() {
   if (m_settings.UserCityStored) {
-    const UserCityFile file = ReadUserCityFile(m_userCityPath);
+    const almanac::UserCityFile file = almanac::ReadUserCityFile(m_userCityPath);
     if (file.found) {
       m_view.SetListItems(kCityList, {});
       m_view.Enable(kCityList, false);
@@ -184,7 +184,7 @@ void PositionDialog::OnOther() {
     }
     // The file has gone since it was stored: begin a new city instead.
   }
-  m_settings.CityRegion = kUserCityRegion;
+  m_settings.CityRegion = almanac::kUserCityRegion;
   m_view.SetListItems(kCityList, {});
   m_view.Enable(kCityList, false);
   m_view.Show(kName, true);
@@ -216,25 +216,25 @@ void PositionDialog::OnEdit() {
 
 void PositionDialog::OnUse() {
   const std::string name = m_view.Text(kName);
-  CityRecord entered;
+  almanac::CityRecord entered;
   entered[0] = name;
   entered[1] = m_view.Text(kLatDegrees);
   entered[2] = m_view.Text(kLatMinutes);
   entered[4] = m_view.Text(kLonDegrees);
   entered[5] = m_view.Text(kLonMinutes);
   entered[7] = m_view.Text(kZone);
-  if (const auto error = CheckCityEntry(entered)) {
+  if (const auto error = almanac::CheckCityEntry(entered)) {
     static constexpr int kFocus[8] = {kName, kLatDegrees, kLatMinutes, kNorth, kLonDegrees, kLonMinutes, kZone, kZone};
     m_view.ShowError(error->message, "Input error");
     m_view.Focus(kFocus[error->field]);
     return;
   }
-  m_settings.CityRegion = kUserCityRegion;
+  m_settings.CityRegion = almanac::kUserCityRegion;
   m_settings.CityIndex = -1;
   m_settings.UserCityStored = true;
   DisableEntry();
   const std::string hemispheres = std::string(m_view.IsChecked(kNorth) ? "N" : "S") + (m_view.IsChecked(kWest) ? "W" : "E");
-  CityRecord record = {name,
+  almanac::CityRecord record = {name,
                        m_view.Text(kLatDegrees),
                        m_view.Text(kLatMinutes),
                        hemispheres,
@@ -243,15 +243,15 @@ void PositionDialog::OnUse() {
                        std::to_string(m_settings.DstCountry),
                        m_view.Text(kZone).substr(0, 5)};
   const int16_t code = m_settings.DstCountry;
-  ReadCityRecord(record, m_location);
-  m_location.CityRegion = kUserCityRegion;
+  almanac::ReadCityRecord(record, m_location);
+  m_location.CityRegion = almanac::kUserCityRegion;
   m_location.CityIndex = -1;
   m_settings.DstCountry = code;
   m_view.End(1);
   if (m_chooseDstCountry) m_chooseDstCountry();
   record[6] = std::to_string(m_settings.DstCountry);  // the code now in force
   m_location.DstCountry = m_settings.DstCountry;
-  if (!WriteUserCityFile(m_userCityPath, record, &m_storeError)) return;
+  if (!almanac::WriteUserCityFile(m_userCityPath, record, &m_storeError)) return;
   m_storeError.clear();
 }
 

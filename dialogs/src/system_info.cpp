@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
 
 namespace dialogs {
 
@@ -142,7 +142,7 @@ SystemInfoSlots FillSystemInfo(const platform::MachineFacts& f) {
     slot[kFileSystemSlots[i]] = i < f.fileSystems.size() ? FileSystemText(f.fileSystems[i]) : kNotAvailable;
   slot[19] = ScreenText(f.screen);
   slot[20] = f.defaultPrinter.empty() ? "none" : f.defaultPrinter;
-  for (std::string& s : slot) s = CutCharacters(s, kSystemInfoSlotCharacters);
+  for (std::string& s : slot) s = almanac::CutCharacters(s, kSystemInfoSlotCharacters);
   return slot;
 }
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "almanac/events_list.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "reports/report_text.h"
 #include "reports/year_reports.h"
-#include "shell/events_window.h"
 
 namespace reports {
 
@@ -86,10 +86,10 @@ void CalendarReport(const orbit::Api& api, const ReportPlace& place, int year, c
     out.Line("");
     return;
   }
-  const shell::EventsPlace where{place.location->Latitude, place.location->TimeZoneHours};
-  const std::vector<shell::EventEntry> entries = shell::BuildEventsList(year, s, where, &api);
+  const almanac::EventsPlace where{place.location->Latitude, place.location->TimeZoneHours};
+  const std::vector<almanac::EventEntry> entries = almanac::BuildEventsList(year, s, where, &api);
   const std::array<std::string, 15> lines =
-      shell::EventsReportLines(entries, shell::EventsTitle(s.DstCountry, year), options.indent);
+      almanac::EventsReportLines(entries, almanac::EventsTitle(s.DstCountry, year), options.indent);
   out.Line(lines[0]);
   out.Line("");
   for (int i = 1; i < 15; ++i) out.Line(lines[i]);

@@ -79,7 +79,7 @@ std::string PhaseLine(const Instant& t, const calendar::Settings& s, const std::
 void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, const ReportOptions& options,
                  LineSink& out) {
   const calendar::Settings& s = *place.settings;
-  const dialogs::Location& location = *place.location;
+  const almanac::Location& location = *place.location;
   const calendar::CalendarMode mode = calendar::ModeOf(s);
 
   // Header.

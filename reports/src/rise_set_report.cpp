@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "almanac/astro_data.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
-#include "dialogs/astro_data.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "reports/report_text.h"
@@ -46,7 +46,7 @@ std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilig
   if (!azimuths) {
     // Dawn: shown when there is a twilight and it begins on this date.
     const double dawn = sun.riseHour + sun.riseMinute / 60.0 - length;
-    const dialogs::HourMinute d = dialogs::SplitHours(dawn);
+    const almanac::HourMinute d = almanac::SplitHours(dawn);
     line += text::TwilightCell(length != 0 && sun.riseHour != 88 && dawn >= 0, d.hour, d.minute);
   }
   if (noRiseOrSet) {
@@ -62,7 +62,7 @@ std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilig
   }
   if (!azimuths) {
     // Dusk: shown when there is a twilight and it ends, rounded, before midnight.
-    const dialogs::HourMinute d = dialogs::SplitHours(sun.setHour + sun.setMinute / 60.0 + length);
+    const almanac::HourMinute d = almanac::SplitHours(sun.setHour + sun.setMinute / 60.0 + length);
     std::string dusk = text::TwilightCell(length != 0 && sun.setHour != 88 && d.hour < 24, d.hour, d.minute);
     if (nextMorning && dusk[0] != ' ') dusk[5] = '+';
     line += dusk;
@@ -100,7 +100,7 @@ std::string Illumination(const orbit::Api& api, int day, int month, int year) {
 void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, int year, const ReportOptions& options,
                    LineSink& out) {
   const calendar::Settings& s = *place.settings;
-  const dialogs::Location& location = *place.location;
+  const almanac::Location& location = *place.location;
   const calendar::CalendarMode mode = calendar::ModeOf(s);
   const int nextMonth = month == 12 ? 1 : month + 1, nextYear = month == 12 ? year + 1 : year;
 

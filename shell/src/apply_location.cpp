@@ -23,10 +23,10 @@ void UpdateRecentCities(calendar::Settings& s, bool firstRun) {
   list.back() = place;
 }
 
-bool ApplyLocation(calendar::Settings& s, dialogs::Location& location, bool firstRun,
+bool ApplyLocation(calendar::Settings& s, almanac::Location& location, bool firstRun,
                    const std::function<int()>& runDialog) {
   const calendar::Settings settingsBefore = s;
-  const dialogs::Location locationBefore = location;
+  const almanac::Location locationBefore = location;
   const int result = runDialog();
   if (result != 1 && !firstRun) {
     s = settingsBefore;  // everything the dialog changed on the way

@@ -1,7 +1,8 @@
 // Astronomical Data: the eighteen lines of one instant at the current place, for a held
 // or selected day at the internal clock's time, or for now.
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
+#include "dialogs/astro_data_dialog.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -10,9 +11,9 @@
 
 namespace shell {
 
-dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
+almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
                                           int clockMinute) {
-  dialogs::SnapshotInstant instant;
+  almanac::SnapshotInstant instant;
   instant.day = day.day;
   instant.month = day.month;
   instant.year = day.year;
@@ -25,20 +26,20 @@ dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
 
 void OpenAstroData(WindowContext& context) {
   if (!context.Location()) return;
-  const dialogs::SnapshotInstant instant =
+  const almanac::SnapshotInstant instant =
       AstroDataInstant(context.DayInQuestion(), context.Clock().Now(), context.Window().InternalClockHour(),
                        context.Window().InternalClockMinute());
-  const dialogs::Snapshot lines =
-      dialogs::FillSnapshot(context.Api(), context.Settings(), *context.Location(), context.CityName(), instant);
+  const almanac::Snapshot lines =
+      almanac::FillSnapshot(context.Api(), context.Settings(), *context.Location(), context.CityName(), instant);
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
-  for (int slot = 0; slot < dialogs::kSnapshotSlots; ++slot)
+  for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
   };
   if (dialog->Run() == dialogs::kAstroPrint)
-    context.Print({"Astronomical Snapshot", {dialogs::SnapshotPrintout(lines)}, false});
+    context.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});
 }
 
 }  // namespace shell

@@ -1,12 +1,12 @@
 // Export to calendar: the displayed year at the current place as an iCalendar file, with
 // a small choice of what goes in; written atomically, and the user told where.
 
+#include "almanac/ical_export.h"
 #include "platform/files.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
 #include "shell/window_context.h"
-#include "shell/ical_export.h"
 #include "shell/window_table.h"
 
 namespace shell {
@@ -60,7 +60,7 @@ void OpenCalendarExport(WindowContext& context) {
 
   // What goes in: the year's days by default, the daily rise and set on request.
   auto dialog = context.MakeDialog(CalendarExportTemplate());
-  IcalContent content;
+  almanac::IcalContent content;
   const struct {
     int id;
     bool* flag;
@@ -79,10 +79,10 @@ void OpenCalendarExport(WindowContext& context) {
   const auto file = host.ChooseFileToSave("Export to calendar", suggested, "Calendar files (*.ics)");
   if (!file) return;
 
-  const dialogs::Location& location = *context.Location();
-  const IcalPlace place = IcalPlaceOf(context.CityName(), location, settings);
+  const almanac::Location& location = *context.Location();
+  const almanac::IcalPlace place = almanac::IcalPlaceOf(context.CityName(), location, settings);
   const platform::LocalDateTime utc = context.Clock().UtcNow();
-  const std::string text = IcalCalendar(context.Api(), year, year, place, content,
+  const std::string text = almanac::IcalCalendar(context.Api(), year, year, place, content,
                                         {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
   std::string error;
   if (!platform::WriteDocumentAtomically(*file, text, &error)) {

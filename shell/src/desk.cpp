@@ -4,6 +4,7 @@
 
 #include "dialogs/position_dialog.h"
 #include "shell/modeless_window.h"
+#include "almanac/home.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
 
@@ -14,7 +15,7 @@ using platform::MessageIcon;
 using platform::MouseKind;
 
 Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
-           dialogs::CityTable::StringSource strings, DeskAssembly assembly)
+           almanac::CityTable::StringSource strings, DeskAssembly assembly)
     : m_api(api),
       m_clock(clock),
       m_host(host),
@@ -88,7 +89,7 @@ void Desk::Paint(platform::Painter& painter) {
     // The Location is read at the first paint; an own city's file that cannot be used
     // sends the user to choose a city again.
     m_locationLoaded = true;
-    m_location = LoadLocation(settings, m_cities, m_store.ConfigDir());
+    m_location = almanac::LoadLocation(settings, m_cities, m_store.ConfigDir());
     if (!m_location) {
       m_host.Post([this] { UserCityFileUnusable(); });
       return;
@@ -192,14 +193,14 @@ void Desk::ModelessChanged(int handler, bool open) {
 void Desk::UserCityFileUnusable() {
   calendar::Settings& settings = m_store.Settings();
   std::string problem = "The file of your own city cannot be used.";
-  CityRecordOf(dialogs::kUserCityRegion, -1, m_cities, m_store.ConfigDir(), &problem);
+  almanac::CityRecordOf(almanac::kUserCityRegion, -1, m_cities, m_store.ConfigDir(), &problem);
   if (settings.DialogSounds) m_host.Beep();
   m_host.ShowMessage(problem + " Please choose your city again.", "City File", MessageIcon::Exclamation,
                      MessageButtons::Ok);
   // London, the default city, holds in memory until one is chosen; the files stay as they are.
   settings.CityRegion = 2;
   settings.CityIndex = 135;
-  m_location = LoadLocation(settings, m_cities, m_store.ConfigDir());
+  m_location = almanac::LoadLocation(settings, m_cities, m_store.ConfigDir());
   RecomputeSun();
   m_host.Invalidate();
   OpenWindow(ids::kPositionOnEarth);

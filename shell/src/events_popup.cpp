@@ -5,6 +5,7 @@
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
 #include "shell/window_context.h"
+#include "almanac/events_list.h"
 #include "shell/events_window.h"
 #include "shell/modeless_window.h"
 #include "shell/window_table.h"
@@ -31,16 +32,16 @@ class EventsPopup final : public PopupModeless {
       m_context.Modeless().Set(ids::kEvents, nullptr);  // goes away once this call is done
       return;
     }
-    EventsPlace place;
+    almanac::EventsPlace place;
     if (m_context.Location()) place = {m_context.Location()->Latitude, m_context.Location()->TimeZoneHours};
     m_year = m_context.DisplayedYear();
-    m_entries = BuildEventsList(m_year, m_context.Settings(), place, &m_context.Api());
-    m_window->SetCaption(EventsTitle(m_context.Settings().DstCountry, m_year));
+    m_entries = almanac::BuildEventsList(m_year, m_context.Settings(), place, &m_context.Api());
+    m_window->SetCaption(almanac::EventsTitle(m_context.Settings().DstCountry, m_year));
     m_window->Repaint();
   }
 
  private:
-  std::vector<EventEntry> m_entries;
+  std::vector<almanac::EventEntry> m_entries;
   int m_year = 0;
   int m_screenHeight;
 };

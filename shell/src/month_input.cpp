@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "almanac/almanac_text.h"
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
-#include "dialogs/almanac_text.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "shell/month_zones.h"
@@ -76,7 +76,7 @@ CellDate DayOfCell(int row, int column, int month, int year, const calendar::Set
   return {day, month, year};
 }
 
-HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, const dialogs::Location& loc,
+HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                         const platform::LocalDateTime& today, const CellDate& held, bool sun,
                         const std::function<std::string(int)>& fixedDateText) {
   const calendar::CalendarMode mode = calendar::ModeOf(s);
@@ -109,7 +109,7 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
                                                                     : " is constantly below the horizon!");
   } else {
     // The Moon's labels say which event each field holds, on every status.
-    const dialogs::MoonFieldLabels moon = dialogs::MoonLabelsOf(day.status);
+    const almanac::MoonFieldLabels moon = almanac::MoonLabelsOf(day.status);
     out.sunBand = (sun ? "Sr: " : moon.riseField) + Clock(day.riseHour, day.riseMinute, s.Clock24Hour) +
                   (sun ? ", Ss: " : std::string(", ") + moon.setField);
     if (day.setHour == 88) {
@@ -129,7 +129,7 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
   return out;
 }
 
-std::string NextEventText(const orbit::Api& api, const calendar::Settings& s, const dialogs::Location& loc,
+std::string NextEventText(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                           const platform::LocalDateTime& now, bool shift, bool control, bool alt) {
   const calendar::CalendarMode gregorian{false, false};
   if (shift || control) {
@@ -158,14 +158,9 @@ std::string NextEventText(const orbit::Api& api, const calendar::Settings& s, co
   return calendar::NextPhaseText(false, now.day, now.month, now.year, now.hour, now.minute, context);
 }
 
-bool AustralianWithoutSaving(int code, double zone, bool south, int latitudeDegrees) {
-  if (code != 9) return false;
-  return (zone == 9.5 && south && latitudeDegrees < 26) || zone == 8.0 || (zone == 10.0 && south && latitudeDegrees < 29);
-}
-
 std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calendar::Settings& s,
-                                             const dialogs::CityTable& table,
-                                             const std::optional<dialogs::CityRecord>& userCity,
+                                             const almanac::CityTable& table,
+                                             const std::optional<almanac::CityRecord>& userCity,
                                              const platform::LocalDateTime& now) {
   struct Place {
     std::string name;
@@ -175,16 +170,16 @@ std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calend
     double zone;
   };
   const auto placeOf = [&](int region, int index) -> std::optional<Place> {
-    std::optional<dialogs::CityRecord> record;
-    if (region == dialogs::kUserCityRegion || index == -1)
+    std::optional<almanac::CityRecord> record;
+    if (region == almanac::kUserCityRegion || index == -1)
       record = userCity;
     else
       record = table.Record(region, index);
     if (!record) return std::nullopt;
-    const dialogs::CityRecord& r = *record;
+    const almanac::CityRecord& r = *record;
     // A field that is no number counts 0, as ReadCityRecord counts it.
-    return Place{r[0], dialogs::WholeNumber(r[1]).value_or(0), !r[3].empty() && r[3][0] == 'S',
-                 dialogs::WholeNumber(r[6]).value_or(0), dialogs::NumericValue(r[7]).value_or(0)};
+    return Place{r[0], almanac::WholeNumber(r[1]).value_or(0), !r[3].empty() && r[3][0] == 'S',
+                 almanac::WholeNumber(r[6]).value_or(0), almanac::NumericValue(r[7]).value_or(0)};
   };
   const int jan1 = calendar::YearStartWeekday(now.year, {false, false});
   const auto shifted = [&](int code, bool noSaving, int mode, int hour) {
@@ -193,7 +188,7 @@ std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calend
   const std::optional<Place> current = placeOf(s.CityRegion, s.CityIndex);
   if (!current) return {};
   const bool currentNoSaving =
-      s.DstNotAutomatic || AustralianWithoutSaving(current->code, current->zone, current->south, current->latitude);
+      s.DstNotAutomatic || almanac::AustralianWithoutSaving(current->code, current->zone, current->south, current->latitude);
   const bool savingHere = shifted(current->code, currentNoSaving, s.DstMode, now.hour);
 
   std::vector<RecentCityItem> items;
@@ -222,7 +217,7 @@ std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calend
         h += 24;
         dayShift = -1;
       }
-      const bool noSaving = AustralianWithoutSaving(place->code, place->zone, place->south, place->latitude);
+      const bool noSaving = almanac::AustralianWithoutSaving(place->code, place->zone, place->south, place->latitude);
       const bool savingThere = shifted(place->code, noSaving, 0, h);
       if (savingHere && !savingThere) --h;
       if (savingThere && !savingHere) ++h;

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/month_zones.h"
 #include "shell/settings_store.h"
+#include "almanac/home.h"
 #include "shell/start_up.h"
 #include "sorvanta/version.h"
 
@@ -202,9 +203,9 @@ DayAsked MonthMouse::DayInQuestion() const {
 
 void MonthMouse::ShowRecentCities(int x, int y) {
   const calendar::Settings& settings = m_context.Settings();
-  std::optional<dialogs::CityRecord> userCity;
+  std::optional<almanac::CityRecord> userCity;
   if (settings.UserCityStored) {
-    const dialogs::UserCityFile file = dialogs::ReadUserCityFile(m_context.Store().UserCityPath());
+    const almanac::UserCityFile file = almanac::ReadUserCityFile(m_context.Store().UserCityPath());
     if (!file.problem.empty()) {
       m_context.UserCityFileUnusable();
       return;
@@ -221,17 +222,17 @@ void MonthMouse::ShowRecentCities(int x, int y) {
 void MonthMouse::SwitchToCity(int slot) {
   calendar::Settings& settings = m_context.Settings();
   const calendar::RecentCity city = settings.RecentCities[slot];
-  const auto record = CityRecordOf(city.region, city.index, m_context.Cities(), m_context.Store().ConfigDir());
+  const auto record = almanac::CityRecordOf(city.region, city.index, m_context.Cities(), m_context.Store().ConfigDir());
   if (!record) return;
-  dialogs::Location location;
+  almanac::Location location;
   location.CityRegion = city.region;
   location.CityIndex = city.index;
-  dialogs::ReadCityRecord(*record, location);
+  almanac::ReadCityRecord(*record, location);
   settings.CityRegion = city.region;
   settings.CityIndex = city.index;
   // The chosen city brings its own rule code (the start-up load keeps the file's); a code
   // that is no number counts 0, as the record's reading counts it.
-  settings.DstCountry = static_cast<int16_t>(dialogs::WholeNumber((*record)[6]).value_or(0));
+  settings.DstCountry = static_cast<int16_t>(almanac::WholeNumber((*record)[6]).value_or(0));
   location.DstCountry = settings.DstCountry;
   for (int i = 0; i < 5 && i < static_cast<int>(location.TimeZoneText.size()); ++i)
     settings.timeZoneText[i] = location.TimeZoneText[i];

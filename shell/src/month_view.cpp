@@ -2,17 +2,19 @@
 
 #include <cmath>
 
+#include "almanac/almanac_text.h"
+#include "almanac/astro_data.h"
+#include "almanac/moon_data.h"
+#include "almanac/moon_phase_list.h"
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
-#include "dialogs/almanac_text.h"
-#include "dialogs/moon_data.h"
-#include "dialogs/astro_data.h"
+#include "dialogs/moon_data_dialog.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "platform/fonts.h"
 #include "shell/month_input.h"
 #include "shell/month_zones.h"
-#include "shell/moon_phase_list.h"
+#include "almanac/moon_phase_list.h"
 
 namespace shell {
 namespace {
@@ -34,7 +36,7 @@ void BandText(Painter& p, const Rect& band, const std::string& text, platform::C
 
 }  // namespace
 
-SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s, const dialogs::Location& loc,
+SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                              int day, int month, int year) {
   const orbit::RiseSetDay sun =
       orbit::RiseAndSet(api, true, calendar::YearStartWeekday(year, {false, false}), day, month, year,
@@ -50,7 +52,7 @@ SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s,
   return out;
 }
 
-std::string SunBandText(const calendar::Settings& s, const dialogs::Location& loc, const SunRiseSet& sun) {
+std::string SunBandText(const calendar::Settings& s, const almanac::Location& loc, const SunRiseSet& sun) {
   std::string text;
   if (s.ShowEarthPosition) text += loc.LatitudeText;
   if (sun.riseHour == -1) {
@@ -82,10 +84,10 @@ std::string DateBandText(const calendar::Settings& s, const platform::LocalDateT
 }
 
 bool DaylightSavingNow(const orbit::Api& api, const calendar::Settings& s, const platform::LocalDateTime& now) {
-  return dialogs::DaylightSavingActive(api, s, now.day, now.month, now.year, now.hour);
+  return almanac::DaylightSavingActive(api, s, now.day, now.month, now.year, now.hour);
 }
 
-std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, const dialogs::Location& loc,
+std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                            const platform::LocalDateTime& now) {
   Real6 jd{};
   api.GREGTOJUL(orbit::Real6FromDouble(now.day + (now.hour + now.minute / 60.0) / 24), now.month, now.year, &jd);
@@ -93,9 +95,9 @@ std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, c
   api.NOWTIMES(jd, orbit::Real6FromDouble(loc.Latitude), orbit::Real6FromDouble(loc.Longitude),
                orbit::Real6FromDouble(loc.TimeZoneHours), DaylightSavingNow(api, s, now), 2, &r[0], &r[1], &r[2],
                &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]);
-  using dialogs::AngleDegrees;
-  return "SAz: " + AngleDegrees(orbit::Real6ToDouble(r[5])) + ", SAlt: " + AngleDegrees(orbit::Real6ToDouble(r[4])) +
-         "; MAz: " + AngleDegrees(orbit::Real6ToDouble(r[7])) + ", MAlt: " + AngleDegrees(orbit::Real6ToDouble(r[6]));
+  using almanac::AngleDegrees;
+  return "SAz: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[5])) + ", SAlt: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[4])) +
+         "; MAz: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[7])) + ", MAlt: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[6]));
 }
 
 const platform::DialogTemplate& WorldTimeZonesTemplate() {
@@ -133,11 +135,11 @@ void PaintPhaseIcon(Painter& p, int percent, int percentBefore) {
   // The dialog's Moon at the icon's size, seen from the north: the bright limb faces
   // west (right) while the Moon waxes and east (left) while it wanes.
   const bool waxing = percentBefore < percent;
-  const int angle = dialogs::MoonDrawingAngle(waxing ? 270 : 90, percent, waxing ? percent + 1 : percent - 1);
+  const int angle = almanac::MoonDrawingAngle(waxing ? 270 : 90, percent, waxing ? percent + 1 : percent - 1);
   dialogs::PaintMoon(p, percent, angle, dialogs::kMoonIconDisc);
 }
 
-void MoonPercents(const orbit::Api& api, const dialogs::Location& loc, const platform::LocalDateTime& now,
+void MoonPercents(const orbit::Api& api, const almanac::Location& loc, const platform::LocalDateTime& now,
                   int* percentNow, int* percentDayBefore) {
   Real6 jd{};
   api.GREGTOJUL(orbit::Real6FromDouble(now.day + now.hour / 24.0 + now.minute / 1440.0), now.month, now.year, &jd);
@@ -162,8 +164,8 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   const calendar::MonthLayoutResult layout = calendar::MonthLayout(month, year, mode);
   const int w = layout.firstWeekday;
 
-  MoonPhaseList phases;
-  if (s.ShowMoonPhases) phases = MonthMoonPhases(*st.api, s, *st.location, month, year);
+  almanac::MoonPhaseList phases;
+  if (s.ShowMoonPhases) phases = almanac::MonthMoonPhases(*st.api, s, *st.location, month, year);
 
   p.SetPen(platform::kWhite);
   p.SetBrush(platform::kWhite);
@@ -263,7 +265,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     static constexpr const char* kMarks[] = {"nm", "fq", "fm", "lq"};
     p.SetFont(platform::SmallSerifFont());
     p.SetTextColor(kTeal);
-    for (const MoonPhase& phase : phases.phases) {
+    for (const almanac::MoonPhase& phase : phases.phases) {
       const int d = phase.day, kind = phase.kind;
       int c, r;
       if (s.WeekStartSunday) {

@@ -1,6 +1,7 @@
 // Moon Data: the Moon now at the current place, with its drawn disc.
 
-#include "dialogs/moon_data.h"
+#include "almanac/moon_data.h"
+#include "dialogs/moon_data_dialog.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -12,9 +13,9 @@ namespace shell {
 void OpenMoonData(WindowContext& context) {
   if (!context.Location()) return;
   const platform::LocalDateTime now = context.Clock().Now();
-  const dialogs::MoonDataMoment moment{now.day, now.month, now.year, now.hour, now.minute, (now.weekday + 1) % 7};
-  const dialogs::MoonData data =
-      dialogs::BuildMoonData(context.Api(), context.Settings(), *context.Location(), context.CityName(), moment);
+  const almanac::MoonDataMoment moment{now.day, now.month, now.year, now.hour, now.minute, (now.weekday + 1) % 7};
+  const almanac::MoonData data =
+      almanac::BuildMoonData(context.Api(), context.Settings(), *context.Location(), context.CityName(), moment);
   auto dialog = context.MakeDialog(dialogs::MoonDataTemplate());
   dialogs::ShowMoonData(*dialog, data);
   dialog->onControl = [&](int id) {

@@ -24,7 +24,7 @@ class MoonPhasesPopup final : public PopupModeless {
   }
   void Refresh() override {
     if (!m_context.Location()) return;
-    const dialogs::Location& location = *m_context.Location();
+    const almanac::Location& location = *m_context.Location();
     m_phases = MonthMoonPhases(m_context.Api(), m_context.Settings(), location, m_context.DisplayedMonth(),
                                m_context.DisplayedYear());
     m_window->SetCaption(MoonPhasesTitle(m_context.DisplayedMonth(), m_context.DisplayedYear(), location.TimeZoneText));
@@ -32,7 +32,7 @@ class MoonPhasesPopup final : public PopupModeless {
   }
 
  private:
-  MoonPhaseList m_phases;
+  almanac::MoonPhaseList m_phases;
 };
 
 }  // namespace

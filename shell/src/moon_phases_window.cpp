@@ -32,7 +32,7 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
   return {mainLeft, top, mainLeft + kMoonPhasesWidth, top + height};
 }
 
-void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const MoonPhaseList& list) {
+void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const almanac::MoonPhaseList& list) {
   p.SetNoPen();
   p.SetBrush(platform::kBlack);
   p.Rectangle(0, 0, 290, 149);
@@ -46,7 +46,7 @@ void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const Mo
   const int shift = s.Clock24Hour ? 8 : 0;  // the shorter 24-hour times: the rows move right
   const std::string month = Text(calendar::MonthAbbrev(list.month));
   int i = 0;
-  for (const MoonPhase& phase : list.phases) {
+  for (const almanac::MoonPhase& phase : list.phases) {
     ++i;  // 1-based row
     const PhaseLabel& label = kLabels[phase.kind & 3];
     p.TextOut(label.x + shift, 22 * i - 19,

@@ -5,8 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "almanac/city_table.h"
 #include "calendar/text_helpers.h"
-#include "dialogs/city_table.h"
 #include "platform/files.h"
 
 namespace shell {
@@ -74,7 +74,7 @@ std::string OnThisDayDateText(int day, int month) {
   return std::to_string(day) + " " + (name != nullptr ? name : "");
 }
 
-std::string OnThisDayClipboardText(const std::string& dateText, const OnThisDayEntries& entries) {
+std::string OnThisDayClipboardText(const std::string& dateText, const almanac::OnThisDayEntries& entries) {
   std::string text = dateText + "\r\n\r" + "On This Day";
   for (const std::string& e : entries.events) text += "\r" + e;
   text += "\r\n\r";
@@ -87,7 +87,7 @@ std::string OnThisDayClipboardText(const std::string& dateText, const OnThisDayE
 OnThisDayDialog::OnThisDayDialog(platform::DialogView& view, int day, int month, const StringSource& strings,
                                  bool showAtStartup, std::function<bool(const std::string&)> copyText)
     : m_view(view),
-      m_entries(OnThisDay(day, month, strings)),
+      m_entries(almanac::OnThisDay(day, month, strings)),
       m_dateText(OnThisDayDateText(day, month)),
       m_clipboardText(OnThisDayClipboardText(m_dateText, m_entries)),
       m_showAtStartupBefore(showAtStartup),
@@ -143,11 +143,11 @@ std::string OnThisDayFileText(const StringSource& strings, const std::function<v
 }
 
 std::string LocationFileText(const StringSource& strings, const std::function<void(int j)>& afterCity) {
-  const dialogs::CityTable cities(strings);
+  const almanac::CityTable cities(strings);
   std::string text;
   int j = 0;
   // The regions follow each other in the string table, so this walks ids 3294..8749.
-  for (const dialogs::Region& region : dialogs::kRegions) {
+  for (const almanac::Region& region : almanac::kRegions) {
     for (int index = 0; index < region.count; ++index) {
       const auto record = cities.Record(region.code, index);
       if (!record) continue;

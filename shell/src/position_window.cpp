@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "almanac/home.h"
 #include "dialogs/position_dialog.h"
 #include "shell/apply_location.h"
 #include "shell/main_window.h"

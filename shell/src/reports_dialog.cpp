@@ -64,7 +64,7 @@ std::string ReportsCountryText(int code) {
   return code >= 0 && code < static_cast<int>(kNames.size()) ? kNames[static_cast<size_t>(code)] : kNames[8];
 }
 
-std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings, const dialogs::Location& location,
+std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings, const almanac::Location& location,
                                               const std::string& cityName, int displayedYear) {
   static constexpr std::array<const char*, 3> kModes = {"Automatic", "Manual", "None"};
   const int mode = settings.DstMode >= 0 && settings.DstMode <= 2 ? settings.DstMode : 0;
@@ -147,7 +147,7 @@ void RunReports(WindowContext& context, const ReportsMaker& makeReports, const R
   platform::WindowHost& host = context.Host();
   // The reports name the own city from its file: one that cannot be used is told, and
   // Position on Earth opens, as at start-up.
-  if (settings.CityIndex == -1 && !dialogs::ReadUserCityFile(context.Store().UserCityPath()).problem.empty()) {
+  if (settings.CityIndex == -1 && !almanac::ReadUserCityFile(context.Store().UserCityPath()).problem.empty()) {
     context.UserCityFileUnusable();
     return;
   }

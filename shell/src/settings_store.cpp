@@ -1,13 +1,13 @@
 #include "shell/settings_store.h"
 
-#include "shell/settings_file.h"
-#include "shell/start_up.h"
+#include "almanac/settings_file.h"
+#include "almanac/home.h"
 
 namespace shell {
 
-SettingsStore::SettingsStore(std::string configDir, const dialogs::CityTable& cities)
+SettingsStore::SettingsStore(std::string configDir, const almanac::CityTable& cities)
     : m_configDir(std::move(configDir)), m_cities(cities) {
-  LoadedSettings loaded = LoadOrCreateSettings(m_configDir);
+  almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_configDir);
   m_settings = loaded.settings;
   m_firstRun = loaded.firstRun;
   m_startError = std::move(loaded.error);
@@ -17,17 +17,17 @@ SettingsStore::SettingsStore(std::string configDir, const dialogs::CityTable& ci
   ReadOwnCityName();
 }
 
-std::string SettingsStore::UserCityPath() const { return m_configDir + "/" + kUserCityFileName; }
+std::string SettingsStore::UserCityPath() const { return m_configDir + "/" + almanac::kUserCityFileName; }
 
 bool SettingsStore::Write(std::string* error) {
-  const bool written = WriteSettings(m_configDir, m_settings, error, &m_keepFirst);
+  const bool written = almanac::WriteSettings(m_configDir, m_settings, error, &m_keepFirst);
   ReadOwnCityName();
   return written;
 }
 
 void SettingsStore::ReadOwnCityName() {
   // Read whichever city is current: the settings may turn to the own city without a write.
-  m_ownCityName = dialogs::ReadUserCityFile(UserCityPath()).record[0];
+  m_ownCityName = almanac::ReadUserCityFile(UserCityPath()).record[0];
 }
 
 std::string SettingsStore::CityName() const {

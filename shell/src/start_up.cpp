@@ -1,65 +1,6 @@
 #include "shell/start_up.h"
 
-#include "platform/files.h"
-#include "shell/settings_file.h"
-
 namespace shell {
-
-namespace {
-
-// "line 9", "lines 9 and 20", "lines 9, 20 and 33"; past five, "lines 9, 20, ... and 7 more".
-std::string LineList(const std::vector<int>& lines) {
-  if (lines.size() == 1) return "line " + std::to_string(lines[0]);
-  std::string text = "lines ";
-  const size_t shown = lines.size() > 5 ? 4 : lines.size() - 1;
-  for (size_t i = 0; i < shown; ++i) text += std::to_string(lines[i]) + (i + 1 < shown ? ", " : "");
-  if (lines.size() > 5) return text + " and " + std::to_string(lines.size() - shown) + " more";
-  return text + " and " + std::to_string(lines.back());
-}
-
-}  // namespace
-
-LoadedSettings LoadOrCreateSettings(const std::string& folder) {
-  LoadedSettings out;
-  const std::string path = folder + "/" + kSettingsFileName;
-  // Only one instance runs, so no writer of ours is alive: what a killed one left goes.
-  platform::RemoveStaleTemporaries(path);
-  platform::RemoveStaleTemporaries(folder + "/" + kUserCityFileName);
-  const platform::SmallFile file = platform::ReadSmallFile(path);
-  if (file.state == platform::SmallFile::Missing) {
-    out.firstRun = true;
-    platform::WriteFileAtomically(path, SettingsFileText(out.settings), &out.error);
-    return out;
-  }
-  if (file.state == platform::SmallFile::Unreadable) {
-    // Never replaced unread: the user's settings may be behind a permission or a link.
-    out.keepBeforeWrite = true;
-    out.warning = "The settings file " + path + " cannot be read: " + file.reason +
-                  ". Sorvanta runs on its default settings and leaves the file as it is; when you change a "
-                  "setting, it is kept as " + kSettingsFileName + ".bak before the new one is written.";
-    return out;
-  }
-  const SettingsRead read = ReadSettingsText(file.text);
-  out.settings = read.settings;
-  out.damagedLines = read.damagedLines;
-  if (!read.damagedLines.empty()) {
-    out.keepBeforeWrite = true;
-    out.warning = "The settings file " + path + " is damaged at " + LineList(read.damagedLines) +
-                  "; those settings take their defaults. The file is kept as " + kSettingsFileName +
-                  ".bak when a setting is next saved.";
-  }
-  return out;
-}
-
-bool WriteSettings(const std::string& folder, const calendar::Settings& settings, std::string* error,
-                   bool* keepFirst) {
-  const std::string path = folder + "/" + kSettingsFileName;
-  if (keepFirst != nullptr && *keepFirst) {
-    if (!platform::KeepBackup(path, error)) return false;
-    *keepFirst = false;
-  }
-  return platform::WriteFileAtomically(path, SettingsFileText(settings), error);
-}
 
 int ReformYear(const calendar::Settings& settings) { return settings.DstCountry == 6 ? 1582 : 1752; }
 
@@ -67,32 +8,6 @@ YearRange YearRangeOf(const calendar::Settings& settings) {
   const int reform = ReformYear(settings);
   if (settings.JulianCalendar) return {1, reform};
   return {reform + 1, 2153};
-}
-
-std::optional<dialogs::CityRecord> CityRecordOf(int region, int index, const dialogs::CityTable& table,
-                                                const std::string& folder, std::string* problem) {
-  if (region == dialogs::kUserCityRegion) {
-    const std::string path = folder + "/" + kUserCityFileName;
-    const dialogs::UserCityFile file = dialogs::ReadUserCityFile(path);
-    if (file.problem.empty()) return file.record;
-    if (problem != nullptr) *problem = "The file of your own city, " + path + ", cannot be used: " + file.problem + ".";
-    return std::nullopt;
-  }
-  if (const auto r = table.Record(region, index)) return r;
-  // A region or index outside the table (a damaged file): London, the default city.
-  return table.Record(2, 135);
-}
-
-std::optional<dialogs::Location> LoadLocation(const calendar::Settings& settings, const dialogs::CityTable& table,
-                                              const std::string& folder, std::string* problem) {
-  const auto record = CityRecordOf(settings.CityRegion, settings.CityIndex, table, folder, problem);
-  if (!record) return std::nullopt;
-  dialogs::Location location;
-  location.CityRegion = settings.CityRegion;
-  location.CityIndex = settings.CityIndex;
-  dialogs::ReadCityRecord(*record, location);
-  location.DstCountry = settings.DstCountry;
-  return location;
 }
 
 }  // namespace shell

@@ -12,7 +12,7 @@ namespace shell {
 void OpenWorldTimeZones(WindowContext& context) {
   if (!context.Location()) return;
   auto dialog = context.MakeDialog(WorldTimeZonesTemplate());
-  const dialogs::Location& location = *context.Location();
+  const almanac::Location& location = *context.Location();
   dialog->SetText(501, PlaceLine(context.CityName(), location));
   dialog->SetText(502, DaylightSavingLine(context.Settings(), location,
                                           DaylightSavingNow(context.Api(), context.Settings(), context.Clock().Now())));

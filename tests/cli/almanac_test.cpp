@@ -2,9 +2,9 @@
 
 #include "cli/almanac.h"
 
-#include "dialogs/astro_data.h"
-#include "shell/ical_export.h"
-#include "shell/settings_file.h"
+#include "almanac/astro_data.h"
+#include "almanac/ical_export.h"
+#include "almanac/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@
 
 #include "sorvanta/version.h"
 #include "support/orbit_builds.h"
-#include "support/shell_command.h"
 #include "support/scoped_locale.h"
+#include "support/shell_command.h"
 
 namespace {
 
@@ -146,11 +146,11 @@ TEST(SorvantaCli, AstroPrintsTheSnapshotInPrintedOrder) {
   std::string error;
   const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
   ASSERT_NE(library, nullptr) << error;
-  dialogs::Location london;
-  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
+  almanac::Location london;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
   calendar::Settings s;  // England's rules, Automatic, miles, civil twilight, 12-hour clock
-  const auto expected = [&](const dialogs::SnapshotInstant& t, const std::string& name) {
-    const auto printed = dialogs::PrintedLines(dialogs::FillSnapshot(library->Api(), s, london, name, t));
+  const auto expected = [&](const almanac::SnapshotInstant& t, const std::string& name) {
+    const auto printed = almanac::PrintedLines(almanac::FillSnapshot(library->Api(), s, london, name, t));
     return std::vector<std::string>(printed.begin(), printed.end());
   };
   const Outcome noon = RunCli({"astro", "1997-06-21", "--city", "London"});
@@ -318,7 +318,7 @@ TEST(SorvantaCli, HomeCityFromTheConfigurationFolder) {
   settings.CityRegion = 4;  // Adelaide, index 0 of the fake table's Australasia
   settings.CityIndex = 0;
   settings.DstCountry = 9;
-  config.Write("SORVANT4.INI", shell::SettingsFileText(settings));
+  config.Write("SORVANT4.INI", almanac::SettingsFileText(settings));
   struct Row {
     const char* note;
     std::vector<std::string> home, named;
@@ -347,15 +347,15 @@ TEST(SorvantaCli, HomeCityFromTheConfigurationFolder) {
     std::string file, text;
     const char* told;
   };
-  std::string damagedSettings = shell::SettingsFileText(settings);
+  std::string damagedSettings = almanac::SettingsFileText(settings);
   damagedSettings.replace(damagedSettings.find("\r\n", 60) - 1, 1, "Y");  // a flag line neither 0 nor 1
   calendar::Settings own = settings;
-  own.CityRegion = dialogs::kUserCityRegion;
+  own.CityRegion = almanac::kUserCityRegion;
   own.CityIndex = 0;
   own.UserCityStored = true;
   const Damage damages[] = {
       {"damaged settings", "SORVANT4.INI", damagedSettings, "SORVANT4.INI is damaged at line "},
-      {"an own city whose file is damaged", "SORVANT4.INI", shell::SettingsFileText(own), "SORVANTA.ZON"},
+      {"an own city whose file is damaged", "SORVANT4.INI", almanac::SettingsFileText(own), "SORVANTA.ZON"},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.note);
@@ -720,19 +720,6 @@ TEST(SorvantaCli, TheSameOutputUnderADecimalComma) {
     EXPECT_GT(outputs[0].size(), 500u);
     EXPECT_EQ(withoutStamps(outputs[1]), withoutStamps(outputs[0]));
   }
-}
-
-TEST(IcalExport, EscapeAndFold) {
-  EXPECT_EQ(shell::IcalEscape("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
-  const std::string line = "LOCATION:" + std::string(70, 'x') + "\u00F6\u00F6";  // 79 chars, 81 octets
-  const std::string folded = shell::IcalFold(line);
-  EXPECT_EQ(folded, "LOCATION:" + std::string(66, 'x') + "\r\n " + std::string(4, 'x') + "\u00F6\u00F6\r\n")
-      << "no UTF-8 character split at the fold";
-  EXPECT_EQ(shell::IcalFold(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
-  // A damaged name's run of stray continuation octets is no character to keep whole.
-  const std::string stray = shell::IcalFold("x" + std::string(90, '\x80'));
-  for (size_t at = 0, end; (end = stray.find("\r\n", at)) != std::string::npos; at = end + 2)
-    EXPECT_LE(end - at, 75u) << "a physical line of " << end - at << " octets";
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ class PositionDialogTest : public ::testing::Test {
 
   std::filesystem::path m_dir;
   std::string m_zon;
-  dialogs::CityTable m_table{resources::String};
-  dialogs::Location m_location;
+  almanac::CityTable m_table{resources::String};
+  almanac::Location m_location;
   calendar::Settings m_settings;
   ScriptedDialog m_view;
   int m_dstDialogs = 0;
@@ -60,7 +60,7 @@ TEST(ZoneTextValid, Range) {
   const Row rows[] = {{"+13.0", true}, {"-11.5", true}, {"+00.0", true}, {"+05.5", true}, {"+13.5", false},
                       {"-12.0", false}, {"+14.0", false}, {"+5.5", false}, {"+05.3", false}, {"05.50", false},
                       {"+0a.0", false}, {"", false}};
-  for (const Row& row : rows) EXPECT_EQ(dialogs::ZoneTextValid(row.text), row.valid) << row.text;
+  for (const Row& row : rows) EXPECT_EQ(almanac::ZoneTextValid(row.text), row.valid) << row.text;
 }
 
 TEST_F(PositionDialogTest, OpensOnTheCurrentTableCity) {
@@ -129,9 +129,9 @@ TEST_F(PositionDialogTest, ValidationRowByRow) {
       {"zone +13.5", "X", "51", "59", "359", "59", "+13.5", "Invalid zone entered!", kZone},
       {"zone without its leading zero", "X", "51", "59", "359", "59", "+5.5", "Invalid zone entered!", kZone},
       // A 45-minute zone has no form in the city file: the message says so and what to enter.
-      {"Nepal with a colon", "X", "27", "42", "85", "19", "+05:45", dialogs::kQuarterHourZoneMessage, kZone},
+      {"Nepal with a colon", "X", "27", "42", "85", "19", "+05:45", almanac::kQuarterHourZoneMessage, kZone},
       {"Chatham in decimals, cut to five characters", "X", "43", "57", "176", "33", "+12.7",
-       dialogs::kQuarterHourZoneMessage, kZone},
+       almanac::kQuarterHourZoneMessage, kZone},
       {"a half hour typed with a colon is no quarter", "X", "9", "0", "139", "30", "-09:30", "Invalid zone entered!",
        kZone},
   };
@@ -183,7 +183,7 @@ TEST_F(PositionDialogTest, UseStoresTheCityWithTheChosenRules) {
 
 TEST_F(PositionDialogTest, StoredCityChosenThenEdited) {
   std::string error;
-  ASSERT_TRUE(dialogs::WriteUserCityFile(m_zon, {"Cabin", "60", "10", "NE", "24", "56", "6", "+02.0"}, &error));
+  ASSERT_TRUE(almanac::WriteUserCityFile(m_zon, {"Cabin", "60", "10", "NE", "24", "56", "6", "+02.0"}, &error));
   m_settings.UserCityStored = true;  // a city of the table is current, the own city is stored
   auto dialog = Make();
   dialog.SetUp();
@@ -232,8 +232,8 @@ TEST_F(PositionDialogTest, MissingStoredCityFileIsFatal) {
 }
 
 TEST_F(PositionDialogTest, CancelRestoresTheSnapshotButNotOnTheFirstRun) {
-  dialogs::ReadCityRecord(*m_table.Record(2, 135), m_location);
-  const dialogs::Location before = m_location;
+  almanac::ReadCityRecord(*m_table.Record(2, 135), m_location);
+  const almanac::Location before = m_location;
   const bool taken = shell::ApplyLocation(m_settings, m_location, false, [&] {
     auto dialog = Make();
     dialog.SetUp();
@@ -284,14 +284,14 @@ TEST(RecentCities, UpdateCases) {
 
 TEST(ApplyLocationRules, AustralianPlacesWithoutSaving) {
   calendar::Settings s;
-  dialogs::Location loc;
-  dialogs::ReadCityRecord({"Brisbane, Australia", "27", "28", "SE", "153", "2", "9", "+10.0"}, loc);
+  almanac::Location loc;
+  almanac::ReadCityRecord({"Brisbane, Australia", "27", "28", "SE", "153", "2", "9", "+10.0"}, loc);
   s.DstCountry = 9;
   EXPECT_TRUE(shell::ApplyLocation(s, loc, false, [] { return 1; }));
   EXPECT_TRUE(s.DstNotAutomatic);
   calendar::Settings sydney;
-  dialogs::Location syd;
-  dialogs::ReadCityRecord({"Sydney, Australia", "33", "52", "SE", "151", "12", "9", "+10.0"}, syd);
+  almanac::Location syd;
+  almanac::ReadCityRecord({"Sydney, Australia", "33", "52", "SE", "151", "12", "9", "+10.0"}, syd);
   sydney.DstCountry = 9;
   shell::ApplyLocation(sydney, syd, false, [] { return 1; });
   EXPECT_FALSE(sydney.DstNotAutomatic);

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
 #include "calendar/text_helpers.h"
 #include "cli/almanac.h"
-#include "dialogs/city_table.h"
 #include "reports/report_text.h"
 #include "reports/year_reports.h"
 #include "resources/strings.h"
@@ -93,20 +93,20 @@ TEST(ReportText, FileBytesAreWindows1252WithCrLf) {
 // A city of the program's own table, with the settings the program derives for it.
 struct Place {
   calendar::Settings settings;
-  dialogs::Location location;
+  almanac::Location location;
   std::string name;
   ReportPlace Get() const { return {&settings, &location, name}; }
 };
 
 Place CityPlace(const std::string& city) {
-  const dialogs::CityTable table(resources::String);
+  const almanac::CityTable table(resources::String);
   int matches = 0;
   const auto found = table.FindByName(city, &matches);
   EXPECT_TRUE(found) << city;
   Place p;
   if (!found) return p;
-  const dialogs::CityRecord record = *table.Record(found->region, found->index);
-  dialogs::ReadCityRecord(record, p.location);
+  const almanac::CityRecord record = *table.Record(found->region, found->index);
+  almanac::ReadCityRecord(record, p.location);
   p.location.CityRegion = found->region;
   p.location.CityIndex = found->index;
   p.name = record[0];

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <functional>
 
+#include "almanac/home.h"
+#include "dialogs/system_info.h"
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
 #include "resources/strings.h"
-#include "dialogs/system_info.h"
-#include "shell/start_up.h"
 #include "shell/window_table.h"
 #include "support/orbit_builds.h"
 #include "desk_fixture.h"
@@ -78,7 +78,7 @@ TEST_F(DeskTest, TheJulianStartShowsTheLastJulianMonth) {
     s.JulianCalendar = true;
     s.DstCountry = static_cast<int16_t>(r.country);
     std::string error;
-    ASSERT_TRUE(shell::WriteSettings(m_dir.string(), s, &error)) << error;
+    ASSERT_TRUE(almanac::WriteSettings(m_dir.string(), s, &error)) << error;
     RecordingHost started;
     ManualClock december{platform::LocalDateTime{2026, 12, 24, 3, 9, 0, 0}};
     const shell::Desk julian(m_dir.string(), m_orbit->Api(), december, started, resources::String);
@@ -257,11 +257,11 @@ TEST_F(DeskTest, AnUnusableOwnCityFileOpensPositionOnEarthInsteadOfEnding) {
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
     calendar::Settings own;
-    own.CityRegion = dialogs::kUserCityRegion;
+    own.CityRegion = almanac::kUserCityRegion;
     own.CityIndex = -1;
     own.UserCityStored = true;
     std::string error;
-    ASSERT_TRUE(shell::WriteSettings(m_dir.string(), own, &error)) << error;
+    ASSERT_TRUE(almanac::WriteSettings(m_dir.string(), own, &error)) << error;
     const std::filesystem::path zon = m_dir / "SORVANTA.ZON";
     row.make(zon);
     const bool wasThere = std::filesystem::exists(std::filesystem::symlink_status(zon));

@@ -1,280 +1,26 @@
-// The events window: the year's list against a hand-checked fixture, the rules it shares
-// with the events of a day, today's run and the colours through a recording painter,
-// the title, the place and the report form.
+// The events window: today's run and the colours through a recording painter, and the
+// window's place.
 
 #include "shell/events_window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "calendar/events.h"
 #include "platform/fake/recording_painter.h"
 #include "support/orbit_builds.h"
 
 namespace {
 
-using shell::EventEntry;
-using shell::EventKind;
-using shell::EventsPlace;
-
-ORBIT_BUILD_SUITE(EventsList);
-
-const char* KindName(EventKind k) {
-  switch (k) {
-    case EventKind::Holiday: return "holiday";
-    case EventKind::Feast: return "feast";
-    case EventKind::Dst: return "dst";
-    case EventKind::Season: return "season";
-  }
-  return "?";
-}
-
-std::string Iso(int year, const EventEntry& e) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, e.month, e.day);
-  return buffer;
-}
+ORBIT_BUILD_SUITE(EventsPainting);
 
 calendar::Settings Country(int code) {
   calendar::Settings s;
   s.DstCountry = static_cast<int16_t>(code);
   return s;
 }
-
-// The list as "date name kind" lines, for whole-list comparisons.
-std::vector<std::string> Lines(int year, const std::vector<EventEntry>& list) {
-  std::vector<std::string> out;
-  for (const EventEntry& e : list) out.push_back(Iso(year, e) + "\t" + shell::EventName(e) + "\t" + KindName(e.kind));
-  return out;
-}
-
-const EventEntry* Find(const std::vector<EventEntry>& list, const std::string& name) {
-  for (const EventEntry& e : list)
-    if (shell::EventName(e) == name) return &e;
-  return nullptr;
-}
-
-TEST_P(EventsList, MatchesTheHandCheckedFixture) {
-  struct Where {
-    int code;
-    EventsPlace place;
-  };
-  const std::map<std::string, Where> places = {
-      {"England", {0, {51.5, 0.0}}},
-      {"U.S.A.", {5, {40.7, -5.0}}},
-      {"Europe", {6, {48.9, 1.0}}},
-      {"New Zealand", {10, {-41.3, 12.0}}},
-  };
-  std::ifstream file(std::string(SORVANTA_TEST_DATA) + "/events_fixture.tsv");
-  ASSERT_TRUE(file) << "tests/data/events_fixture.tsv";
-  std::map<std::pair<std::string, int>, std::vector<std::string>> expected;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t tab = line.find('\t');
-    const std::string country = line.substr(0, tab);
-    const int year = std::stoi(line.substr(tab + 1, 4));
-    expected[{country, year}].push_back(line.substr(tab + 1));
-  }
-  ASSERT_EQ(expected.size(), 12u) << "three years of four countries";
-  for (const auto& [key, lines] : expected) {
-    SCOPED_TRACE(key.first + " " + std::to_string(key.second));
-    const Where& where = places.at(key.first);
-    EXPECT_EQ(Lines(key.second, shell::BuildEventsList(key.second, Country(where.code), where.place, &api())), lines);
-  }
-}
-
-TEST_P(EventsList, EveryCodeFillsTwentyEightLinesInDateOrder) {
-  for (int year : {1998, 2004, 2005, 2010, 2021, 2022, 2024, 2030}) {
-    for (int code = 0; code <= 27; ++code) {
-      SCOPED_TRACE("code " + std::to_string(code) + ", " + std::to_string(year));
-      const auto list = shell::BuildEventsList(year, Country(code), {51.5, 0.0}, &api());
-      ASSERT_EQ(list.size(), 28u);
-      for (size_t i = 1; i < list.size(); ++i)
-        EXPECT_LE(list[i - 1].month * 100 + list[i - 1].day, list[i].month * 100 + list[i].day) << i;
-      EXPECT_EQ(shell::EventName(list.front()), "New Year's Day");
-      EXPECT_EQ(Iso(year, list.back()), std::to_string(year) + "-12-31");
-    }
-  }
-}
-
-// The list's own rules where the calendar has not changed since, and the lines that
-// depend on the weekday of Christmas and New Year.
-TEST_P(EventsList, ChristmasNewYearAndHemisphereRules) {
-  struct Row {
-    const char* note;
-    int code, year;
-    double latitude;
-    const char* name;
-    const char* date;  // nullptr: the list has no such line
-    bool red;
-  };
-  const Row rows[] = {
-      {"England 1998: New Year's Day on a Thursday is red", 0, 1998, 51.5, "New Year's Day", "1998-01-01", true},
-      {"... and New Year Holiday is the same day", 0, 1998, 51.5, "New Year Holiday", "1998-01-01", true},
-      {"... Boxing Day on Monday 28 after a Friday Christmas", 0, 1998, 51.5, "Boxing Day", "1998-12-28", true},
-      {"... no Holiday Tuesday", 0, 1998, 51.5, "Holiday Tuesday", nullptr, false},
-      {"England 2004: Boxing Day after a Saturday Christmas", 0, 2004, 51.5, "Boxing Day", "2004-12-27", true},
-      {"... and Holiday Tuesday", 0, 2004, 51.5, "Holiday Tuesday", "2004-12-28", true},
-      {"... so Shrove Tuesday is not needed to fill up", 0, 2004, 51.5, "Shrove Tuesday", nullptr, false},
-      {"England 2022: New Year on a Saturday, the holiday on Monday 3", 0, 2022, 51.5, "New Year Holiday",
-       "2022-01-03", true},
-      {"... New Year's Day itself is black", 0, 2022, 51.5, "New Year's Day", "2022-01-01", false},
-      {"Australia 2024 (Christmas on a Wednesday): no Holiday Tuesday", 9, 2024, -33.9, "Holiday Tuesday", nullptr,
-       false},
-      {"... Trinity Sunday fills the list", 9, 2024, -33.9, "Trinity Sunday", "2024-05-26", false},
-      {"... Australia Day is red in Australia", 9, 2024, -33.9, "Australia Day", "2024-01-26", true},
-      {"New Zealand 2005 (Christmas on a Sunday): Holiday Tuesday on the 27th", 10, 2005, -41.3, "Holiday Tuesday",
-       "2005-12-27", true},
-      // Boxing Day is kept on the Tuesday after a Saturday Christmas, as in the day events.
-      {"New Zealand 2004 (Christmas on a Saturday): Holiday Tuesday on the 28th", 10, 2004, -41.3,
-       "Holiday Tuesday", "2004-12-28", true},
-      {"U.S.A.: no Spring Begins", 5, 2025, 40.7, "Spring Begins", nullptr, false},
-      {"U.S.A.: no Autumn Begins", 5, 2025, 40.7, "Autumn Begins", nullptr, false},
-      {"U.S.A.: no Easter Monday", 5, 2025, 40.7, "Easter Monday", nullptr, false},
-      {"U.S.A.: Lincoln's Birthday is black", 5, 2025, 40.7, "Lincoln's Birthday", "2025-02-12", false},
-      {"U.S.A.: Veterans' Day on a Saturday moves to Friday 10", 5, 2023, 40.7, "Veterans' Day", "2023-11-10", true},
-      {"World: Easter Monday is black", 8, 2025, 51.5, "Easter Monday", "2025-04-21", false},
-      {"World: Christmas Day is black", 13, 2025, 51.5, "Christmas Day", "2025-12-25", false},
-      {"N. Ireland: Orangeman's Day on a Saturday moves to Monday 14", 3, 2025, 54.6, "Orangeman's Day",
-       "2025-07-14", true},
-      {"Canada: Remembrance Day on a Saturday moves to Monday 13", 7, 2023, 45.4, "Remembrance Day", "2023-11-13",
-       true},
-      {"England, a southern latitude: March reads Autumn Begins", 0, 2025, -33.9, "Autumn Begins", "2025-03-20",
-       false},
-      {"... and December Summer Begins", 0, 2025, -33.9, "Summer Begins", "2025-12-21", false},
-      {"... and September Spring Begins", 0, 2025, -33.9, "Spring Begins", "2025-09-22", false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.note);
-    const auto list = shell::BuildEventsList(row.year, Country(row.code), {row.latitude, 0.0}, &api());
-    const EventEntry* e = Find(list, row.name);
-    if (row.date == nullptr) {
-      EXPECT_EQ(e, nullptr);
-      continue;
-    }
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(Iso(row.year, *e), row.date);
-    EXPECT_EQ(e->holiday, row.red);
-  }
-}
-
-// Where the list's old rule is a fault that the day events mend, the list reads the same
-// mended rule: the day a line lands on is the day the events of a day name.
-TEST_P(EventsList, MendedRulesAgreeWithTheDayEvents) {
-  struct Row {
-    const char* note;
-    int code, year;
-    const char* name;
-    const char* date;
-    const char* dayEvent;  // EventsOfDate of that date
-  };
-  const Row rows[] = {
-      {"British summer time ends on the last Sunday of October (not 22 October)", 0, 2017, "BST Ends", "2017-10-29",
-       "British Summer Time Ends (2:00 am)"},
-      {"British summer time begins", 2, 2025, "BST Begins", "2025-03-30", "British Summer Time Begins (1:00 am)"},
-      {"US daylight saving begins on the second Sunday of March", 5, 2025, "DST Begins", "2025-03-09",
-       "US Daylight Saving Time Begins (2:00 am)"},
-      {"... and ends on the first Sunday of November", 5, 2025, "DST Ends", "2025-11-02",
-       "US Daylight Saving Time Ends (2:00 am)"},
-      {"Canada follows the same days", 7, 2025, "DST Ends", "2025-11-02", "Daylight Saving Time Ends (2:00 am)"},
-      {"World: the US days", 8, 2025, "US DST Begins", "2025-03-09", "Daylight Saving Time Begins (2:00 am)"},
-      // The day events name the European end of the same day first.
-      {"World: the British end", 8, 2017, "BST Ends", "2017-10-29", "European Summer Time Ends (3:00 am)"},
-      {"Europe 1995: summer time ended in September", 6, 1995, "EST Ends", "1995-09-24",
-       "European Summer Time Ends (3:00 am)"},
-      {"Europe 1999: the last Sunday of October, not the 24th", 6, 1999, "EST Ends", "1999-10-31",
-       "European Summer Time Ends (3:00 am)"},
-      {"Australia: daylight saving ends on the first Sunday of April", 9, 2015, "DST Ends", "2015-04-05",
-       "Daylight Saving Time Ends (3:00 am)"},
-      {"... and begins on the first Sunday of October", 9, 2025, "DST Begins", "2025-10-05",
-       "Daylight Saving Time Begins (2:00 am)"},
-      {"New Zealand: begins on the last Sunday of September", 10, 2025, "DST Begins", "2025-09-28",
-       "Daylight Saving Time Begins (2:00 am)"},
-      {"Waitangi Day is 6 February, not the first Monday", 10, 2015, "Waitangi Day", "2015-02-06", "Waitangi Day"},
-      {"Waitangi Day on a Saturday from 2014 moves to Monday", 10, 2016, "Waitangi Day", "2016-02-08",
-       "Waitangi Day"},
-      {"Victoria Day is the Monday before 25 May (not the fourth Monday)", 7, 2018, "Victoria Day", "2018-05-21",
-       "Victoria Day"},
-      {"US: a Saturday Christmas is kept on Friday 24", 5, 2004, "Christmas Holiday", "2004-12-24",
-       "Christmas Holiday"},
-      {"US: a Sunday Christmas is kept on Monday 26", 5, 2011, "Christmas Holiday", "2011-12-26",
-       "Christmas Holiday"},
-      {"US: a Sunday New Year is kept on Monday 2", 5, 2017, "New Year Holiday", "2017-01-02", "New Year Holiday"},
-      {"US: next year's Saturday New Year is kept on Friday 31 December", 5, 2021, "New Year Holiday", "2021-12-31",
-       "New Year Holiday"},
-      {"Sovereign's birthday, Elizabeth II", 10, 2022, "Queen's Birthday", "2022-06-06", "Queen's Birthday"},
-      {"Sovereign's birthday, Charles III", 9, 2023, "King's Birthday", "2023-06-12", "King's Birthday"},
-      {"New Zealand's Anzac Day on a Saturday from 2014 moves to Monday 27", 10, 2015, "Anzac Day", "2015-04-27",
-       "Anzac Day"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.note);
-    const calendar::Settings settings = Country(row.code);
-    const double latitude = row.code == 9 || row.code == 10 ? -37.0 : 51.5;
-    const auto list = shell::BuildEventsList(row.year, settings, {latitude, 0.0}, &api());
-    const EventEntry* e = Find(list, row.name);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(Iso(row.year, *e), row.date);
-    const calendar::EventContext context{&settings, latitude, 0.0, &api(), nullptr};
-    EXPECT_EQ(calendar::EventsOfDate(e->day, e->month, row.year, context), row.dayEvent);
-  }
-}
-
-TEST_P(EventsList, LabelAndDateTexts) {
-  // Waitangi Day on a Monday and on a Friday: the weekday column follows the day.
-  const auto nz2016 = shell::BuildEventsList(2016, Country(10), {-41.3, 12.0}, &api());
-  EXPECT_EQ(Find(nz2016, "Waitangi Day")->label, "                     Waitangi Day:  Mon    ");
-  const auto nz2015 = shell::BuildEventsList(2015, Country(10), {-41.3, 12.0}, &api());
-  EXPECT_EQ(Find(nz2015, "Waitangi Day")->label, "                     Waitangi Day:  Fri    ");
-  EXPECT_EQ(Find(nz2015, "Waitangi Day")->dateText, "06  February       ");
-
-  const auto england = shell::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api());
-  const EventEntry& first = england.front();
-  EXPECT_EQ(first.label, "             New Year's Day:  Wed    ");
-  EXPECT_EQ(first.dateText, "01  January     ");
-  EXPECT_EQ(first.labelX, 14);
-  EXPECT_EQ(Find(england, "Christmas Day")->dateText, "25  December    ");
-  EXPECT_EQ(Find(england, "New Year's Eve")->dateText, "31  December    ");
-  EXPECT_EQ(Find(england, "Boxing Day")->dateText, "26  December    ");
-  EXPECT_EQ(Find(england, "Summer Begins")->dateText, "21  June                   ") << "eight more spaces";
-  EXPECT_EQ(Find(england, "Good Friday")->label, "                       Good Friday:  Fri    ");
-
-  // A US clock change that the tz database moved into November takes November's column.
-  const auto usa = shell::BuildEventsList(2025, Country(5), {40.7, -5.0}, &api());
-  EXPECT_EQ(Find(usa, "DST Ends")->dateText, "02  November       ");
-  EXPECT_EQ(Find(usa, "Columbus Day Holiday")->dateText, "13  October      ");
-  // Europe's end in September keeps the row's own September column; October the long one.
-  EXPECT_EQ(Find(shell::BuildEventsList(1995, Country(6), {48.9, 1.0}, &api()), "EST Ends")->dateText,
-            "24  September   ");
-  EXPECT_EQ(Find(shell::BuildEventsList(2025, Country(6), {48.9, 1.0}, &api()), "EST Ends")->dateText,
-            "26  October        ");
-}
-
-TEST(EventsList, WithoutTheLibraryTheSeasonsAreLeftOut) {
-  const auto list = shell::BuildEventsList(2025, Country(0), {51.5, 0.0}, nullptr);
-  EXPECT_EQ(list.size(), 24u) << "28 less the four season starts";
-  for (const EventEntry& e : list) EXPECT_NE(e.kind, EventKind::Season) << shell::EventName(e);
-}
-
-TEST(EventsList, AYearWithoutSummerTimeHasNoChangeLines) {
-  // Britain kept summer time all year in 1941 and had none before 1916: no change days.
-  for (int year : {1900, 1941}) {
-    SCOPED_TRACE(year);
-    const auto list = shell::BuildEventsList(year, Country(0), {51.5, 0.0}, nullptr);
-    EXPECT_EQ(Find(list, "BST Begins"), nullptr);
-    EXPECT_EQ(Find(list, "BST Ends"), nullptr);
-  }
-}
-
-// ---------------------------------------------------------------------------------------
-// Today's run and the colours.
 
 struct Drawn {
   int x, y;
@@ -297,12 +43,12 @@ std::vector<Drawn> TextsWithColours(const std::vector<std::string>& calls) {
   return out;
 }
 
-TEST_P(EventsList, TodaysRunBlueHolidaysRed) {
+TEST_P(EventsPainting, TodaysRunBlueHolidaysRed) {
   const std::string kBlack = "0,0,0", kRed = "255,0,0", kBlue = "0,0,255";
   struct Row {
     const char* note;
     int code, year;
-    shell::Today today;
+    almanac::Today today;
     std::vector<std::string> blue;  // names of today's run
   };
   const Row rows[] = {
@@ -319,7 +65,7 @@ TEST_P(EventsList, TodaysRunBlueHolidaysRed) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    const auto list = shell::BuildEventsList(row.year, Country(row.code), {51.5, 0.0}, &api());
+    const auto list = almanac::BuildEventsList(row.year, Country(row.code), {51.5, 0.0}, &api());
     platform::fake::RecordingPainter painter;
     shell::PaintEvents(painter, list, row.year, row.today, 768);
     ASSERT_EQ(painter.calls.front(), "font MS Sans Serif -8");
@@ -329,23 +75,23 @@ TEST_P(EventsList, TodaysRunBlueHolidaysRed) {
     for (size_t i = 0; i < list.size(); ++i) {
       const Drawn& label = drawn[2 * i];
       const Drawn& date = drawn[2 * i + 1];
-      SCOPED_TRACE(shell::EventName(list[i]));
+      SCOPED_TRACE(almanac::EventName(list[i]));
       EXPECT_EQ(label.text, list[i].label);
       EXPECT_EQ(label.x, list[i].labelX);
       EXPECT_EQ(date.x, 166);
       EXPECT_EQ(label.y, 13 * static_cast<int>(i) + 5 + 4) << "tall screen: half the margin of 8";
       EXPECT_EQ(date.y, label.y);
       EXPECT_EQ(label.colour, date.colour);
-      if (label.colour == kBlue) blue.push_back(shell::EventName(list[i]));
+      if (label.colour == kBlue) blue.push_back(almanac::EventName(list[i]));
       else EXPECT_EQ(label.colour, list[i].holiday ? kRed : kBlack);
     }
     EXPECT_EQ(blue, row.blue);
   }
 }
 
-TEST_P(EventsList, ColourGoesBackToBlackAfterRedAndAfterTheRun) {
+TEST_P(EventsPainting, ColourGoesBackToBlackAfterRedAndAfterTheRun) {
   // England 2025 from 20 April: Easter Sunday today's run (blue), then Easter Monday red.
-  const auto list = shell::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api());
+  const auto list = almanac::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api());
   platform::fake::RecordingPainter painter;
   shell::PaintEvents(painter, list, 2025, {20, 4, 2025}, 600);
   const std::vector<std::string> expected = {
@@ -366,29 +112,7 @@ TEST_P(EventsList, ColourGoesBackToBlackAfterRedAndAfterTheRun) {
       << "line 10 at y 13 * 9 + 5 on a screen of 600 pixels (no margin)";
 }
 
-TEST_P(EventsList, TodaysRunIsEmptyWhenNoLineIsLeft) {
-  // Should a list end before today (it cannot while it holds New Year's Eve), nothing is
-  // marked: the run does not wrap round to the list's first line.
-  auto list = shell::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api());
-  list.pop_back();  // New Year's Eve
-  const shell::LineRun run = shell::TodaysRun(list, 2025, {31, 12, 2025});
-  EXPECT_EQ(run.first, run.last);
-  const shell::LineRun full = shell::TodaysRun(shell::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api()), 2025,
-                                               {1, 1, 2025});
-  EXPECT_EQ(full.first, 0);
-  EXPECT_EQ(full.last, 2) << "New Year's Day and New Year Holiday";
-}
-
-// ---------------------------------------------------------------------------------------
-// Title, place and report form.
-
-TEST(EventsWindow, TitleAndPlace) {
-  EXPECT_EQ(shell::EventsTitle(0, 2025), "Events (England): 2025 AD");
-  EXPECT_EQ(shell::EventsTitle(5, 1998), "Events (U.S.A): 1998 AD");
-  EXPECT_EQ(shell::EventsTitle(10, 2026), "Events (New Zealand): 2026 AD");
-  EXPECT_EQ(shell::EventsTitle(8, 2026), "Events (World): 2026 AD");
-  EXPECT_EQ(shell::EventsTitle(21, 2026), "Events (World): 2026 AD") << "codes without a list";
-
+TEST(EventsWindow, PlaceBesideTheMainWindow) {
   struct Row {
     const char* note;
     bool minimized, moonPhasesOpen;
@@ -409,30 +133,6 @@ TEST(EventsWindow, TitleAndPlace) {
     EXPECT_EQ(r.right, row.place.right);
     EXPECT_EQ(r.bottom, row.place.bottom);
   }
-}
-
-TEST_P(EventsList, ReportFormTwoColumns) {
-  const auto list = shell::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api());
-  const std::string title = shell::EventsTitle(0, 2025);
-  const auto lines = shell::EventsReportLines(list, title, false);
-  // "Events (England): 2025" is 22 characters: (69 - 22) div 2 = 23 spaces.
-  EXPECT_EQ(lines[0], std::string(23, ' ') + "Events (England): 2025 AD");
-  EXPECT_EQ(lines[1], "Wed 01 Jan: New Year's Day          Thu 29 May: Ascension Day");
-  EXPECT_EQ(lines[7], "Sun 30 Mar: BST Begins              Mon 25 Aug: August Bank Holiday");
-  EXPECT_EQ(lines[14], "Mon 26 May: Spring Bank Holiday     Wed 31 Dec: New Year's Eve");
-  for (int r = 1; r <= 14; ++r) {
-    SCOPED_TRACE(r);
-    EXPECT_EQ(lines[r].find(':', 12), 46u) << "the right cell starts at column 36";
-  }
-  const auto indented = shell::EventsReportLines(list, title, true);
-  EXPECT_EQ(indented[0], std::string(29, ' ') + "Events (England): 2025 AD");
-  EXPECT_EQ(indented[1], "      " + lines[1]);
-
-  // A name longer than the 24 columns pushes its right cell along rather than cutting it.
-  auto longer = list;
-  longer[0].label = "   A very long name of twenty-eight: " + std::string(" Wed    ");
-  EXPECT_EQ(shell::EventsReportLines(longer, title, false)[1],
-            "Wed 01 Jan: A very long name of twenty-eightThu 29 May: Ascension Day");
 }
 
 }  // namespace

@@ -115,19 +115,19 @@ TEST(MonthInput, TheJulianStartMonth) {
 }
 
 TEST(MonthInput, AustralianPlacesWithoutSaving) {
-  EXPECT_TRUE(shell::AustralianWithoutSaving(9, 10.0, true, 27)) << "Brisbane";
-  EXPECT_FALSE(shell::AustralianWithoutSaving(9, 10.0, true, 33)) << "Sydney";
-  EXPECT_TRUE(shell::AustralianWithoutSaving(9, 9.5, true, 12)) << "Darwin";
-  EXPECT_FALSE(shell::AustralianWithoutSaving(9, 9.5, true, 34)) << "Adelaide";
-  EXPECT_TRUE(shell::AustralianWithoutSaving(9, 8.0, true, 31)) << "Perth";
-  EXPECT_FALSE(shell::AustralianWithoutSaving(10, 8.0, true, 31)) << "only code 9";
+  EXPECT_TRUE(almanac::AustralianWithoutSaving(9, 10.0, true, 27)) << "Brisbane";
+  EXPECT_FALSE(almanac::AustralianWithoutSaving(9, 10.0, true, 33)) << "Sydney";
+  EXPECT_TRUE(almanac::AustralianWithoutSaving(9, 9.5, true, 12)) << "Darwin";
+  EXPECT_FALSE(almanac::AustralianWithoutSaving(9, 9.5, true, 34)) << "Adelaide";
+  EXPECT_TRUE(almanac::AustralianWithoutSaving(9, 8.0, true, 31)) << "Perth";
+  EXPECT_FALSE(almanac::AustralianWithoutSaving(10, 8.0, true, 31)) << "only code 9";
 }
 
 ORBIT_BUILD_SUITE(MonthInputTexts);
 
-dialogs::Location London() {
-  dialogs::Location loc;
-  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, loc);
+almanac::Location London() {
+  almanac::Location loc;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, loc);
   return loc;
 }
 
@@ -152,8 +152,8 @@ TEST_P(MonthInputTexts, HeldDay) {
   s.DstMode = 2;
   const shell::HeldBands moon = shell::HeldDateBands(api(), s, London(), {1997, 1, 1, 2, 9, 0, 0}, {20, 1, 1997}, false, fixed);
   EXPECT_EQ(moon.sunBand, "Moonset: 5:06 am, Moonrise: 2:09 pm");
-  dialogs::Location north;
-  dialogs::ReadCityRecord({"Longyearbyen", "78", "13", "NE", "15", "38", "8", "+01.0"}, north);
+  almanac::Location north;
+  almanac::ReadCityRecord({"Longyearbyen", "78", "13", "NE", "15", "38", "8", "+01.0"}, north);
   const shell::HeldBands polar = shell::HeldDateBands(api(), s, north, {2025, 6, 1, 6, 9, 0, 0}, {21, 6, 2025}, true, fixed);
   EXPECT_EQ(polar.sunBand, "The Sun is constantly above the horizon!");
 }
@@ -235,14 +235,14 @@ TEST_P(MonthInputTexts, NextEvent) {
 }
 
 TEST_P(MonthInputTexts, RecentCitiesWithTheirTimes) {
-  std::map<int, dialogs::CityRecord> cities = {
+  std::map<int, almanac::CityRecord> cities = {
       {4334 + 8 * 135, {"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}},
       {6854 + 8 * 38, {"Tokyo, Japan", "35", "41", "NE", "139", "46", "8", "+09.0"}},
       {6454 + 8 * 5, {"Brisbane, Australia", "27", "28", "SE", "153", "2", "9", "+10.0"}},
       {3294 + 8 * 83, {"New York, N.Y. - USA", "40", "45", "NW", "73", "59", "5", "-05.0"}},
   };
   static std::string scratch;
-  const dialogs::CityTable table([&](int id) -> std::string_view {
+  const almanac::CityTable table([&](int id) -> std::string_view {
     const int base = id - (id - 3294) % 8;
     const auto it = cities.find(base);
     scratch = it == cities.end() ? std::string() : it->second[id - base];

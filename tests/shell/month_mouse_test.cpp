@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "desk_fixture.h"
-#include "shell/start_up.h"
+#include "almanac/home.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(MonthMouseTest, MonthTitleMenuAndHeaderRightClick) {
   const bool sundayFirst = desk->Settings().WeekStartSunday;
   desk->OnMouse(MouseEvent{MouseKind::RightDown, 100, 80, false, false, false});
   EXPECT_NE(desk->Settings().WeekStartSunday, sundayFirst);
-  EXPECT_EQ(shell::LoadOrCreateSettings(m_dir.string()).settings.WeekStartSunday, !sundayFirst) << "written at once";
+  EXPECT_EQ(almanac::LoadOrCreateSettings(m_dir.string()).settings.WeekStartSunday, !sundayFirst) << "written at once";
 }
 
 TEST_F(MonthMouseTest, HoldingADayShowsItsBandsUntilRelease) {
@@ -132,7 +132,7 @@ TEST_F(MonthMouseTest, ShiftClickShowsOnThisDayOfTheDay) {
   desk->OnFunctionKey(4, false);
   EXPECT_EQ(host.lastDialog->Text(810), "15 January");
   EXPECT_FALSE(desk->Settings().ShowOnThisDayAtStartup);
-  EXPECT_FALSE(shell::LoadOrCreateSettings(m_dir.string()).settings.ShowOnThisDayAtStartup) << "written at once";
+  EXPECT_FALSE(almanac::LoadOrCreateSettings(m_dir.string()).settings.ShowOnThisDayAtStartup) << "written at once";
 }
 
 TEST_F(MonthMouseTest, AltClickCountsFromTheTwoDateStartThenFromToday) {

@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "almanac/moon_phase_list.h"
 #include "platform/fake/recording_painter.h"
 #include "shell/month_input.h"
 #include "shell/month_zones.h"
-#include "shell/moon_phase_list.h"
+#include "almanac/moon_phase_list.h"
 #include "support/orbit_builds.h"
 #include "support/scoped_locale.h"
 
@@ -20,9 +21,9 @@ using platform::LocalDateTime;
 
 ORBIT_BUILD_SUITE(MonthView);
 
-dialogs::Location London() {
-  dialogs::Location loc;
-  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, loc);
+almanac::Location London() {
+  almanac::Location loc;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, loc);
   return loc;
 }
 
@@ -32,7 +33,7 @@ bool Has(const std::vector<std::string>& calls, const std::string& call) {
 
 struct View {
   calendar::Settings settings;
-  dialogs::Location location = London();
+  almanac::Location location = London();
   LocalDateTime now{2026, 12, 22, 1, 12, 20, 0};
 
   std::vector<std::string> Draw(const orbit::Api& api, int year, int month) {
@@ -95,25 +96,25 @@ TEST(PhaseIcon, WaxingQuarterAndFull) {
 
 TEST(MonthViewText, PlaceAndDaylightSavingLines) {
   calendar::Settings s;
-  const dialogs::Location london = London();
-  EXPECT_EQ(shell::PlaceLine("London, England", london), "London, England at [51\u00B030'N], [000\u00B010'W]");
-  EXPECT_EQ(shell::DaylightSavingLine(s, london, false), "Daylight Saving: Automatic (Inactive); Time Zone: (+00.0)");
-  EXPECT_EQ(shell::DaylightSavingLine(s, london, true), "Daylight Saving: Automatic (Active); Time Zone: (+00.0)");
+  const almanac::Location london = London();
+  EXPECT_EQ(almanac::PlaceLine("London, England", london), "London, England at [51\u00B030'N], [000\u00B010'W]");
+  EXPECT_EQ(almanac::DaylightSavingLine(s, london, false), "Daylight Saving: Automatic (Inactive); Time Zone: (+00.0)");
+  EXPECT_EQ(almanac::DaylightSavingLine(s, london, true), "Daylight Saving: Automatic (Active); Time Zone: (+00.0)");
   s.DstMode = 2;
-  EXPECT_EQ(shell::DaylightSavingLine(s, london, true), "Daylight Saving: None; (Inactive); Time Zone: (+00.0)");
-  dialogs::Location adelaide;
-  dialogs::ReadCityRecord({"Adelaide, Australia", "34", "55", "SE", "138", "35", "9", "+09.5"}, adelaide);
+  EXPECT_EQ(almanac::DaylightSavingLine(s, london, true), "Daylight Saving: None; (Inactive); Time Zone: (+00.0)");
+  almanac::Location adelaide;
+  almanac::ReadCityRecord({"Adelaide, Australia", "34", "55", "SE", "138", "35", "9", "+09.5"}, adelaide);
   s.DstMode = 1;
-  EXPECT_EQ(shell::DaylightSavingLine(s, adelaide, true), "Daylight Saving: Manual (Active); Time Zone: (+09.5)");
-  dialogs::Location newYork;
-  dialogs::ReadCityRecord({"New York", "40", "45", "NW", "73", "59", "5", "-05.0"}, newYork);
-  EXPECT_EQ(shell::DaylightSavingLine(s, newYork, false), "Daylight Saving: Manual (Inactive); Time Zone: (-5.0)")
+  EXPECT_EQ(almanac::DaylightSavingLine(s, adelaide, true), "Daylight Saving: Manual (Active); Time Zone: (+09.5)");
+  almanac::Location newYork;
+  almanac::ReadCityRecord({"New York", "40", "45", "NW", "73", "59", "5", "-05.0"}, newYork);
+  EXPECT_EQ(almanac::DaylightSavingLine(s, newYork, false), "Daylight Saving: Manual (Inactive); Time Zone: (-5.0)")
       << "the leading zero is written for zones from 0 to below 10 only";
 }
 
 TEST(MonthViewText, SunBand) {
   calendar::Settings s;
-  const dialogs::Location loc = London();
+  const almanac::Location loc = London();
   EXPECT_EQ(shell::SunBandText(s, loc, {8, 4, 15, 54, false}), "[51\u00B030'N] Sunrise: 8:04 am, Sunset: 3:54 pm [000\u00B010'W]");
   s.ShowEarthPosition = false;
   EXPECT_EQ(shell::SunBandText(s, loc, {7, 2, 16, 31, false}), "Sunrise: 7:02 am, Sunset: 4:31 pm");
@@ -134,8 +135,8 @@ TEST_P(MonthView, SunRiseSetOfTheLocation) {
   EXPECT_EQ(london.riseMinute, 3);
   EXPECT_EQ(london.setHour, 15);
   EXPECT_EQ(london.setMinute, 53);
-  dialogs::Location north;
-  dialogs::ReadCityRecord({"Longyearbyen", "78", "13", "NE", "15", "38", "8", "+01.0"}, north);
+  almanac::Location north;
+  almanac::ReadCityRecord({"Longyearbyen", "78", "13", "NE", "15", "38", "8", "+01.0"}, north);
   const shell::SunRiseSet polar = shell::ComputeSunRiseSet(api(), s, north, 21, 6, 2025);
   EXPECT_EQ(polar.riseHour, -1);
   EXPECT_TRUE(polar.alwaysAbove);
@@ -251,13 +252,13 @@ TEST_P(MonthView, JulianMoonMarksAreTheGregorianDaysPhases) {
   julian.DstNotAutomatic = true;
   calendar::Settings gregorian = julian;
   gregorian.JulianCalendar = false;
-  const shell::MoonPhaseList shown = shell::MonthMoonPhases(api(), julian, London(), 8, 1752);
+  const almanac::MoonPhaseList shown = almanac::MonthMoonPhases(api(), julian, London(), 8, 1752);
   ASSERT_FALSE(shown.phases.empty());
-  for (const shell::MoonPhase& phase : shown.phases) {
+  for (const almanac::MoonPhase& phase : shown.phases) {
     SCOPED_TRACE(std::to_string(phase.day) + " August (Julian)");
     const calendar::Date library = calendar::LibraryDate({phase.day, 8, 1752}, {true, false});
-    const shell::MoonPhaseList there = shell::MonthMoonPhases(api(), gregorian, London(), library.month, 1752);
-    const bool found = std::any_of(there.phases.begin(), there.phases.end(), [&](const shell::MoonPhase& p) {
+    const almanac::MoonPhaseList there = almanac::MonthMoonPhases(api(), gregorian, London(), library.month, 1752);
+    const bool found = std::any_of(there.phases.begin(), there.phases.end(), [&](const almanac::MoonPhase& p) {
       return p.day == library.day && p.kind == phase.kind && p.time == phase.time;
     });
     EXPECT_TRUE(found);
@@ -265,7 +266,7 @@ TEST_P(MonthView, JulianMoonMarksAreTheGregorianDaysPhases) {
   // Every phase of Gregorian 12 August - 11 September is marked.
   int expected = 0;
   for (const int month : {8, 9})
-    for (const shell::MoonPhase& p : shell::MonthMoonPhases(api(), gregorian, London(), month, 1752).phases)
+    for (const almanac::MoonPhase& p : almanac::MonthMoonPhases(api(), gregorian, London(), month, 1752).phases)
       if ((month == 8 && p.day >= 12) || (month == 9 && p.day <= 11)) ++expected;
   EXPECT_EQ(static_cast<int>(shown.phases.size()), expected);
 }

@@ -17,9 +17,9 @@ namespace {
 
 ORBIT_BUILD_SUITE(MoonPhasesWindow);
 
-dialogs::Location London() {
-  dialogs::Location loc;
-  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, loc);
+almanac::Location London() {
+  almanac::Location loc;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, loc);
   return loc;
 }
 
@@ -53,10 +53,10 @@ TEST_P(MoonPhasesWindow, PhaseListMatchesTheAlmanac) {
   };
   calendar::Settings s;  // England, automatic daylight saving, the full series
   s.Clock24Hour = true;
-  const dialogs::Location london = London();
+  const almanac::Location london = London();
   for (const AlmanacMonth& m : months) {
     SCOPED_TRACE(m.note);
-    const shell::MoonPhaseList list = shell::MonthMoonPhases(api(), s, london, m.month, m.year);
+    const almanac::MoonPhaseList list = almanac::MonthMoonPhases(api(), s, london, m.month, m.year);
     EXPECT_EQ(list.month, m.month);
     EXPECT_EQ(list.year, m.year);
     ASSERT_EQ(list.phases.size(), m.phases.size());
@@ -75,8 +75,8 @@ TEST_P(MoonPhasesWindow, PhaseListMatchesTheAlmanac) {
 
 TEST_P(MoonPhasesWindow, ClockAndSeriesSettingsReachTheLibrary) {
   calendar::Settings s;
-  const dialogs::Location london = London();
-  const shell::MoonPhaseList twelve = shell::MonthMoonPhases(api(), s, london, 8, 2023);
+  const almanac::Location london = London();
+  const almanac::MoonPhaseList twelve = almanac::MonthMoonPhases(api(), s, london, 8, 2023);
   ASSERT_EQ(twelve.phases.size(), 5u);
   // 19:32 British Summer Time on the 12-hour clock.
   EXPECT_EQ(twelve.phases[0].time.substr(0, 3), "07:");
@@ -85,12 +85,12 @@ TEST_P(MoonPhasesWindow, ClockAndSeriesSettingsReachTheLibrary) {
 
   s.DstMode = 2;  // None: Greenwich time all summer
   s.DstNotAutomatic = true;
-  const shell::MoonPhaseList winter = shell::MonthMoonPhases(api(), s, london, 8, 2023);
+  const almanac::MoonPhaseList winter = almanac::MonthMoonPhases(api(), s, london, 8, 2023);
   ASSERT_EQ(winter.phases.size(), 5u);
   EXPECT_EQ(winter.phases[0].time.substr(0, 3), "06:") << winter.phases[0].time;
 
   s.ApproxPhases = true;
-  const shell::MoonPhaseList rough = shell::MonthMoonPhases(api(), s, london, 8, 2023);
+  const almanac::MoonPhaseList rough = almanac::MonthMoonPhases(api(), s, london, 8, 2023);
   ASSERT_EQ(rough.phases.size(), 5u);
   bool anyTimeDiffers = false;
   for (size_t i = 0; i < 5; ++i) {
@@ -142,8 +142,8 @@ TEST(MoonPhasesWindowText, PlaceBelowTheMainWindow) {
 }
 
 // August 2023 as the library lists it for London on the 12-hour clock.
-shell::MoonPhaseList August2023(bool clock24) {
-  shell::MoonPhaseList list;
+almanac::MoonPhaseList August2023(bool clock24) {
+  almanac::MoonPhaseList list;
   list.month = 8;
   list.year = 2023;
   list.phases = {{1, 2, clock24 ? "19:32" : "07:32 pm"},
@@ -154,7 +154,7 @@ shell::MoonPhaseList August2023(bool clock24) {
   return list;
 }
 
-std::vector<std::string> Paint(const calendar::Settings& s, const shell::MoonPhaseList& list) {
+std::vector<std::string> Paint(const calendar::Settings& s, const almanac::MoonPhaseList& list) {
   platform::fake::RecordingPainter painter;
   shell::PaintMoonPhases(painter, s, list);
   return painter.calls;
@@ -209,7 +209,7 @@ TEST(MoonPhasesWindowPaint, ClockAndDateOrder) {
 
 TEST(MoonPhasesWindowPaint, FourRowsAndTheCalendarsWeekday) {
   calendar::Settings s;
-  shell::MoonPhaseList list;
+  almanac::MoonPhaseList list;
   list.month = 1;
   list.year = 1700;
   list.phases = {{1, 0, "10:00 am"}, {8, 1, "10:00 am"}, {15, 2, "10:00 am"}, {23, 3, "10:00 am"}};
@@ -226,7 +226,7 @@ TEST(MoonPhasesWindowPaint, FourRowsAndTheCalendarsWeekday) {
 
 TEST_P(MoonPhasesWindow, PaintsTheLibrarysList) {
   const calendar::Settings s;
-  const auto calls = Paint(s, shell::MonthMoonPhases(api(), s, London(), 8, 2023));
+  const auto calls = Paint(s, almanac::MonthMoonPhases(api(), s, London(), 8, 2023));
   EXPECT_EQ(Count(calls, "bitmap "), 5);
   EXPECT_TRUE(Has(calls, "text 63,91 Full Moon:  Thu  ")) << "the second full moon on the 31st";
   EXPECT_TRUE(Has(calls, "bitmap phase_full 23,89"));

@@ -84,7 +84,7 @@ TEST(OnThisDayDialog, RealTableGives29FebruaryItsOwnEntries) {
 // Events "e1".."e4" and births "b1".."b4" of 23 September.
 std::string_view NamedEntries(int id) {
   static const std::string names[] = {"e1", "e2", "e3", "e4", "b1", "b2", "b3", "b4"};
-  const int first = shell::OnThisDayFirstId(23, 9);
+  const int first = almanac::OnThisDayFirstId(23, 9);
   return id >= first && id < first + 8 ? std::string_view(names[id - first]) : std::string_view("wrong day");
 }
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "resources/strings.h"
-#include "shell/start_up.h"
+#include "almanac/home.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ class SettingsStoreTest : public ::testing::Test {
         << name << "\r\n51\r\n30\r\nNW\r\n0\r\n10\r\n0\r\n+00.0\r\n";
   }
   std::filesystem::path m_dir;
-  dialogs::CityTable m_cities{resources::String};
+  almanac::CityTable m_cities{resources::String};
 };
 
 TEST_F(SettingsStoreTest, TheOwnCitysNameIsReadOnceAndAfterEachWrite) {
   calendar::Settings own;
-  own.CityRegion = dialogs::kUserCityRegion;
+  own.CityRegion = almanac::kUserCityRegion;
   own.CityIndex = -1;
   std::string error;
-  ASSERT_TRUE(shell::WriteSettings(m_dir.string(), own, &error)) << error;
+  ASSERT_TRUE(almanac::WriteSettings(m_dir.string(), own, &error)) << error;
   WriteOwnCity("Mine");
   shell::SettingsStore store(m_dir.string(), m_cities);
   EXPECT_FALSE(store.FirstRun());
@@ -44,7 +44,7 @@ TEST_F(SettingsStoreTest, TheOwnCitysNameIsReadOnceAndAfterEachWrite) {
   EXPECT_EQ(store.CityName(), "Mine") << "not read again on every call";
   ASSERT_TRUE(store.Write(&error)) << error;
   EXPECT_EQ(store.CityName(), "Theirs");
-  EXPECT_EQ(shell::LoadOrCreateSettings(m_dir.string()).settings.CityIndex, -1) << "the settings were written";
+  EXPECT_EQ(almanac::LoadOrCreateSettings(m_dir.string()).settings.CityIndex, -1) << "the settings were written";
 
   // A table city is named by the table, whatever the own city's file holds.
   store.Settings().CityRegion = 2;

@@ -13,8 +13,8 @@ TEST(MonthViewImages, SeveralMonths) {
   std::string error;
   const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
   ASSERT_TRUE(orbit) << error;
-  dialogs::Location london;
-  dialogs::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
+  almanac::Location london;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
   struct Case {
     const char* file;
     int year, month;

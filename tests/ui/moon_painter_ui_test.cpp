@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "dialogs/moon_data.h"
+#include "dialogs/moon_data_dialog.h"
 #include "platform/qt/frame.h"
 #include "run_folder.h"
 #include "shell/month_view.h"
@@ -223,7 +223,7 @@ TEST(MoonPainter, DrawingAngleFromTheLimbPutsTheLightOnTheLimbSide) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    const int angle = dialogs::MoonDrawingAngle(row.limb, row.percent, row.percentLater);
+    const int angle = almanac::MoonDrawingAngle(row.limb, row.percent, row.percentLater);
     const Census c = Count(PaintDisc(row.percent, angle), dialogs::kMoonDataDisc);
     EXPECT_LT(AngleApart(c.LitPositionAngle(), row.limb), 6.0) << "lit toward the bright limb";
     if (row.side != 0) {
@@ -238,8 +238,8 @@ TEST(MoonPainter, DrawingAngleFromTheLimbPutsTheLightOnTheLimbSide) {
 TEST(MoonPainter, WaxingAndWaningAreTurnedImages) {
   for (const double percent : {15.0, 35.0, 65.0, 85.0}) {
     SCOPED_TRACE(percent);
-    const QImage waxing = PaintDisc(percent, dialogs::MoonDrawingAngle(270, percent, percent + 1));
-    const QImage waning = PaintDisc(percent, dialogs::MoonDrawingAngle(90, percent, percent - 1));
+    const QImage waxing = PaintDisc(percent, almanac::MoonDrawingAngle(270, percent, percent + 1));
+    const QImage waning = PaintDisc(percent, almanac::MoonDrawingAngle(90, percent, percent - 1));
     int differing = 0, lit = 0;
     for (int y = 0; y < 105; ++y) {
       for (int x = 0; x < 105; ++x) {
@@ -313,7 +313,7 @@ TEST(MoonPainter, Screenshots) {
   int i = 0;
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
-    const int angle = dialogs::MoonDrawingAngle(shot.limb, shot.percent, shot.percentLater);
+    const int angle = almanac::MoonDrawingAngle(shot.limb, shot.percent, shot.percentLater);
     const QImage image = PaintDisc(shot.percent, angle).copy(0, 0, 104, 104);  // the canvas shows 104 x 104
     ASSERT_TRUE(test::SaveScreenshot(image, std::string("moon_") + shot.name));
     sheetPainter.drawImage(QPoint((i % 5) * 110 * kScale, (i / 5) * 110 * kScale),

@@ -257,7 +257,7 @@ TEST_F(PdfPrinting, AReportTallerThanThePageIsCutAndTheNextStillFollows) {
 TEST(ReportsDialogUi, Screenshot) {
   platform::qt::TemplateDialog dialog(nullptr, shell::ReportsTemplate());
   calendar::Settings settings;
-  dialogs::Location london;
+  almanac::Location london;
   london.LatitudeText = "[51°30'N]";
   london.LongitudeText = "[000°10'W]";
   london.TimeZoneText = "+00.0";

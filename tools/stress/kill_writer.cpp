@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
+#include "almanac/home.h"
+#include "almanac/settings_file.h"
 #include "platform/files.h"
-#include "shell/settings_file.h"
-#include "shell/start_up.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
   b.HourlyChime = false;
   b.CityRegion = 9;
   b.CityIndex = 108;
-  const std::string textA = shell::SettingsFileText(a), textB = shell::SettingsFileText(b);
+  const std::string textA = almanac::SettingsFileText(a), textB = almanac::SettingsFileText(b);
   std::string error;
-  if (!shell::WriteSettings(folder, a, &error)) {
+  if (!almanac::WriteSettings(folder, a, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     if (child == 0) {
       for (unsigned n = 0;; ++n) {
         std::string e;
-        shell::WriteSettings(folder, n % 2 ? a : b, &e);
+        almanac::WriteSettings(folder, n % 2 ? a : b, &e);
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
       ++torn;
   }
   const int leftAfterKills = Temporaries(folder);
-  shell::LoadOrCreateSettings(folder);  // what the next start does first
+  almanac::LoadOrCreateSettings(folder);  // what the next start does first
   const int leftAfterStart = Temporaries(folder);
   std::printf("kills %d: file whole %d times (old/new text %d/%d), torn %d; temporary files left by the kills %d, "
               "after the next start %d\n",

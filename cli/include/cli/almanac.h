@@ -1,4 +1,7 @@
 #pragma once
+// cli/: sorvanta-cli's commands as a library. Uses almanac/, reports/ and calendar/;
+// never shell/, dialogs/ or window code (the configure fails if it links them).
+//
 // sorvanta-cli: the almanac on the command line, over the same calendar core and
 // ephemeris as the window. Tab-separated fields, one record per line, UTF-8.
 

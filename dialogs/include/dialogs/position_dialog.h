@@ -1,4 +1,7 @@
 #pragma once
+// dialogs/: the dialogs' templates and logic (controls by id through a view interface),
+// the toolbar, the Moon picture. Uses almanac/, calendar/ and platform/ interfaces; no Qt.
+//
 // "Your Position on Earth": choosing a region and a city of the table, or entering
 // one's own city, which Use checks and stores in SORVANTA.ZON.
 
@@ -6,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "platform/dialog.h"
 
 namespace dialogs {
@@ -26,7 +29,7 @@ class PositionDialog {
  public:
   // location and settings are changed as the user goes (the caller keeps a snapshot);
   // chooseDstCountry runs the daylight-saving country dialog after Use.
-  PositionDialog(const CityTable& table, Location& location, calendar::Settings& settings,
+  PositionDialog(const almanac::CityTable& table, almanac::Location& location, calendar::Settings& settings,
                  platform::DialogView& view, std::string userCityPath,
                  std::function<void()> chooseDstCountry);
 
@@ -40,7 +43,7 @@ class PositionDialog {
 
  private:
   void SetUpTableCity();
-  void LoadCity(const CityRecord& record);
+  void LoadCity(const almanac::CityRecord& record);
   void DisableEntry();
   void OnRegion(int buttonId);
   void OnListSelection();
@@ -48,8 +51,8 @@ class PositionDialog {
   void OnEdit();
   void OnUse();
 
-  const CityTable& m_table;
-  Location& m_location;
+  const almanac::CityTable& m_table;
+  almanac::Location& m_location;
   calendar::Settings& m_settings;
   platform::DialogView& m_view;
   std::string m_userCityPath;

@@ -1,4 +1,7 @@
 #pragma once
+// reports/: the three year reports as lines. Uses almanac/ and calendar/ for its input;
+// never shell/, dialogs/ or window code (the configure fails if it links them).
+//
 // The three year reports as plain code: the calendar of the year with its
 // events (CAL_yyyy.TXT), the Moon's phases of the year (LUN_yyyy.TXT) and the Sun and
 // Moon rise/transit/set table of the shown month and the next (MMM_yyyy.TXT). Each
@@ -9,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 
 namespace reports {
@@ -42,7 +45,7 @@ struct ReportOptions {
 // is the location's name (the city table's or the user's own city file's first field).
 struct ReportPlace {
   const calendar::Settings* settings;
-  const dialogs::Location* location;
+  const almanac::Location* location;
   std::string cityName;
 };
 

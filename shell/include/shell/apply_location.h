@@ -4,15 +4,15 @@
 
 #include <functional>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 
 namespace shell {
 
 // Runs the dialog (its result 1 = OK or Use) between a snapshot and its outcome.
 // Returns true when the new place was taken: always on the first run, where Cancel
 // counts as OK. The caller then recomputes the views and writes the settings file.
-bool ApplyLocation(calendar::Settings& settings, dialogs::Location& location, bool firstRun,
+bool ApplyLocation(calendar::Settings& settings, almanac::Location& location, bool firstRun,
                    const std::function<int()>& runDialog);
 
 // The recent cities after choosing (region, index): unchanged when listed; on the first

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 #include "dialogs/toolbar.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
@@ -39,7 +39,7 @@ class Desk final : public WindowContext {
  public:
   // configDir holds SORVANT4.INI and SORVANTA.ZON; strings is the program's string table.
   Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
-       dialogs::CityTable::StringSource strings, DeskAssembly assembly = {});
+       almanac::CityTable::StringSource strings, DeskAssembly assembly = {});
   ~Desk();
 
   // An error that stops the start (a settings file that cannot be created), or "".
@@ -73,9 +73,9 @@ class Desk final : public WindowContext {
   const orbit::Api& Api() const override { return m_api; }
   const platform::Clock& Clock() const override { return m_clock; }
   std::string_view String(int id) const override { return m_strings(id); }
-  const dialogs::CityTable& Cities() const override { return m_cities; }
-  const std::optional<dialogs::Location>& Location() const override { return m_location; }
-  dialogs::Location& CurrentLocation() override { return *m_location; }
+  const almanac::CityTable& Cities() const override { return m_cities; }
+  const std::optional<almanac::Location>& Location() const override { return m_location; }
+  almanac::Location& CurrentLocation() override { return *m_location; }
   MainWindow& Window() override { return *m_window; }
   ModelessRegistry& Modeless() override { return m_modeless; }
   DayAsked DayInQuestion() const override { return m_mouse.DayInQuestion(); }
@@ -101,14 +101,14 @@ class Desk final : public WindowContext {
   const platform::Clock& m_clock;
   platform::WindowHost& m_host;
   const DeskAssembly m_assembly;
-  dialogs::CityTable::StringSource m_strings;
-  dialogs::CityTable m_cities;
+  almanac::CityTable::StringSource m_strings;
+  almanac::CityTable m_cities;
   SettingsStore m_store;
   dialogs::Toolbar m_toolbar;
   std::unique_ptr<MainWindow> m_window;
   ModelessRegistry m_modeless;
   MonthMouse m_mouse{*this};
-  std::optional<dialogs::Location> m_location;
+  std::optional<almanac::Location> m_location;
   bool m_locationLoaded = false;
   SunRiseSet m_sun;
   bool m_onThisDayShown = false;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -41,13 +41,13 @@ void CellPosition(int row, int column, int* x, int* y);
 struct HeldBands {
   std::string dateBand, sunBand, eventBand;
 };
-HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& settings, const dialogs::Location& location,
+HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& settings, const almanac::Location& location,
                         const platform::LocalDateTime& today, const CellDate& held, bool sun,
                         const std::function<std::string(int)>& fixedDateText);
 
 // The next-event band while the date band is held: Shift the next full moon, Control
 // the next new moon, Alt the next Easter Sunday, no key the next phase of any kind.
-std::string NextEventText(const orbit::Api& api, const calendar::Settings& settings, const dialogs::Location& location,
+std::string NextEventText(const orbit::Api& api, const calendar::Settings& settings, const almanac::Location& location,
                           const platform::LocalDateTime& now, bool shift, bool control, bool alt);
 
 // The recent cities with the time there now, sorted by text; ids 2000 + position.
@@ -57,13 +57,9 @@ struct RecentCityItem {
 };
 // userCity is the record of SORVANTA.ZON when UserCityStored (else nothing).
 std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calendar::Settings& settings,
-                                             const dialogs::CityTable& table,
-                                             const std::optional<dialogs::CityRecord>& userCity,
+                                             const almanac::CityTable& table,
+                                             const std::optional<almanac::CityRecord>& userCity,
                                              const platform::LocalDateTime& now);
-
-// Places whose rule code is 9 but that keep no daylight saving (Queensland, the
-// Northern Territory, Western Australia).
-bool AustralianWithoutSaving(int code, double zoneHours, bool south, int latitudeDegrees);
 
 // The title's month menu: the twelve names, the shown one marked with "*".
 std::vector<std::string> MonthMenuTexts(int displayedMonth);

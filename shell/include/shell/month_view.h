@@ -1,4 +1,8 @@
 #pragma once
+// shell/: the windows: the month view and its bands, the main window, the events and
+// moon phases windows, the openers of every dialog, painting and placement. Uses
+// dialogs/, almanac/, calendar/ and platform/ interfaces; no Qt.
+//
 // The month view: the date band, the month grid with week numbers and moon-phase
 // marks, the sun band and the event band (or the Astro Watch band), drawn at fixed
 // client pixels through the platform painter. The texts are built by plain functions.
@@ -6,10 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "almanac/astro_data.h"
+#include "almanac/city_table.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/settings.h"
-#include "dialogs/astro_data.h"
-#include "dialogs/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -35,10 +39,10 @@ struct SunRiseSet {
   int status = 0;  // RISEANDSET's: 3 is a rise of the evening before, whose set is no next morning's
 };
 SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& settings,
-                             const dialogs::Location& location, int day, int month, int year);
+                             const almanac::Location& location, int day, int month, int year);
 
 // "[51°30'N] Sunrise: 8:03 am, Sunset: 3:53 pm [000°10'W]".
-std::string SunBandText(const calendar::Settings& settings, const dialogs::Location& location, const SunRiseSet& sun);
+std::string SunBandText(const calendar::Settings& settings, const almanac::Location& location, const SunRiseSet& sun);
 
 // "Mon, 23 Sep, 1996, 9:05 am, Week: 39, Day: 267-99".
 std::string DateBandText(const calendar::Settings& settings, const platform::LocalDateTime& now);
@@ -48,7 +52,7 @@ bool DaylightSavingNow(const orbit::Api& api, const calendar::Settings& settings
 
 // "SAz: 231.4°, SAlt: 12.8°; MAz: 98.0°, MAlt: -4.2°".
 std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& settings,
-                           const dialogs::Location& location, const platform::LocalDateTime& now);
+                           const almanac::Location& location, const platform::LocalDateTime& now);
 
 // A held day: its bands and the position of its cell (for the selection frame).
 struct HeldView {
@@ -58,7 +62,7 @@ struct HeldView {
 
 struct MonthViewState {
   const calendar::Settings* settings;
-  const dialogs::Location* location;
+  const almanac::Location* location;
   const orbit::Api* api;
   std::function<std::string(int id)> fixedDateText;  // day texts 1-365 with their flags
   platform::LocalDateTime now;
@@ -71,8 +75,8 @@ struct MonthViewState {
 // The place line and the daylight-saving line (rules A and B of the astronomical data
 // dialog, which owns them): "London, England at [51°30'N], [000°10'W]" and
 // "Daylight Saving: Automatic (Inactive); Time Zone: (+00.0)".
-using dialogs::PlaceLine;
-using dialogs::DaylightSavingLine;
+using almanac::PlaceLine;
+using almanac::DaylightSavingLine;
 // "WORLDNEW": the place, its daylight saving and the world's time zones.
 const platform::DialogTemplate& WorldTimeZonesTemplate();
 
@@ -84,7 +88,7 @@ std::string IconCaption(const calendar::Settings& settings, const platform::Loca
 // (their order tells waxing from waning).
 void PaintPhaseIcon(platform::Painter& painter, int percentNow, int percentDayBefore);
 // The Moon's lit percent at the local clock time now, and a day before.
-void MoonPercents(const orbit::Api& api, const dialogs::Location& location, const platform::LocalDateTime& now,
+void MoonPercents(const orbit::Api& api, const almanac::Location& location, const platform::LocalDateTime& now,
                   int* percentNow, int* percentDayBefore);
 
 // The whole view, as the paint handler draws it.

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "almanac/moon_phase_list.h"
 #include "calendar/settings.h"
 #include "platform/painter.h"
-#include "shell/moon_phase_list.h"
 
 namespace shell {
 
@@ -25,6 +25,6 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
 // The client area: a row per listed phase (its 19 x 19 picture "phase_new",
 // "phase_first_quarter", "phase_full" or "phase_last_quarter", name, weekday in the
 // settings' calendar, date in the settings' order, time as listed) and four separators.
-void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings, const MoonPhaseList& phases);
+void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings, const almanac::MoonPhaseList& phases);
 
 }  // namespace shell

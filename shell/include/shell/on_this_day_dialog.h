@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/on_this_day.h"
 #include "platform/dialog.h"
 #include "platform/progress.h"
-#include "shell/on_this_day.h"
 
 namespace shell {
 
@@ -26,7 +26,7 @@ std::string OnThisDayDateText(int day, int month);
 
 // The clipboard's text: the date, then the events and the births, lines separated by a
 // single CR and the groups by CR LF CR, ending in CR CR.
-std::string OnThisDayClipboardText(const std::string& dateText, const OnThisDayEntries& entries);
+std::string OnThisDayClipboardText(const std::string& dateText, const almanac::OnThisDayEntries& entries);
 
 class OnThisDayDialog {
  public:
@@ -48,7 +48,7 @@ class OnThisDayDialog {
 
  private:
   platform::DialogView& m_view;
-  OnThisDayEntries m_entries;
+  almanac::OnThisDayEntries m_entries;
   std::string m_dateText, m_clipboardText;
   bool m_showAtStartupBefore, m_showAtStartup;
   std::function<bool(const std::string&)> m_copyText;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/city_table.h"
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
 #include "platform/dialog.h"
 #include "platform/printing.h"
 #include "platform/progress.h"
@@ -62,7 +62,7 @@ struct ReportsText {
   int id;
   std::string text;
 };
-std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings, const dialogs::Location& location,
+std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings, const almanac::Location& location,
                                               const std::string& cityName, int displayedYear);
 
 // The dialog's logic over its view: the texts and the options in, Help, OK stores the

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calendar/settings.h"
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 #include "shell/preferences.h"
 
 namespace shell {
@@ -14,7 +14,7 @@ namespace shell {
 class SettingsStore {
  public:
   // Loads (or creates) the settings file in configDir; cities names the table's cities.
-  SettingsStore(std::string configDir, const dialogs::CityTable& cities);
+  SettingsStore(std::string configDir, const almanac::CityTable& cities);
 
   calendar::Settings& Settings() { return m_settings; }
   const calendar::Settings& Settings() const { return m_settings; }
@@ -42,7 +42,7 @@ class SettingsStore {
   void ReadOwnCityName();
 
   std::string m_configDir;
-  const dialogs::CityTable& m_cities;
+  const almanac::CityTable& m_cities;
   calendar::Settings m_settings;
   std::string m_startError, m_startWarning;
   bool m_firstRun = false;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "dialogs/city_table.h"
+#include "almanac/city_table.h"
 #include "dialogs/statistics_dialog.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
@@ -39,10 +39,10 @@ class WindowContext {
   virtual const orbit::Api& Api() const = 0;
   virtual const platform::Clock& Clock() const = 0;
   virtual std::string_view String(int id) const = 0;
-  virtual const dialogs::CityTable& Cities() const = 0;
+  virtual const almanac::CityTable& Cities() const = 0;
   // The current place: nothing until the first paint has read it.
-  virtual const std::optional<dialogs::Location>& Location() const = 0;
-  virtual dialogs::Location& CurrentLocation() = 0;
+  virtual const std::optional<almanac::Location>& Location() const = 0;
+  virtual almanac::Location& CurrentLocation() = 0;
   virtual MainWindow& Window() = 0;
   virtual ModelessRegistry& Modeless() = 0;
   int DisplayedYear() { return Host().Year(); }

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "dialogs/astro_data.h"
+#include "almanac/astro_data.h"
 #include "platform/clock.h"
 #include "shell/command_ids.h"
 
@@ -51,7 +51,7 @@ const WindowUnit* FindWindowOfKey(std::span<const WindowUnit> table, int functio
 
 struct DayAsked;
 // The instant Astronomical Data describes: a given day at the internal clock's time, or now.
-dialogs::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
+almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
                                           int clockMinute);
 
 // The openers, one file each.

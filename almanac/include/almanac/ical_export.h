@@ -1,0 +1,81 @@
+#pragma once
+// The almanac as an iCalendar file (RFC 5545): holidays and feasts as all-day events, the
+// Moon's phases and the seasons as instants in UTC, the clock-change days, and on request
+// each day's rise and set of the Sun or the Moon at a place. Also the rise, transit and
+// set of a day in their true order, which the command line shares.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "almanac/city_table.h"
+#include "calendar/settings.h"
+#include "ephemeris/orbit_api.h"
+#include "ephemeris/orbit_calls.h"
+
+namespace almanac {
+
+// ---- A day's rise, transit and set in their true meaning -----------------------------
+
+struct ClockEvent {
+  int hour = 0, minute = 0;  // local clock time, 0..23 and 0..59
+  bool nextDay = false;      // the Sun's set past local midnight: the next morning's clock
+};
+
+enum class DayStatus { Normal, PolarDay, PolarNight, NoRise, NoSet, NoTransit };
+
+struct DayEvents {
+  std::optional<ClockEvent> rise, transit, set;
+  DayStatus status = DayStatus::Normal;
+};
+
+// Reads a RISEANDSET result: status 1 is a polar day (AlwaysAbove) or night; the Moon's
+// status 2 and 4 hold the set in the rise fields and the rise in the set fields, which
+// are put back; hour 88 is an event that does not happen on the date.
+DayEvents DayEventsOf(const orbit::RiseSetDay& day, bool sun);
+
+// "normal", "polar-day", "polar-night", "no-rise", "no-set", "no-transit".
+const char* StatusWord(DayStatus status);
+
+// ---- iCalendar --------------------------------------------------------------------------
+
+// What goes into the file.
+struct IcalContent {
+  bool holidays = true, feasts = true, phases = true, seasons = true, dst = true;
+  bool sun = false, moon = false;  // a rise and a set event for every day
+};
+
+// Reads "holidays,feasts,phases,seasons,dst,sun,moon" (any of them, comma-separated).
+// False, with *bad the first unknown word, for anything else.
+bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* bad);
+
+struct IcalPlace {
+  std::string name;             // UTF-8, as the calendar's LOCATION
+  double latitudeDeg = 51.5;    // north positive
+  double longitudeWestDeg = 0;  // west positive, as the library takes it
+  double timeZoneHours = 0;     // east positive
+  int dstCountry = 0;           // 0..27: the holiday list and the clock rules
+  int dstMode = 0;              // 0 Automatic, 1 Manual, 2 None
+  bool dstNotAutomatic = false;
+};
+
+// The place as the program holds it: a Location, its name and the settings' rules.
+IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location, const calendar::Settings& settings);
+
+struct UtcStamp {
+  int year, month, day, hour, minute, second;  // the DTSTAMP of every event
+};
+
+// The whole VCALENDAR for the years firstYear..lastYear (1583..2153, first <= last), lines
+// ended by CR LF and folded at 75 octets. UIDs come from the kind, the date and the place,
+// so that a new export of the same year replaces the events of an older one.
+std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
+                         const IcalContent& content, const UtcStamp& stamp);
+
+// A TEXT value escaped: backslash, semicolon, comma and line breaks.
+std::string IcalEscape(std::string_view text);
+// One content line folded into lines of at most 75 octets (a continuation line starts with
+// a space; a UTF-8 character is never split), each ended by CR LF.
+std::string IcalFold(std::string_view line);
+
+}  // namespace almanac

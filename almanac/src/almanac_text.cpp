@@ -1,0 +1,69 @@
+#include "almanac/almanac_text.h"
+
+#include "calendar/numbers.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/real6.h"
+
+namespace almanac {
+
+using orbit::Real6FromDouble;
+using orbit::Real6ToDouble;
+
+std::string Fixed(double value, int decimals) { return calendar::FixedDecimals(value, decimals); }
+
+// One decimal always makes three characters at least ("0.0"): "%3.1f" never pads.
+std::string Angle(double degrees) { return calendar::FixedDecimals(degrees, 1); }
+
+std::string AngleDegrees(double degrees) { return Angle(degrees) + kDegreeSign; }
+
+std::string AzimuthText(double degrees) { return AngleDegrees(degrees) + " " + calendar::CompassPoint(degrees); }
+
+std::string EventTime(bool clock24, int hour, int minute) {
+  return hour == kNoEventHour ? "N/A" : calendar::CurrentTimeText(hour, minute, clock24);
+}
+
+Real6 JulianDayOf(const orbit::Api& api, int day, int month, int year, int hour, int minute) {
+  Real6 jd{};
+  api.GREGTOJUL(Real6FromDouble(day + (hour + minute / 60.0) / 24), month, year, &jd);
+  return jd;
+}
+
+SkyNow NowTimesAt(const orbit::Api& api, const Location& loc, double jd, bool dst, int16_t objectCode) {
+  Real6 r[10] = {};
+  api.NOWTIMES(Real6FromDouble(jd), Real6FromDouble(loc.Latitude), Real6FromDouble(loc.Longitude),
+               Real6FromDouble(loc.TimeZoneHours), dst ? 1 : 0, objectCode, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+               &r[6], &r[7], &r[8], &r[9]);
+  SkyNow n;
+  n.sunRa = Real6ToDouble(r[0]);
+  n.sunDec = Real6ToDouble(r[1]);
+  n.moonRa = Real6ToDouble(r[2]);
+  n.moonDec = Real6ToDouble(r[3]);
+  n.sunAltitude = Real6ToDouble(r[4]);
+  n.sunAzimuth = Real6ToDouble(r[5]);
+  n.moonAltitude = Real6ToDouble(r[6]);
+  n.moonAzimuth = Real6ToDouble(r[7]);
+  n.moonPercent = Real6ToDouble(r[8]);
+  n.parallactic = Real6ToDouble(r[9]);
+  return n;
+}
+
+bool MoonSetsFirst(int status) { return status == 2 || status == 4; }
+
+MoonFieldLabels MoonLabelsOf(int status) {
+  // The library puts the set in the rise fields when it comes first.
+  if (MoonSetsFirst(status)) return {"Moonset: ", "Moonrise: "};
+  return {"Moonrise: ", "Moonset: "};
+}
+
+std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon) {
+  const MoonFieldLabels labels = MoonLabelsOf(moon.status);
+  const std::string first = labels.riseField + EventTime(clock24, moon.riseHour, moon.riseMinute);
+  const std::string second = labels.setField + EventTime(clock24, moon.setHour, moon.setMinute);
+  // A day whose transit falls on the neighbouring dates has none of its own (hour 88).
+  const std::string transit = "Transit: " + EventTime(clock24, moon.transitHour, moon.transitMinute);
+  if (moon.status == 2) return first + ", " + second + ", " + transit;
+  if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;
+  return first + ", " + transit + ", " + second;
+}
+
+}  // namespace almanac

@@ -1,0 +1,336 @@
+#include "almanac/astro_data.h"
+
+#include <cmath>
+
+#include "calendar/date_arithmetic.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/orbit_calls.h"
+#include "ephemeris/real6.h"
+#include "platform/printing.h"
+
+namespace almanac {
+namespace {
+
+using orbit::Real6FromDouble;
+using orbit::Real6ToDouble;
+
+// The date unit's mode for the library's calendar: Julian before the reform year.
+calendar::CalendarMode LibraryMode(int year) { return {year < 1583, false}; }
+
+int Jan1Weekday(int year) { return calendar::YearStartWeekday(year, LibraryMode(year)); }
+
+orbit::DstRules RulesOf(const calendar::Settings& s) { return {s.DstCountry, s.DstNotAutomatic, s.DstMode}; }
+
+// "92955807.3" -> "92,955,807.3".
+std::string Grouped(const std::string& fixed) {
+  const size_t point = fixed.find('.');
+  std::string whole = fixed.substr(0, point), rest = point == std::string::npos ? "" : fixed.substr(point);
+  std::string sign;
+  if (!whole.empty() && whole[0] == '-') {
+    sign = "-";
+    whole.erase(0, 1);
+  }
+  std::string out;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) out += ',';
+    out += whole[i];
+  }
+  return sign + out + rest;
+}
+
+std::string Time(bool clock24, int hour, int minute) { return calendar::CurrentTimeText(hour, minute, clock24); }
+
+// NOWTIMES at a local clock instant of the date; the clock includes the summer hour
+// when the DST-active test holds for that hour.
+SkyNow NowTimes(const orbit::Api& api, const calendar::Settings& s, const Location& loc, int day, int month, int year,
+                int hour, int minute, int16_t mode) {
+  const double jd = Real6ToDouble(JulianDayOf(api, day, month, year, hour, minute));
+  return NowTimesAt(api, loc, jd, DaylightSavingActive(api, s, day, month, year, hour), mode);
+}
+
+double MoonsFraction(const orbit::Api& api, double jd) {
+  Real6 f{};
+  api.CALCMOONSFRACTION(Real6FromDouble(jd), &f);
+  return Real6ToDouble(f);
+}
+
+std::string AltitudeAtTransit(double altitude) {
+  return "Altitude at Transit: " + AngleDegrees(altitude) + " (" + AngleDegrees(180) + "), ";
+}
+
+std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Settings& s) {
+  const char* month = calendar::MonthName(t.month);
+  const std::string monthText = month ? month : "";
+  const std::string day = std::to_string(t.day);
+  const char* name = calendar::WeekdayName(weekday);
+  std::string line = std::string(name ? name : "") + ", ";
+  line += s.DateFormatMDY ? monthText + " " + day : day + " " + monthText;
+  line += ", " + (t.year > 0 ? std::to_string(t.year) + " AD" : std::to_string(1 - t.year) + " BC");
+  return line + " at " + Time(s.Clock24Hour, t.hour, t.minute);
+}
+
+}  // namespace
+
+// ---- The place and daylight-saving lines ----------------------------------------------------------------------
+
+std::string PlaceLine(const std::string& cityName, const Location& loc) {
+  return cityName + " at " + loc.LatitudeText + ", " + loc.LongitudeText;
+}
+
+std::string DaylightSavingLine(const calendar::Settings& s, const Location& loc, bool active) {
+  static constexpr const char* kModes[] = {"Automatic", "Manual", "None;"};
+  std::string line = "Daylight Saving: ";
+  line += s.DstMode >= 0 && s.DstMode <= 2 ? kModes[s.DstMode] : "";
+  line += active && s.DstMode < 2 ? " (Active);" : " (Inactive);";
+  const double zone = loc.TimeZoneHours;
+  const double magnitude = zone < 0 ? -zone : zone;
+  const int whole = static_cast<int>(magnitude);
+  const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10)) % 10;
+  line += " Time Zone: (";
+  line += zone < 0 ? "-" : "+";
+  if (zone >= 0 && zone < 10) line += "0";
+  line += std::to_string(whole) + "." + std::to_string(tenths) + ")";
+  return line;
+}
+
+bool DaylightSavingActive(const orbit::Api& api, const calendar::Settings& s, int day, int month, int year, int hour) {
+  return orbit::ClockShifted(api, year, Jan1Weekday(year), RulesOf(s), day, month, hour);
+}
+
+PlaceLines PlaceAndDaylightSaving(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
+                                  const std::string& cityName, int day, int month, int year, int hour) {
+  return {PlaceLine(cityName, loc), DaylightSavingLine(s, loc, DaylightSavingActive(api, s, day, month, year, hour))};
+}
+
+// ---- Format pieces ----------------------------------------------------------------------
+
+std::string CutCharacters(const std::string& text, size_t n) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // A character starts at every byte that is not a continuation byte (10xxxxxx).
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (characters == n) return text.substr(0, i);
+      ++characters;
+    }
+  }
+  return text;
+}
+
+std::string PhaseName(double f, bool waxing) {
+  const char* name;
+  if (f < 5)
+    name = "New Moon";
+  else if (f < 45)
+    name = waxing ? "Waxing Crescent" : "Waning Crescent";
+  else if (f < 55)
+    name = waxing ? "First Quarter" : "Last Quarter";
+  else if (f < 95)
+    name = waxing ? "Waxing Gibbous" : "Waning Gibbous";
+  else
+    name = "Full Moon";
+  return std::string("Current Phase - ") + name;
+}
+
+HourMinute SplitHours(double hours) {
+  int h = static_cast<int>(std::trunc(hours));
+  int m = static_cast<int>(std::lround((hours - h) * 60));
+  if (m == 60) {
+    m = 0;
+    ++h;
+  }
+  return {h, m};
+}
+
+std::string TwilightTimesLine(bool clock24, int riseHour, int riseMinute, int setHour, int setMinute, double length,
+                              bool setNextMorning) {
+  if (length == 0) return "Twilight Start: N/A, Twilight End: N/A";
+  const double start = riseHour + riseMinute / 60.0 - length;
+  const double end = setHour + setMinute / 60.0 + length;
+  const HourMinute s = SplitHours(start), e = SplitHours(end);
+  // Before midnight of the day, or past 23:59 once rounded: not on this day's clock.
+  const std::string startText = start < 0 ? "N/A" : Time(clock24, s.hour, s.minute);
+  const std::string endText =
+      e.hour >= 24 ? "N/A" : calendar::SetTimeText(Time(clock24, e.hour, e.minute), setNextMorning);
+  return "Twilight Start: " + startText + ", Twilight End: " + endText;
+}
+
+std::string EquationOfTimeText(double hours) {
+  const double minutes = hours * 60;
+  const int m = static_cast<int>(std::trunc(minutes));
+  const int s = static_cast<int>(std::trunc(std::fabs(minutes - m) * 60));
+  return "Time Equation: " + std::to_string(m) + (std::abs(m) == 1 ? " min " : " mins ") + std::to_string(s) +
+         (s == 1 ? " sec" : " secs");
+}
+
+std::string DistanceText(double value, int unit, bool moon) {
+  switch (unit) {
+    case 0: return Grouped(Fixed(value, 1)) + " miles";
+    case 1: return Grouped(Fixed(value, 1)) + " kilometres";
+    case 2: return Fixed(value, 3) + " Earth radii";
+    case 3: return Fixed(value, moon ? 5 : 6) + " AU";
+    default: return Fixed(value, 1);
+  }
+}
+
+// ---- The snapshot -----------------------------------------------------------------------
+
+Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
+                      const std::string& cityName, const SnapshotInstant& shown) {
+  Snapshot slot;
+  // The library's day; "now" is the system's date, already the library's calendar.
+  SnapshotInstant t = shown;
+  if (shown.given) {
+    const calendar::Date asked = calendar::LibraryDate({shown.day, shown.month, shown.year}, calendar::ModeOf(s));
+    t.day = asked.day;
+    t.month = asked.month;
+    t.year = asked.year;
+  }
+  const bool clock24 = s.Clock24Hour;
+  const orbit::Place place{loc.Latitude, loc.Longitude, loc.TimeZoneHours};
+  const int jan1 = Jan1Weekday(t.year);
+
+  // Julian Date and weekday.
+  const double jd = Real6ToDouble(JulianDayOf(api, t.day, t.month, t.year, t.hour, t.minute));
+  const int weekday =
+      t.given ? static_cast<int>(((static_cast<long long>(std::floor(jd + 1.5)) % 7) + 7) % 7) : t.weekday;
+  slot[0] = DateLine(weekday, shown, s);
+  slot[1] = "Julian Date: " + Fixed(jd, 4);
+  const PlaceLines lines = PlaceAndDaylightSaving(api, s, loc, cityName, t.day, t.month, t.year, t.hour);
+  slot[2] = lines.place;
+  slot[3] = lines.daylightSaving;
+
+  // The Sun.
+  const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, t.day, t.month, t.year, place, RulesOf(s));
+  const bool sunRises = sun.status != 1 && sun.status != 2;
+  if (sunRises)
+    slot[4] = "Sunrise: " + Time(clock24, sun.riseHour, sun.riseMinute) + ", Transit: " +
+              Time(clock24, sun.transitHour, sun.transitMinute) + ", Sunset: " +
+              calendar::SetTimeText(Time(clock24, sun.setHour, sun.setMinute),
+                                    calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
+                                                               sun.setHour, sun.setMinute));
+  else
+    slot[4] = sun.alwaysAbove ? "The Sun is constantly above the horizon!" : "The Sun is constantly below the horizon!";
+
+  Real6 extra{}, sunDistance{}, twilight{}, equation{};
+  Str255 twilightText{};
+  api.ASTROEXTRAS(static_cast<int16_t>(sun.status), s.DistanceUnit, s.TwilightType, Real6FromDouble(jd),
+                  Real6FromDouble(loc.Latitude), Real6FromDouble(sun.declination), Real6FromDouble(sun.riseHourAngle),
+                  Real6{}, &extra, &sunDistance, &twilight, &equation, &twilightText);
+  const double twilightHours = Real6ToDouble(twilight);
+  slot[5] = "Distance to Earth: " + DistanceText(Real6ToDouble(sunDistance), s.DistanceUnit, false);
+
+  slot[6].clear();
+  if (sunRises) {
+    const SkyNow atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, sun.transitHour, sun.transitMinute, 0);
+    slot[6] = AltitudeAtTransit(atTransit.sunAltitude);
+  }
+  slot[6] += EquationOfTimeText(Real6ToDouble(equation));
+
+  slot[7] = sunRises ? "Azimuth at rise: " + AzimuthText(sun.riseAzimuth) + ", Azimuth at set: " +
+                           AzimuthText(sun.setAzimuth)
+                     : "Azimuth at rise: N/A, Azimuth at set: N/A";
+
+  std::string dayLength, twilightLength = orbit::Utf8Of(twilightText);
+  if (sun.status != 1 && twilightHours != 0) {
+    dayLength = sun.text;
+  } else if (sun.alwaysAbove) {
+    dayLength = twilightLength = "Continuous";
+  } else {
+    dayLength = "None";
+    twilightLength = "No Twilight";
+  }
+  static constexpr const char* kTwilight[] = {", Civil Twilight: ", ", Nautical Twilight: ",
+                                              ", Astronomical Twilight: "};
+  slot[8] = "Daylight: " + dayLength + (s.TwilightType == 1 ? kTwilight[1] : s.TwilightType == 2 ? kTwilight[2]
+                                                                                                   : kTwilight[0]) +
+            twilightLength;
+  slot[9] = TwilightTimesLine(clock24, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute, twilightHours,
+                              calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
+                                                         sun.setMinute));
+
+  // The Sun and the Moon at the instant.
+  const SkyNow now = NowTimes(api, s, loc, t.day, t.month, t.year, t.hour, t.minute, 3);
+  slot[17] = "Current Azimuth: " + AzimuthText(now.sunAzimuth) +
+             ", Current Altitude: " + AngleDegrees(now.sunAltitude);
+
+  // The Moon: events in the order of the day.
+  const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, t.day, t.month, t.year, place, RulesOf(s));
+  bool moonTransits = true;
+  if (moon.status == 1) {
+    slot[10] = "Moonrise: N/A, Moonset: N/A";
+    slot[12] = moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
+    moonTransits = false;
+  } else {
+    const bool setFirst = MoonSetsFirst(moon.status);
+    const bool hasFirst = moon.riseHour != kNoEventHour, hasSecond = moon.setHour != kNoEventHour;
+    if ((!hasSecond && moon.status == 2) || moon.transitHour == kNoEventHour) moonTransits = false;
+    slot[10] = MoonEventsInOrder(clock24, moon);
+
+    // The azimuths are RISEANDSET's own, of the refined events (the first event's in the
+    // rise field for every status, as its times). NOWTIMES at the reported clock minute
+    // agrees within about 0.2 degrees on ordinary days, but inherits the clock time's
+    // faults on the days the library misplaces an event near midnight.
+    slot[12] = std::string(setFirst ? "Azimuth at set: " : "Azimuth at rise: ") +
+               (hasFirst ? AzimuthText(moon.riseAzimuth) : "N/A");
+    if (hasSecond)
+      slot[12] += std::string(setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ") + AzimuthText(moon.setAzimuth);
+  }
+
+  // Illuminated fraction and the bright limb: NOWTIMES' coordinates for now,
+  // RISEANDSET's (0 h of the date) for a given instant.
+  Real6 limb{};
+  if (t.given)
+    api.MOONS_ANGLE(Real6FromDouble(sun.sunRa), Real6FromDouble(sun.sunDec), Real6FromDouble(moon.moonRa),
+                    Real6FromDouble(moon.moonDec), &limb);
+  else
+    api.MOONS_ANGLE(Real6FromDouble(now.sunRa), Real6FromDouble(now.sunDec), Real6FromDouble(now.moonRa),
+                    Real6FromDouble(now.moonDec), &limb);
+  slot[11] = "Illuminated Fraction: " + Fixed(now.moonPercent, 2) + "%, Angle of Limb: " +
+             Fixed(Real6ToDouble(limb), 2) + kDegreeSign;
+
+  Real6 moonDistance{};
+  api.ASTROEXTRAS2(s.DistanceUnit, Real6FromDouble(moon.moonParallax), &moonDistance);
+  slot[13] = "Distance to Earth: " + DistanceText(Real6ToDouble(moonDistance), s.DistanceUnit, true);
+
+  slot[14].clear();
+  if (moonTransits) {
+    const SkyNow atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, moon.transitHour, moon.transitMinute, 1);
+    slot[14] = AltitudeAtTransit(atTransit.moonAltitude);
+  }
+  const bool waxing = MoonsFraction(api, jd + 0.1) > MoonsFraction(api, jd);
+  slot[14] += PhaseName(now.moonPercent, waxing);
+
+  const calendar::PhaseContext context{&api,         loc.TimeZoneHours, s.DstCountry,    s.DstNotAutomatic,
+                                       s.DstMode,    s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
+                                       LibraryMode(t.year), shown.given ? calendar::ModeOf(s) : calendar::CalendarMode{}};
+  slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
+  slot[16] = "Current Azimuth: " + AzimuthText(now.moonAzimuth) +
+             ", Current Altitude: " + AngleDegrees(now.moonAltitude);
+
+  for (std::string& line : slot) line = CutCharacters(line, kSnapshotLineCharacters);
+  return slot;
+}
+
+const std::array<int, kSnapshotSlots>& SnapshotPrintedOrder() {
+  static constexpr std::array<int, kSnapshotSlots> kOrder = {0, 1, 2, 3, 4, 8, 9, 7, 5, 6, 17, 10, 11, 12, 13, 14, 15, 16};
+  return kOrder;
+}
+
+std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot) {
+  std::array<std::string, kSnapshotSlots> lines;
+  for (int k = 0; k < kSnapshotSlots; ++k) lines[k] = snapshot[SnapshotPrintedOrder()[k]];
+  return lines;
+}
+
+std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot) {
+  std::vector<std::string> page = {"           Sorvanta Astronomical Snapshot",
+                                   "           " + std::string(59, '-'), ""};
+  const auto lines = PrintedLines(snapshot);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    page.push_back(platform::CentredPrintLine(lines[k]));
+    if (k == 3 || k == 10) page.emplace_back();
+  }
+  return page;
+}
+
+}  // namespace almanac

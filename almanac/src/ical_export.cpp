@@ -1,0 +1,348 @@
+#include "almanac/ical_export.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <utility>
+
+#include "almanac/events_list.h"
+#include "calendar/date_arithmetic.h"
+#include "calendar/numbers.h"
+#include "calendar/settings.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/real6.h"
+#include "platform/ascii_case.h"
+#include "sorvanta/version.h"
+
+namespace almanac {
+
+DayEvents DayEventsOf(const orbit::RiseSetDay& day, bool sun) {
+  DayEvents e;
+  if (day.status == 1) {
+    e.status = day.alwaysAbove ? DayStatus::PolarDay : DayStatus::PolarNight;
+    return e;
+  }
+  int riseH = day.riseHour, riseM = day.riseMinute, setH = day.setHour, setM = day.setMinute;
+  if (!sun && (day.status == 2 || day.status == 4)) {  // the library's swap, undone
+    std::swap(riseH, setH);
+    std::swap(riseM, setM);
+  }
+  constexpr int kNotToday = 88;
+  if (riseH != kNotToday) e.rise = ClockEvent{riseH, riseM, false};
+  if (day.transitHour != kNotToday) e.transit = ClockEvent{day.transitHour, day.transitMinute, false};
+  if (setH != kNotToday)
+    e.set = ClockEvent{setH, setM,
+                       sun && calendar::SetIsNextMorning(day.status, day.riseHour, day.riseMinute, setH, setM)};
+  if (!e.rise)
+    e.status = DayStatus::NoRise;
+  else if (!e.set)
+    e.status = DayStatus::NoSet;
+  else if (!e.transit)
+    e.status = DayStatus::NoTransit;
+  return e;
+}
+
+const char* StatusWord(DayStatus status) {
+  switch (status) {
+    case DayStatus::Normal: return "normal";
+    case DayStatus::PolarDay: return "polar-day";
+    case DayStatus::PolarNight: return "polar-night";
+    case DayStatus::NoRise: return "no-rise";
+    case DayStatus::NoSet: return "no-set";
+    case DayStatus::NoTransit: return "no-transit";
+  }
+  return "normal";
+}
+
+bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* bad) {
+  IcalContent c{false, false, false, false, false, false, false};
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view word = list.substr(start, comma - start);
+    bool* flag = word == "holidays" ? &c.holidays
+                 : word == "feasts"  ? &c.feasts
+                 : word == "phases"  ? &c.phases
+                 : word == "seasons" ? &c.seasons
+                 : word == "dst"     ? &c.dst
+                 : word == "sun"     ? &c.sun
+                 : word == "moon"    ? &c.moon
+                                     : nullptr;
+    if (flag == nullptr) {
+      *bad = std::string(word);
+      return false;
+    }
+    *flag = true;
+    start = comma + 1;
+  }
+  *content = c;
+  return true;
+}
+
+std::string IcalEscape(std::string_view text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\\' || ch == ';' || ch == ',') {
+      out += '\\';
+      out += ch;
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch != '\r') {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string IcalFold(std::string_view line) {
+  std::string out;
+  size_t used = 0;  // octets on the current physical line
+  for (size_t i = 0; i < line.size();) {
+    // The whole UTF-8 sequence moves together; a sequence is at most four octets, so a
+    // run of stray continuation octets (a damaged name) cannot outgrow the line.
+    size_t length = 1;
+    while (length < 4 && i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
+      ++length;
+    if (used + length > 75) {
+      out += "\r\n ";
+      used = 1;
+    }
+    out.append(line.substr(i, length));
+    used += length;
+    i += length;
+  }
+  return out + "\r\n";
+}
+
+namespace {
+
+constexpr int kNoDst = 8;  // the country code without daylight saving
+
+using calendar::TwoDigits;
+
+std::string DateValue(int y, int m, int d) { return calendar::FourDigitYear(y) + TwoDigits(m) + TwoDigits(d); }
+
+// Julian day number of a Gregorian date, for the day after and for UTC shifts.
+long DayNumber(int y, int m, int d) {
+  const int a = (14 - m) / 12, yy = y + 4800 - a, mm = m + 12 * a - 3;
+  return d + (153 * mm + 2) / 5 + 365L * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+}
+
+void FromDayNumber(long n, int& y, int& m, int& d) {
+  const long a = n + 32044, b = (4 * a + 3) / 146097, c = a - 146097 * b / 4;
+  const long dd = (4 * c + 3) / 1461, e = c - 1461 * dd / 4, mm = (5 * e + 2) / 153;
+  d = static_cast<int>(e - (153 * mm + 2) / 5 + 1);
+  m = static_cast<int>(mm + 3 - 12 * (mm / 10));
+  y = static_cast<int>(100 * b + dd - 4800 + mm / 10);
+}
+
+// A UTC DATE-TIME from a date and minutes from its midnight (any sign).
+std::string UtcValue(int y, int m, int d, long minutes) {
+  long n = DayNumber(y, m, d);
+  n += static_cast<long>(std::floor(minutes / 1440.0));
+  minutes -= static_cast<long>(std::floor(minutes / 1440.0)) * 1440;
+  int yy, mm, dd;
+  FromDayNumber(n, yy, mm, dd);
+  return DateValue(yy, mm, dd) + "T" + TwoDigits(static_cast<int>(minutes / 60)) +
+         TwoDigits(static_cast<int>(minutes % 60)) + "00Z";
+}
+
+// Lower-case letters and digits of a text, the rest as single hyphens: a UID part.
+std::string Slug(std::string_view text) {
+  std::string out;
+  for (unsigned char ch : text) {
+    if (std::isalnum(ch) && ch < 0x80)
+      out += platform::AsciiLower(static_cast<char>(ch));
+    else if (!out.empty() && out.back() != '-')
+      out += '-';
+  }
+  while (!out.empty() && out.back() == '-') out.pop_back();
+  return out;
+}
+
+class Writer {
+ public:
+  Writer(const UtcStamp& s, const IcalPlace& place) : m_place(place) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%04d%02d%02dT%02d%02d%02dZ", s.year, s.month, s.day, s.hour, s.minute, s.second);
+    m_stamp = b;
+    // The place part of a UID: its name and its position to a hundredth of a degree, so
+    // that two places of one name differ.
+    m_placeKey = Slug(place.name) + "_" + calendar::FixedDecimals(place.latitudeDeg, 2) + "_" +
+                 calendar::FixedDecimals(-place.longitudeWestDeg, 2);
+  }
+  void Line(const std::string& line) { m_text += IcalFold(line); }
+  const std::string& PlaceKey() const { return m_placeKey; }
+
+  // An all-day event of a country's list.
+  void AllDay(const std::string& uid, int y, int m, int d, const std::string& summary, const char* category) {
+    int ny, nm, nd;
+    FromDayNumber(DayNumber(y, m, d) + 1, ny, nm, nd);
+    Begin(uid);
+    Line("DTSTART;VALUE=DATE:" + DateValue(y, m, d));
+    Line("DTEND;VALUE=DATE:" + DateValue(ny, nm, nd));
+    End(summary, category, false);
+  }
+  // An instant (no DTEND: it ends where it starts), or a one-minute event at the place.
+  void Timed(const std::string& uid, const std::string& start, const std::string& summary, const char* category,
+             bool atPlace) {
+    Begin(uid);
+    Line("DTSTART:" + start);
+    if (atPlace) Line("DURATION:PT1M");
+    End(summary, category, atPlace);
+  }
+  std::string Take() { return std::move(m_text); }
+
+ private:
+  void Begin(const std::string& uid) {
+    Line("BEGIN:VEVENT");
+    Line("UID:" + uid + "@sorvanta");
+    Line("DTSTAMP:" + m_stamp);
+  }
+  void End(const std::string& summary, const char* category, bool atPlace) {
+    Line("SUMMARY:" + IcalEscape(summary));
+    Line(std::string("CATEGORIES:") + category);
+    if (atPlace) {
+      Line("LOCATION:" + IcalEscape(m_place.name));
+      Line("GEO:" + calendar::FixedDecimals(m_place.latitudeDeg, 6) + ";" +
+           calendar::FixedDecimals(-m_place.longitudeWestDeg, 6));
+    }
+    Line("TRANSP:TRANSPARENT");
+    Line("END:VEVENT");
+  }
+  const IcalPlace& m_place;
+  std::string m_stamp, m_placeKey, m_text;
+};
+
+// The clock change of a change day as "01:00 to 02:00": the first standard hour whose
+// daylight saving differs from midnight's. Empty when the rules move nothing that day.
+std::string ChangeText(const orbit::Api& api, int year, int jan1, const IcalPlace& place, int day, int month) {
+  const orbit::DstRules rules{place.dstCountry, place.dstNotAutomatic, place.dstMode};
+  const bool atMidnight = orbit::ClockShifted(api, year, jan1, rules, day, month, 0);
+  for (int h = 1; h < 24; ++h) {
+    if (orbit::ClockShifted(api, year, jan1, rules, day, month, h) == atMidnight) continue;
+    // Forward: standard h:00 becomes h+1:00. Back: the summer clock's h+1:00 becomes h:00.
+    return atMidnight ? TwoDigits(h + 1) + ":00 to " + TwoDigits(h) + ":00"
+                      : TwoDigits(h) + ":00 to " + TwoDigits(h + 1) + ":00";
+  }
+  return "";
+}
+
+void CountryEvents(const orbit::Api& api, int year, const IcalPlace& place, const IcalContent& content, Writer& w) {
+  calendar::Settings settings;
+  settings.DstCountry = static_cast<int16_t>(place.dstCountry);
+  settings.DstMode = static_cast<int16_t>(place.dstMode);
+  settings.DstNotAutomatic = place.dstNotAutomatic;
+  const EventsPlace at{place.latitudeDeg, place.timeZoneHours};
+  const int jan1 = calendar::YearStartWeekday(year, {});
+  int lastDate = 0, ordinal = 0;  // two lines of one date keep apart by their order
+  for (const EventEntry& e : BuildEventsList(year, settings, at, &api)) {
+    const int date = e.month * 100 + e.day;
+    ordinal = date == lastDate ? ordinal + 1 : 0;
+    lastDate = date;
+    const std::string key = DateValue(year, e.month, e.day) + "-" + std::to_string(ordinal) + "-c" +
+                            std::to_string(place.dstCountry);
+    if (e.kind == EventKind::Holiday && content.holidays)
+      w.AllDay("holiday-" + key, year, e.month, e.day, EventName(e), "Holiday");
+    else if (e.kind == EventKind::Feast && content.feasts)
+      w.AllDay("feast-" + key, year, e.month, e.day, EventName(e), "Feast");
+    else if (e.kind == EventKind::Dst && content.dst) {
+      const std::string change = ChangeText(api, year, jan1, place, e.day, e.month);
+      w.AllDay("dst-" + key, year, e.month, e.day,
+               EventName(e) + (change.empty() ? "" : " (clocks " + change + " local time)"), "Daylight saving");
+    }
+  }
+}
+
+void PhaseEvents(const orbit::Api& api, int year, Writer& w) {
+  static constexpr const char* kNames[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+  const int jan1 = calendar::YearStartWeekday(year, {});
+  for (int month = 1; month <= 12; ++month) {
+    int32_t days[6] = {}, kinds[6] = {}, count = 0;
+    int16_t nd = 0, nm = 0, ny = 0;
+    Str255 times[6] = {};
+    // Zone 0 without daylight saving: the times come out in UTC.
+    api.CALCNEXTMOONPHASES(kNoDst, static_cast<int16_t>(month), year, static_cast<int16_t>(jan1),
+                           orbit::Real6FromDouble(0), 0, 2, 1, 0, days, kinds, &count, &nd, &nm, &ny, times);
+    for (int i = 0; i < count && i < 6; ++i) {
+      // The library's "hh:mm" on the 24-hour clock.
+      const std::string_view text(times[i].text, times[i].length);
+      const size_t colon = text.find(':');
+      if (colon == std::string_view::npos) continue;
+      const auto h = calendar::ParseInteger(text.substr(0, colon)), mi = calendar::ParseInteger(text.substr(colon + 1));
+      if (!h || !mi || kinds[i] < 0 || kinds[i] > 3) continue;
+      w.Timed("phase-" + DateValue(year, month, days[i]), UtcValue(year, month, days[i], *h * 60 + *mi),
+              kNames[kinds[i]], "Moon phase", false);
+    }
+  }
+}
+
+void SeasonEvents(const orbit::Api& api, int year, Writer& w) {
+  static constexpr const char* kNames[] = {"March equinox", "June solstice", "September equinox",
+                                           "December solstice"};
+  const int jan1 = calendar::YearStartWeekday(year, {});
+  for (int kind = 0; kind < 4; ++kind) {
+    int16_t d = 0, m = 0, y = 0, h = 0, mi = 0;
+    api.FIRSTEQUINOX(orbit::Real6FromDouble(0), year, static_cast<int16_t>(kind), static_cast<int16_t>(jan1), kNoDst,
+                     0, 2, &d, &m, &y, &h, &mi);
+    w.Timed("season-" + DateValue(y, m, d), UtcValue(y, m, d, h * 60L + mi), kNames[kind], "Season", false);
+  }
+}
+
+// Rise and set of each day of the year, at the place, from its standard time.
+void RiseSetEvents(const orbit::Api& api, int year, const IcalPlace& place, bool sun, Writer& w) {
+  const int jan1 = calendar::YearStartWeekday(year, {});
+  const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
+  const long zoneMinutes = std::lround(place.timeZoneHours * 60);
+  const std::string body = sun ? "sun" : "moon";
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= calendar::DaysInMonth(month, year, {}); ++day) {
+      const DayEvents e = DayEventsOf(orbit::RiseAndSet(api, sun, jan1, day, month, year, at, {kNoDst, true, 2}), sun);
+      const auto add = [&](const std::optional<ClockEvent>& c, const char* what, const char* title) {
+        if (!c) return;
+        const long minutes = c->hour * 60L + c->minute + (c->nextDay ? 1440 : 0) - zoneMinutes;
+        w.Timed(body + what + "-" + DateValue(year, month, day) + "-" + w.PlaceKey(),
+                UtcValue(year, month, day, minutes), title + (" at " + place.name), sun ? "Sun" : "Moon", true);
+      };
+      add(e.rise, "rise", sun ? "Sunrise" : "Moonrise");
+      add(e.set, "set", sun ? "Sunset" : "Moonset");
+    }
+  }
+}
+
+}  // namespace
+
+std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
+                         const IcalContent& content, const UtcStamp& stamp) {
+  Writer w(stamp, place);
+  w.Line("BEGIN:VCALENDAR");
+  w.Line("VERSION:2.0");
+  w.Line(std::string("PRODID:-//Sorvanta//Almanac ") + sorvanta::kVersion + "//EN");
+  w.Line("CALSCALE:GREGORIAN");
+  w.Line("METHOD:PUBLISH");
+  for (int year = firstYear; year <= lastYear; ++year) {
+    if (content.holidays || content.feasts || content.dst) CountryEvents(api, year, place, content, w);
+    if (content.phases) PhaseEvents(api, year, w);
+    if (content.seasons) SeasonEvents(api, year, w);
+    if (content.sun) RiseSetEvents(api, year, place, true, w);
+    if (content.moon) RiseSetEvents(api, year, place, false, w);
+  }
+  w.Line("END:VCALENDAR");
+  return w.Take();
+}
+
+IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location, const calendar::Settings& settings) {
+  IcalPlace place;
+  place.name = name;
+  place.latitudeDeg = location.Latitude;
+  place.longitudeWestDeg = location.Longitude;
+  place.timeZoneHours = location.TimeZoneHours;
+  place.dstCountry = settings.DstCountry;
+  place.dstMode = settings.DstMode;
+  place.dstNotAutomatic = settings.DstNotAutomatic;
+  return place;
+}
+
+}  // namespace almanac

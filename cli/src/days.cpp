@@ -1,0 +1,100 @@
+// The calendar commands: day, easter, weeks, stats and events.
+
+#include "commands.h"
+
+#include "almanac/events_list.h"
+#include "calendar/events.h"
+#include "calendar/statistics.h"
+#include "calendar/text_helpers.h"
+#include "places.h"
+
+namespace cli::internal {
+
+int Day(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"country", "lat", "city"},
+                  {"clock24", "no-national", "no-christian", "no-worldwide", "no-saints"});
+  ExpectPositional(o, 0, 2, "day [YYYY-MM-DD|YYYY-MM|YYYY [LAST]] [options]");
+  const Span span = DaysOf(o, env, 0, kFirstGregorianYear, kLastYear);
+  const auto place = PlaceOption(o, env, false);
+  calendar::Settings settings;
+  double latitude = 51.5, timeZone = 0;
+  if (place) {
+    settings.DstCountry = static_cast<int16_t>(place->location.DstCountry);
+    latitude = place->location.Latitude;
+    timeZone = place->location.TimeZoneHours;
+  }
+  if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
+  if (auto v = o.Get("lat")) latitude = ParseNumber(*v, -90, 90, "latitude");
+  settings.Clock24Hour = o.Has("clock24");
+  settings.ShowNationalEvents = !o.Has("no-national");
+  settings.ShowChristianEvents = !o.Has("no-christian");
+  settings.ShowWorldwideEvents = !o.Has("no-worldwide");
+  settings.ShowSaints = !o.Has("no-saints");
+  const calendar::EventContext context{&settings, latitude, timeZone, env.api,
+                                       [&env](int id) { return std::string(env.strings(id)); }};
+  const long first = DayNumberOf(env, span.from), last = DayNumberOf(env, span.to);
+  if (last < first) throw UsageError("the last day comes before the first");
+  // One day: its headline alone; more: each with its date.
+  for (long n = first; n <= last; ++n) {
+    const Date d = DateOfDayNumber(env, n);
+    if (first != last) out << IsoDate(d.year, d.month, d.day) << "\t";
+    out << calendar::DayHeadline(d.day, d.month, d.year, context) << "\n";
+  }
+  return 0;
+}
+
+int Easter(const std::vector<std::string>& args, std::ostream& out) {
+  const Options o(args, 1, {}, {});
+  ExpectPositional(o, 1, 2, "easter YEAR [YEAR2]");
+  const int first = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
+  const int last = o.Positional().size() > 1 ? ParseYear(o.Positional()[1], first, kLastYear) : first;
+  for (int y = first; y <= last; ++y) {
+    const calendar::DayMonth e = calendar::EasterDate(y);
+    out << IsoDate(y, e.month, e.day) << "\n";
+  }
+  return 0;
+}
+
+int Weeks(const std::vector<std::string>& args, std::ostream& out) {
+  const Options o(args, 1, {}, {});
+  ExpectPositional(o, 1, 1, "weeks YYYY-MM");
+  const Date date = ParseMonth(o.Positional()[0], kFirstGregorianYear, kLastYear);
+  const auto layout = calendar::MonthLayout(date.month, date.year, kGregorian);
+  for (int i = 0; i < 6; ++i) out << (i ? "\t" : "") << layout.weekNumbers[i];
+  out << "\n";
+  return 0;
+}
+
+int Stats(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {}, {});
+  ExpectPositional(o, 2, 2, "stats FROM TO");
+  const Date from = ParseDate(o.Positional()[0]);
+  const Date to = ParseDate(o.Positional()[1]);
+  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(env, from)) - 0.5);
+  const auto lines = calendar::CalendarStatistics({from.day, from.month, from.year, weekday}, to.day, to.month,
+                                                  to.year, *env.api);
+  for (const std::string& line : lines) out << line << "\n";
+  return 0;
+}
+
+int Events(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"country", "city"}, {});
+  ExpectPositional(o, 1, 1, "events YEAR [--country N | --city NAME]");
+  const int year = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
+  const auto city = PlaceOption(o, env, false);
+  calendar::Settings settings;
+  almanac::EventsPlace place;
+  if (city) {
+    settings.DstCountry = static_cast<int16_t>(city->location.DstCountry);
+    place.latitudeDeg = city->location.Latitude;
+    place.timeZoneHours = city->location.TimeZoneHours;
+  }
+  if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
+  static constexpr const char* kKinds[] = {"holiday", "feast", "dst", "season"};
+  for (const almanac::EventEntry& e : almanac::BuildEventsList(year, settings, place, env.api))
+    out << IsoDate(year, e.month, e.day) << "\t" << almanac::EventName(e) << "\t" << kKinds[static_cast<int>(e.kind)]
+        << "\n";
+  return 0;
+}
+
+}  // namespace cli::internal

@@ -1,0 +1,37 @@
+// The almanac as one iCalendar file (ics).
+
+#include "commands.h"
+
+#include "almanac/ical_export.h"
+#include "places.h"
+#include "platform/files.h"
+
+namespace cli::internal {
+
+int Ics(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"city", "lat", "lon", "tz", "country", "dst", "include", "output"}, {});
+  ExpectPositional(o, 1, 2, "ics YEAR [YEAR2] [place options] [--include LIST] [-o FILE]");
+  const int first = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
+  const int last = o.Positional().size() > 1 ? ParseYear(o.Positional()[1], first, kLastYear) : first;
+  if (last - first >= 50) throw UsageError("at most 50 years at once");
+  almanac::IcalContent content;
+  if (auto list = o.Get("include")) {
+    std::string bad;
+    if (!almanac::ParseIcalContent(*list, &content, &bad))
+      throw UsageError("bad --include (holidays,feasts,phases,seasons,dst,sun,moon): " + Quoted(bad));
+  }
+  const AstroSetup a = ReadAstroSetup(o, env, false);
+  const almanac::IcalPlace place = almanac::IcalPlaceOf(a.name, a.location, a.settings);
+  const auto& n = env.now;
+  const std::string text = almanac::IcalCalendar(*env.api, first, last, place, content,
+                                               {n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond});
+  if (auto file = o.Get("output")) {
+    std::string error;
+    if (!platform::WriteDocumentAtomically(*file, text, &error)) throw WriteError(error);  // it names the file
+    return 0;
+  }
+  out << text;
+  return 0;
+}
+
+}  // namespace cli::internal

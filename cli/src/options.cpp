@@ -1,0 +1,222 @@
+#include "options.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "calendar/numbers.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/orbit_calls.h"
+#include "ephemeris/real6.h"
+
+namespace cli::internal {
+namespace {
+
+// A control character written as an escape (\n, \t, \r, \x01), so that a message stays
+// one line whatever was typed; false for any other character.
+bool AppendEscaped(char c, std::string& out) {
+  static const char kHex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  if (c == '\n') out += "\\n";
+  else if (c == '\t') out += "\\t";
+  else if (c == '\r') out += "\\r";
+  else if (byte < 0x20 || byte == 0x7f) out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+calendar::CalendarMode ModeOfYear(int year) { return {year < 1582, false}; }
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (!AppendEscaped(c, out)) out += c;
+  }
+  return out + "\"";
+}
+
+std::string OneLine(const std::string& message) {
+  std::string out;
+  for (const char c : message)
+    if (!AppendEscaped(c, out)) out += c;
+  return out;
+}
+
+bool Digits(const std::string& text, size_t at, size_t count) {
+  if (at + count > text.size() || count == 0) return false;
+  for (size_t i = at; i < at + count; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
+int DigitsValue(const std::string& text, size_t at, size_t count) {
+  return static_cast<int>(calendar::ParseInteger(std::string_view(text).substr(at, count)).value_or(0));
+}
+
+std::string Decimal(double v) {
+  std::string text = calendar::FixedDecimals(v, 6);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+void CheckYear(int year, const std::string& text, int low, int high) {
+  if (year < low || year > high)
+    throw UsageError("year out of range (" + std::to_string(low) + "-" + std::to_string(high) + "): " + Quoted(text));
+}
+
+Date ParseDate(const std::string& text, int low, int high) {
+  if (text.size() != 10 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2) || text[7] != '-' ||
+      !Digits(text, 8, 2))
+    throw UsageError("not a date (YYYY-MM-DD): " + Quoted(text));
+  const int y = DigitsValue(text, 0, 4), m = DigitsValue(text, 5, 2), d = DigitsValue(text, 8, 2);
+  if (y < 1 || m < 1 || m > 12 || d < 1 || d > calendar::DaysInMonth(m, y, ModeOfYear(y)))
+    throw UsageError("no such date: " + Quoted(text));
+  if (y == 1582 && m == 10 && d >= 5 && d <= 14)
+    throw UsageError("no such date: " + Quoted(text) + " (the Gregorian calendar follows 1582-10-04 with 1582-10-15)");
+  CheckYear(y, text, low, high);
+  return {y, m, d};
+}
+
+Date ParseMonth(const std::string& text, int low, int high) {
+  if (text.size() != 7 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2))
+    throw UsageError("not a month (YYYY-MM): " + Quoted(text));
+  const int y = DigitsValue(text, 0, 4), m = DigitsValue(text, 5, 2);
+  if (m < 1 || m > 12) throw UsageError("no such month: " + Quoted(text));
+  CheckYear(y, text, low, high);
+  return {y, m, 1};
+}
+
+Span ParseSpan(const std::string& text, int low, int high) {
+  if (text.size() == 4 && Digits(text, 0, 4)) {
+    const int y = DigitsValue(text, 0, 4);
+    CheckYear(y, text, low, high);
+    return {{y, 1, 1}, {y, 12, 31}};
+  }
+  if (text.size() == 7 && Digits(text, 0, 4) && text[4] == '-') {
+    const Date m = ParseMonth(text, low, high);
+    return {m, {m.year, m.month, calendar::DaysInMonth(m.month, m.year, ModeOfYear(m.year))}};
+  }
+  if (text.size() == 10 && Digits(text, 0, 4) && text[4] == '-') {
+    const Date d = ParseDate(text, low, high);
+    return {d, d};
+  }
+  throw UsageError("not a date, month or year (YYYY-MM-DD, YYYY-MM or YYYY): " + Quoted(text));
+}
+
+long ParseInteger(const std::string& text, long low, long high, const char* what) {
+  const std::string form = std::string("bad ") + what + " (" + std::to_string(low) + "-" + std::to_string(high) + "): ";
+  if (text.empty() || text.size() > 9 || !Digits(text, 0, text.size())) throw UsageError(form + Quoted(text));
+  const long v = DigitsValue(text, 0, text.size());
+  if (v < low || v > high) throw UsageError(form + Quoted(text));
+  return v;
+}
+
+int ParseYear(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 4 || !Digits(text, 0, text.size())) throw UsageError("not a year (YYYY): " + Quoted(text));
+  const int y = DigitsValue(text, 0, text.size());
+  CheckYear(y, text, low, high);
+  return y;
+}
+
+double ParseNumber(const std::string& text, double low, double high, const char* what) {
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  const size_t intStart = i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  bool ok = i > intStart && i - intStart <= 3;
+  if (ok && i < text.size() && text[i] == '.') {
+    const size_t fracStart = ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    ok = i > fracStart && i - fracStart <= 9;
+  }
+  ok = ok && i == text.size();
+  const std::optional<double> v = ok ? calendar::ParseDecimal(text) : std::nullopt;
+  if (!v || *v < low || *v > high)
+    throw UsageError(std::string("bad ") + what + " (a number " + Decimal(low) + " to " + Decimal(high) + "): " +
+                     Quoted(text));
+  return *v;
+}
+
+void ExpectPositional(const Options& o, size_t low, size_t high, const char* usage) {
+  if (o.Positional().size() < low || o.Positional().size() > high) throw UsageError(std::string("usage: ") + usage);
+}
+
+void PutTwoDigits(char* at, int v) {
+  at[0] = static_cast<char>('0' + v / 10);
+  at[1] = static_cast<char>('0' + v % 10);
+}
+
+std::string IsoDate(int y, int m, int d) {
+  if (y < 0 || y > 9999 || m < 0 || m > 99 || d < 0 || d > 99) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
+    return buffer;
+  }
+  std::string text = "0000-00-00";
+  PutTwoDigits(&text[0], y / 100);
+  PutTwoDigits(&text[2], y % 100);
+  PutTwoDigits(&text[5], m);
+  PutTwoDigits(&text[8], d);
+  return text;
+}
+
+std::string Clock(int hour, int minute) {
+  if (hour == 88) return "N/A";
+  if (hour < 0 || hour > 99 || minute < 0 || minute > 99) {  // as printf shows them
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", hour, minute);
+    return buffer;
+  }
+  std::string text = "00:00";
+  PutTwoDigits(&text[0], hour);
+  PutTwoDigits(&text[3], minute);
+  return text;
+}
+
+int Jan1Weekday(int year) { return calendar::YearStartWeekday(year, ModeOfYear(year)); }
+
+Span DaysOf(const Options& o, const Environment& env, size_t firstPositional, int low, int high) {
+  const auto& p = o.Positional();
+  if (p.size() > firstPositional) {
+    if (o.Has("from") || o.Has("to")) throw UsageError("a date, or --from and --to, not both");
+    const Span first = ParseSpan(p[firstPositional], low, high);
+    return {first.from, p.size() > firstPositional + 1 ? ParseSpan(p[firstPositional + 1], low, high).to : first.to};
+  }
+  if (auto from = o.Get("from")) {
+    const Date f = ParseDate(*from, low, high);
+    return {f, o.Get("to") ? ParseDate(*o.Get("to"), low, high) : f};
+  }
+  if (o.Has("to")) throw UsageError("--to needs --from");
+  const Date today{env.now.year, env.now.month, env.now.day};
+  return {today, today};
+}
+
+long DayNumberOf(const Environment& env, const Date& d) {
+  Real6 jd{};
+  env.api->GREGTOJUL(orbit::Real6FromDouble(d.day), d.month, d.year, &jd);
+  return std::lround(orbit::Real6ToDouble(jd));
+}
+
+Date DateOfDayNumber(const Environment& env, long n) {
+  int16_t d = 0, m = 0, y = 0;
+  Real6 fraction{};
+  env.api->JULTOGREG(orbit::Real6FromDouble(static_cast<double>(n) - 0.5), &d, &m, &y, &fraction);
+  return {y, m, d};
+}
+
+void ParseClock(const std::string& text, int& hour, int& minute) {
+  if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != ':' || !Digits(text, 3, 2) ||
+      DigitsValue(text, 0, 2) > 23 || DigitsValue(text, 3, 2) > 59)
+    throw UsageError("not a time of day (HH:MM): " + Quoted(text));
+  hour = DigitsValue(text, 0, 2);
+  minute = DigitsValue(text, 3, 2);
+}
+
+std::string ClockOf(const std::optional<almanac::ClockEvent>& e) {
+  if (!e) return "-";
+  return calendar::SetTimeText(Clock(e->hour, e->minute), e->nextDay);
+}
+
+}  // namespace cli::internal

@@ -1,0 +1,46 @@
+// The year reports (report cal|lun|riseset) as their lines.
+
+#include "commands.h"
+
+#include "places.h"
+#include "reports/year_reports.h"
+
+namespace cli::internal {
+
+int Report(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"month", "city", "lat", "lon", "tz", "country", "dst", "twilight"},
+                  {"indent", "azimuths", "clock24", "mdy", "approx", "sunday", "julian"});
+  ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M] [options]");
+  const std::string& kind = o.Positional()[0];
+  if (kind != "cal" && kind != "lun" && kind != "riseset")
+    throw UsageError("bad report (cal, lun or riseset): " + Quoted(kind));
+  AstroSetup a = ReadAstroSetup(o, env, o.Has("julian"));
+  const almanac::Location& location = a.location;
+  const std::string& name = a.name;
+  calendar::Settings& settings = a.settings;
+  settings.WeekStartSunday = o.Has("sunday");
+  // The years the month view shows: the Gregorian calendar from 1583 to 2153, the Julian
+  // one up to its changeover year (1582 for Europe, code 6, else 1752) and its last month.
+  const int reformYear = settings.DstCountry == 6 ? 1582 : 1752;
+  const int year = settings.JulianCalendar ? ParseYear(o.Positional()[1], 1, reformYear)
+                                           : ParseYear(o.Positional()[1], kFirstGregorianYear, kLastYear);
+  int month = 1;
+  if (auto v = o.Get("month")) month = static_cast<int>(ParseInteger(*v, 1, 12, "month"));
+  if (settings.JulianCalendar && year == reformYear && month > (reformYear == 1582 ? 9 : 8))
+    throw UsageError(std::string("the Julian calendar's last month of ") + std::to_string(reformYear) + " is " +
+                     (reformYear == 1582 ? "September" : "August"));
+
+  const reports::ReportPlace place{&settings, &location, name};
+  const reports::ReportOptions options{o.Has("indent"), o.Has("azimuths")};
+  reports::VectorSink sink;
+  if (kind == "cal")
+    reports::CalendarReport(*env.api, place, year, options, sink);
+  else if (kind == "lun")
+    reports::LunarReport(*env.api, place, year, options, sink);
+  else
+    reports::RiseSetReport(*env.api, place, month, year, options, sink);
+  for (const std::string& line : sink.lines) out << line << "\n";
+  return 0;
+}
+
+}  // namespace cli::internal

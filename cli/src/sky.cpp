@@ -1,0 +1,142 @@
+// The sky by the day: sun, moon, phases and seasons.
+
+#include "commands.h"
+
+#include <string>
+
+#include "almanac/ical_export.h"
+#include "calendar/text_helpers.h"
+#include "ephemeris/orbit_calls.h"
+#include "ephemeris/real6.h"
+#include "places.h"
+
+namespace cli::internal {
+namespace {
+
+std::string JsonClock(const std::optional<almanac::ClockEvent>& e) {
+  return e ? "\"" + Clock(e->hour, e->minute) + "\"" : "null";
+}
+
+// The next rise (after a polar night) or set (after a polar day) from day n on, within
+// about a year and a half; empty when there is none that soon (at a pole, say).
+struct NextEvent {
+  long dayNumber = 0;
+  std::string text;  // "next-rise 2027-01-15 11:58"
+  Date date{};
+  almanac::ClockEvent clock{};
+};
+std::optional<NextEvent> FindNextEvent(const Environment& env, long n, bool rise, bool sun, const orbit::Place& at,
+                                       const orbit::DstRules& rules) {
+  for (long k = n + 1; k <= n + 550; ++k) {
+    const Date d = DateOfDayNumber(env, k);
+    const almanac::DayEvents e =
+        almanac::DayEventsOf(orbit::RiseAndSet(*env.api, sun, Jan1Weekday(d.year), d.day, d.month, d.year, at, rules), sun);
+    const auto& event = rise ? e.rise : e.set;
+    if (!event) continue;
+    NextEvent next{k, std::string(rise ? "next-rise " : "next-set ") + IsoDate(d.year, d.month, d.day) + " " +
+                          ClockOf(event), d, *event};
+    return next;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RiseSet(const std::vector<std::string>& args, const Environment& env, std::ostream& out, int16_t body) {
+  const Options o(args, 1, {"lat", "lon", "tz", "country", "dst", "from", "to", "city"}, {"header", "json"});
+  ExpectPositional(o, 0, 2, "sun|moon [YYYY-MM-DD|YYYY-MM|YYYY [LAST]] [options]");
+  const auto place = PlaceOption(o, env, true);
+  const auto lat = o.Get("lat"), lon = o.Get("lon");
+  if (lat.has_value() != lon.has_value() && !place) throw UsageError("--lat and --lon go together");
+  double latitude = place ? place->location.Latitude : 0, eastLongitude = place ? -place->location.Longitude : 0;
+  if (lat) latitude = ParseNumber(*lat, -90, 90, "latitude");
+  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
+  const Rules rules = ReadRules(o, 8, place);
+  const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
+  const long first = DayNumberOf(env, span.from), last = DayNumberOf(env, span.to);
+  if (last < first) throw UsageError("the last day comes before the first");
+  if (last - first > 366 * 200) throw UsageError("at most 200 years at once");
+  const bool sun = body == 1, json = o.Has("json");
+  const orbit::Place at{latitude, -eastLongitude, rules.timeZone};
+  const orbit::DstRules dstRules{rules.country, false, rules.dstMode};
+  if (o.Has("header") && !json) out << "date\trise\ttransit\tset\tstatus\tnext\n";
+  std::optional<NextEvent> next;  // kept through a polar period
+  int weekdayYear = 0, yearStartWeekday = 0;  // the weekday of 1 January, once a year
+  for (long n = first; n <= last; ++n) {
+    const Date d = DateOfDayNumber(env, n);
+    if (n == first || d.year != weekdayYear) {
+      weekdayYear = d.year;
+      yearStartWeekday = Jan1Weekday(d.year);
+    }
+    const almanac::DayEvents e = almanac::DayEventsOf(
+        orbit::RiseAndSet(*env.api, sun, yearStartWeekday, d.day, d.month, d.year, at, dstRules), sun);
+    const bool polar = e.status == almanac::DayStatus::PolarDay || e.status == almanac::DayStatus::PolarNight;
+    if (polar) {
+      const bool wantRise = e.status == almanac::DayStatus::PolarNight;
+      if (!next || next->dayNumber <= n || (next->text.rfind("next-rise", 0) == 0) != wantRise)
+        next = FindNextEvent(env, n, wantRise, sun, at, dstRules);
+    }
+    // One line assembled first, then written: a stream insertion per field cost more than the field.
+    std::string line;
+    if (json) {
+      line = "{\"date\":\"" + IsoDate(d.year, d.month, d.day) + "\",\"rise\":" + JsonClock(e.rise) +
+             ",\"transit\":" + JsonClock(e.transit) + ",\"set\":" + JsonClock(e.set) +
+             ",\"set_next_day\":" + (e.set && e.set->nextDay ? "true" : "false") + ",\"status\":\"" +
+             almanac::StatusWord(e.status) + "\"";
+      if (polar && next)
+        line += std::string(",\"next\":{\"event\":\"") + (e.status == almanac::DayStatus::PolarNight ? "rise" : "set") +
+                "\",\"date\":\"" + IsoDate(next->date.year, next->date.month, next->date.day) + "\",\"time\":\"" +
+                Clock(next->clock.hour, next->clock.minute) + "\",\"next_day\":" +
+                (next->clock.nextDay ? "true" : "false") + "}";
+      line += "}\n";
+    } else {
+      line = IsoDate(d.year, d.month, d.day);
+      line += '\t';
+      line += ClockOf(e.rise) + '\t' + ClockOf(e.transit) + '\t' + ClockOf(e.set) + '\t' + almanac::StatusWord(e.status);
+      if (polar && next) line += '\t' + next->text;
+      line += '\n';
+    }
+    out << line;
+  }
+  return 0;
+}
+
+int Phases(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"month", "tz", "country", "dst", "city"}, {"approx"});
+  ExpectPositional(o, 1, 1, "phases YEAR [--month M] [options]");
+  const int year = ParseYear(o.Positional()[0], kFirstYear, kLastYear);
+  int firstMonth = 1, lastMonth = 12;
+  if (auto v = o.Get("month")) firstMonth = lastMonth = static_cast<int>(ParseInteger(*v, 1, 12, "month"));
+  const Rules rules = ReadRules(o, 8, PlaceOption(o, env, false));
+  const int jan1 = Jan1Weekday(year);
+  for (int month = firstMonth; month <= lastMonth; ++month) {
+    int32_t days[6] = {}, kinds[6] = {}, count = 0;
+    int16_t nd = 0, nm = 0, ny = 0;
+    Str255 times[6] = {};
+    env.api->CALCNEXTMOONPHASES(static_cast<int16_t>(rules.country), month, year, static_cast<int16_t>(jan1),
+                                orbit::Real6FromDouble(rules.timeZone), 0, static_cast<int16_t>(rules.dstMode), 1,
+                                o.Has("approx"), days, kinds, &count, &nd, &nm, &ny, times);
+    for (int i = 0; i < count; ++i)
+      out << IsoDate(year, month, days[i]) << "\t" << std::string(times[i].text, times[i].length) << "\t" << kinds[i]
+          << "\n";
+  }
+  return 0;
+}
+
+int Seasons(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"tz", "country", "dst", "city"}, {});
+  ExpectPositional(o, 1, 1, "seasons YEAR [options]");
+  const int year = ParseYear(o.Positional()[0], kFirstYear, kLastYear);
+  const Rules rules = ReadRules(o, 8, PlaceOption(o, env, false));
+  const int jan1 = Jan1Weekday(year);
+  for (int kind = 0; kind < 4; ++kind) {
+    int16_t d = 0, m = 0, y = 0, h = 0, mi = 0;
+    env.api->FIRSTEQUINOX(orbit::Real6FromDouble(rules.timeZone), year, kind, static_cast<int16_t>(jan1),
+                          static_cast<int16_t>(rules.country), 0, static_cast<int16_t>(rules.dstMode), &d, &m, &y, &h,
+                          &mi);
+    out << IsoDate(y, m, d) << "\t" << Clock(h, mi) << "\t" << kind << "\n";
+  }
+  return 0;
+}
+
+}  // namespace cli::internal

@@ -1,0 +1,56 @@
+# The layers' one-way rule, checked when the build is configured: the text-out targets
+# (the reports and the command line) must not reach the window logic through any chain
+# of links, since a window header that compiles today turns into a dependency tomorrow.
+
+# The targets `target` links, directly or through others (ALIAS names resolved).
+function(sorvanta_linked_targets target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      set(current ${aliased})
+    endif()
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:x> is still a link; other generator expressions name no target here.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(TARGET ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure when one of `targets` links one of `forbidden`, naming the chain's end.
+function(sorvanta_forbid_links)
+  cmake_parse_arguments(ARG "" "" "TARGETS;FORBIDDEN" ${ARGN})
+  foreach(target IN LISTS ARG_TARGETS)
+    sorvanta_linked_targets(${target} linked)
+    foreach(bad IN LISTS ARG_FORBIDDEN)
+      if(bad IN_LIST linked)
+        message(FATAL_ERROR "Layering: target '${target}' links '${bad}' (directly or through another "
+                            "target). The reports and the command line use almanac/, never the window "
+                            "logic in shell/ or dialogs/. Links of '${target}': ${linked}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
