@@ -1,4 +1,9 @@
 #pragma once
+// calendar/: dates and their rules (the month grid, week numbers, Easter, the holiday
+// rules, the events of a day, statistics), the text helpers every window prints with,
+// and locale-free numbers. Uses the standard library and the ephemeris' headers (through
+// the bound facade) only; no platform, no Qt.
+//
 // Calendar dates without the ephemeris: leap years, weekdays, the six-row month grid
 // with ISO week numbers, Easter and the feasts that hang on it, the holiday day rules
 // and zodiac signs. Weekdays count 0 = Monday .. 6 = Sunday; years are AD.

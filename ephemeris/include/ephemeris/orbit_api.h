@@ -1,4 +1,8 @@
 #pragma once
+// ephemeris/: the ephemeris library, one source built twice (liborbit_fp.so in hardware
+// floating point rounded to the 6-byte real, liborbit_sw.so in the software real), with
+// the headers its callers bind it by. Uses the standard library only.
+//
 // The typed facade over a loaded ephemeris build: one pointer per export, bound once
 // by name when the build is loaded (platform::OrbitLibrary). Callers reach the
 // library only through this table, so both builds are used the same way.

@@ -1,4 +1,10 @@
 #pragma once
+// platform/: the layer under every window and tool: its interfaces (windows, dialogs,
+// painting, menus, printing, the clock) in the program's own vocabulary, the Qt-free
+// services (files, the ephemeris loader, the single-instance lock, machine facts),
+// platform/qt/ (the only Qt code besides app/) and platform/fake/ (the test doubles).
+// Uses the standard library and the ephemeris' headers.
+//
 // What the main window's logic asks of the real window and the desktop around it.
 
 #include <functional>
