@@ -8,22 +8,8 @@
 #include <vector>
 
 #include "cli/almanac.h"
-#include "platform/orbit_library.h"
+#include "fuzz_orbit.h"
 #include "resources/strings.h"
-
-namespace {
-
-const platform::OrbitLibrary& Orbit() {
-  static const std::unique_ptr<platform::OrbitLibrary> library = [] {
-    std::string error;
-    auto loaded = platform::OrbitLibrary::Load(SORVANTA_ORBIT_FP, &error);
-    if (!loaded) std::abort();
-    return loaded;
-  }();
-  return *library;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args(1);
@@ -33,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
       args.back() += static_cast<char>(data[i]);
   }
-  const cli::Environment env{.api = &Orbit().Api(), .strings = resources::String};
+  const cli::Environment env{.api = &FuzzOrbit().Api(), .strings = resources::String};
   std::ostringstream out, err;
   const int status = cli::Run(args, env, out, err);
   if (status != 0 && status != 2) std::abort();

@@ -6,23 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/orbit_library.h"
+#include "fuzz_orbit.h"
 #include "reports/report_text.h"
 #include "reports/year_reports.h"
-
-namespace {
-
-const platform::OrbitLibrary& Orbit() {
-  static const std::unique_ptr<platform::OrbitLibrary> library = [] {
-    std::string error;
-    auto loaded = platform::OrbitLibrary::Load(SORVANTA_ORBIT_FP, &error);
-    if (!loaded) std::abort();
-    return loaded;
-  }();
-  return *library;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string name(reinterpret_cast<const char*>(data), size);
@@ -33,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = reports::text::LocationText(name, location.LatitudeText, location.LongitudeText);
   if (reports::text::LengthToSecondBracket(text) > reports::text::CharacterCount(text)) std::abort();
   reports::VectorSink sink;
-  reports::LunarReport(Orbit().Api(), {&settings, &location, name}, 2027, {}, sink);
+  reports::LunarReport(FuzzOrbit().Api(), {&settings, &location, name}, 2027, {}, sink);
   const std::string bytes = reports::FileBytes(sink.lines);
   size_t lineEnds = 0;
   for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lineEnds;
