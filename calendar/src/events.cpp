@@ -182,7 +182,10 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
         break;
       }
       case kEire:
+        // The feast keeps its day; off a weekend the Monday after is the day off, as the
+        // year's events list shows it.
         g.Rule(17, 3, "St. Patrick's Day");
+        g.Rule(SeventeenthOfMarchObserved(year, j, mode), 3, "St. Patrick's Day (observed)");
         g.Rule(NthMonday(1, 6, year, j, mode), 6, "June Bank Holiday");
         g.Rule(NthMonday(1, 8, year, j, mode), 8, "August Bank Holiday");
         g.Rule(LastMonday(10, year, j, mode), 10, "October Bank Holiday");
