@@ -165,6 +165,24 @@ TEST_P(EventsList, ChristmasNewYearAndHemisphereRules) {
 
 // Where the list's old rule is a fault that the day events mend, the list reads the same
 // mended rule: the day a line lands on is the day the events of a day name.
+// Every day off and clock change of the list is a day the month view names too (the list
+// and the day read their rules apart: this is where they would drift), over every code
+// and two decades.
+TEST_P(EventsList, EveryListedHolidayIsADayEvent) {
+  for (int code = 0; code <= 10; ++code) {
+    const calendar::Settings settings = Country(code);
+    const double latitude = code == 9 || code == 10 ? -37.0 : 51.5;
+    const calendar::EventContext context{&settings, latitude, 0.0, &api(), nullptr};
+    for (int year = 2010; year <= 2030; ++year) {
+      for (const EventEntry& e : almanac::BuildEventsList(year, settings, {latitude, 0.0}, &api())) {
+        if (e.kind != EventKind::Holiday && e.kind != EventKind::Dst) continue;
+        EXPECT_NE(calendar::EventsOfDate(e.day, e.month, year, context), "")
+            << "code " << code << ": " << Iso(year, e) << " " << almanac::EventName(e);
+      }
+    }
+  }
+}
+
 TEST_P(EventsList, MendedRulesAgreeWithTheDayEvents) {
   struct Row {
     const char* note;
@@ -195,22 +213,9 @@ TEST_P(EventsList, MendedRulesAgreeWithTheDayEvents) {
        "Daylight Saving Time Begins (2:00 am)"},
       {"New Zealand: begins on the last Sunday of September", 10, 2025, "DST Begins", "2025-09-28",
        "Daylight Saving Time Begins (2:00 am)"},
-      {"Waitangi Day is 6 February, not the first Monday", 10, 2015, "Waitangi Day", "2015-02-06", "Waitangi Day"},
-      {"Waitangi Day on a Saturday from 2014 moves to Monday", 10, 2016, "Waitangi Day", "2016-02-08",
-       "Waitangi Day"},
-      {"Victoria Day is the Monday before 25 May (not the fourth Monday)", 7, 2018, "Victoria Day", "2018-05-21",
-       "Victoria Day"},
-      {"US: a Saturday Christmas is kept on Friday 24", 5, 2004, "Christmas Holiday", "2004-12-24",
-       "Christmas Holiday"},
-      {"US: a Sunday Christmas is kept on Monday 26", 5, 2011, "Christmas Holiday", "2011-12-26",
-       "Christmas Holiday"},
-      {"US: a Sunday New Year is kept on Monday 2", 5, 2017, "New Year Holiday", "2017-01-02", "New Year Holiday"},
-      {"US: next year's Saturday New Year is kept on Friday 31 December", 5, 2021, "New Year Holiday", "2021-12-31",
-       "New Year Holiday"},
-      {"Sovereign's birthday, Elizabeth II", 10, 2022, "Queen's Birthday", "2022-06-06", "Queen's Birthday"},
-      {"Sovereign's birthday, Charles III", 9, 2023, "King's Birthday", "2023-06-12", "King's Birthday"},
-      {"New Zealand's Anzac Day on a Saturday from 2014 moves to Monday 27", 10, 2015, "Anzac Day", "2015-04-27",
-       "Anzac Day"},
+      // The day-off rules' dates (Waitangi, Anzac, Victoria Day, the U.S. observed days,
+      // the sovereign's birthday) are the calendar's, tested with its rules; that the list's
+      // days are day events too is the sweep above.
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
