@@ -66,9 +66,8 @@ bool EndsWithTxt(const std::string& path) {
 }  // namespace
 
 MainWindow::MainWindow(calendar::Settings& settings, platform::WindowHost& host, const platform::Clock& clock,
-                       std::function<void()> writeSettings, std::span<const WindowUnit> windows)
-    : m_settings(settings), m_host(host), m_clock(clock), m_writeSettings(std::move(writeSettings)),
-      m_windows(windows) {
+                       MainWindowLinks& links, std::span<const WindowUnit> windows)
+    : m_settings(settings), m_host(host), m_clock(clock), m_links(links), m_windows(windows) {
   BuildMenu();
   m_lastTick = m_clock.Now();
 }
@@ -244,8 +243,8 @@ void MainWindow::Dispatch(int handler) {
       } else if (m_host.ControlHeld()) {
         const platform::LocalDateTime now = m_clock.Now();
         SetInternalClock(now.hour, now.minute);
-      } else if (openWindow) {
-        openWindow(handler);  // the dialog sets the clock through SetInternalClock
+      } else {
+        m_links.OpenWindow(handler);  // the dialog sets the clock through SetInternalClock
       }
       break;
     case ids::kShutDown:
@@ -255,8 +254,8 @@ void MainWindow::Dispatch(int handler) {
     default:
       if (handler >= ids::kFirstLauncherItem && handler <= ids::kLastLauncherItem)
         StartLauncherItem(handler);
-      else if (openWindow)
-        openWindow(handler);  // the window table's rows
+      else
+        m_links.OpenWindow(handler);  // the window table's rows
       break;
   }
 }
@@ -277,7 +276,7 @@ void MainWindow::ToggleAlwaysOnTop() {
   m_settings.AlwaysOnTop = !m_settings.AlwaysOnTop;
   m_host.SetTopmost(m_settings.AlwaysOnTop);
   if (MenuItem* item = platform::FindMenuItem(m_menu, ids::kAlwaysOnTop)) item->checked = m_settings.AlwaysOnTop;
-  if (m_writeSettings) m_writeSettings();
+  m_links.WriteSettings();
 }
 
 void MainWindow::ArrangeWindows() {
@@ -300,11 +299,10 @@ void MainWindow::ArrangeWindows() {
     m_y = (height - 391) / 2;
   }
   if (!minimized) m_host.MoveTo(m_x, m_y, kClientWidth, kClientHeight);
-  if (!movePopup) return;
-  if (m_moonPhasesOpen) movePopup(ids::kMoonPhases, {m_x, m_y + s + 265, m_x + kWindowWidth, m_y + s + 265 + 130 + s});
+  if (m_moonPhasesOpen) m_links.MovePopup(ids::kMoonPhases, {m_x, m_y + s + 265, m_x + kWindowWidth, m_y + s + 265 + 130 + s});
   if (m_eventsOpen) {
     const int y = m_moonPhasesOpen || minimized ? m_y : m_y - 72;
-    movePopup(ids::kEvents, {m_x + 291, y, m_x + 291 + 260, y + 395 + 2 * s});
+    m_links.MovePopup(ids::kEvents, {m_x + 291, y, m_x + 291 + 260, y + 395 + 2 * s});
   }
 }
 
@@ -354,7 +352,7 @@ void MainWindow::Restart() {
 
 void MainWindow::OnTimer() {
   if (m_settings.GdiAlert) {
-    const std::optional<int> free = freeResourcesPercent ? freeResourcesPercent() : platform::FreeMemoryPercent();
+    const std::optional<int> free = m_links.FreeResourcesPercent();
     if (free && *free < 20 && !m_lowResourcesWarned) {
       m_lowResourcesWarned = true;
       Message("The computer is currently very low on memory! Please reduce the number of programs you are running.",
@@ -375,10 +373,10 @@ void MainWindow::OnTimer() {
   // While a day is held the work waits: the change is kept for the tick after the release.
   if (m_heldDateActive) return;
   if (dayChanged) {
-    if (onDayChanged) onDayChanged();
+    m_links.DayChanged();
     m_host.Invalidate();
   }
-  if (minuteChanged && !m_host.IsMinimized() && onMinuteChanged) onMinuteChanged();
+  if (minuteChanged && !m_host.IsMinimized()) m_links.MinuteChanged();
   if (hourChanged) {
     if (m_settings.HourlyChime && !m_host.PlayChime()) m_host.Beep();
     m_host.Invalidate();

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/fake/fakes.h"
+#include "recording_links.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST(WindowTable, NoRowTakesANumberOfTheMainWindowsOwnItems) {
   calendar::Settings settings;
   platform::fake::RecordingHost host;
   platform::fake::ManualClock clock{platform::LocalDateTime{2026, 12, 22, 1, 13, 58, 30}};
-  shell::MainWindow window(settings, host, clock, nullptr, table);
+  test::RecordingLinks links;
+  shell::MainWindow window(settings, host, clock, links, table);
   std::multiset<int> items;
   const std::function<void(const std::vector<platform::MenuItem>&)> walk = [&](const auto& menu) {
     for (const platform::MenuItem& item : menu) {

@@ -28,14 +28,17 @@
 namespace shell {
 
 // What the program's assembly gives the desk: how the year reports are made and stored
-// (they build on the shell's lists), and the toolbar window's repaint.
+// (they build on the shell's lists), and the toolbar window's repaint. A soak run gives
+// a fixed resources reading (not the machine's, every second) and counts the new days.
 struct DeskAssembly {
   std::function<std::vector<YearReport>(WindowContext& context, const ReportOptions& options)> yearReports;
   ReportFileBytes reportFileBytes;
   std::function<void()> repaintToolbar;
+  std::function<std::optional<int>()> freeResourcesPercent;  // the machine's free memory when empty
+  std::function<void()> dayChanged;                          // after the desk's own work of a new day
 };
 
-class Desk final : public WindowContext {
+class Desk final : public WindowContext, private MainWindowLinks {
  public:
   // configDir holds SORVANT4.INI and SORVANTA.ZON; strings is the program's string table.
   Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
@@ -94,6 +97,12 @@ class Desk final : public WindowContext {
   void UserCityFileUnusable() override;
 
  private:
+  // The main window's links (OpenWindow and WriteSettings are the context's too).
+  void MovePopup(int handler, const platform::Rect& place) override;
+  void DayChanged() override;
+  void MinuteChanged() override;
+  std::optional<int> FreeResourcesPercent() override;
+
   void RunFirstRun();
   void ModelessChanged(int handler, bool open);
 

@@ -4,7 +4,6 @@
 // low-resources warning, window arrangement, always-on-top, the launcher and Run
 // Program. The real window (platform::WindowHost) only shows and reports.
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,12 +32,32 @@ struct LauncherEntry {
 };
 const std::vector<LauncherEntry>& LauncherEntries();
 
+// What the main window asks of the program around it: given at construction, it
+// outlives the window.
+class MainWindowLinks {
+ public:
+  // Opens the window of a row (handlers numbered as the system items).
+  virtual void OpenWindow(int handler) = 0;
+  // Moves an open pop-up window (by its handler) to a screen place.
+  virtual void MovePopup(int handler, const platform::Rect& place) = 0;
+  // A new date began (recompute sunrise, events, phases), or a new minute (redraw the
+  // date band; only while the window is not minimised).
+  virtual void DayChanged() = 0;
+  virtual void MinuteChanged() = 0;
+  // The free share of resources in percent (0..100), or nothing when it is not known.
+  virtual std::optional<int> FreeResourcesPercent() = 0;
+  // A setting changed that the file must keep.
+  virtual void WriteSettings() = 0;
+
+ protected:
+  ~MainWindowLinks() = default;
+};
+
 class MainWindow {
  public:
-  // writeSettings is called whenever a setting changed that the file must keep; windows
-  // are the rows whose items, keys and buttons the window offers (WindowTable()).
+  // windows are the rows whose items, keys and buttons the window offers (WindowTable()).
   MainWindow(calendar::Settings& settings, platform::WindowHost& host, const platform::Clock& clock,
-             std::function<void()> writeSettings, std::span<const WindowUnit> windows);
+             MainWindowLinks& links, std::span<const WindowUnit> windows);
 
   // The system menu's items below the window manager's own, in order.
   std::vector<platform::MenuItem>& SystemMenu() { return m_menu; }
@@ -76,19 +95,8 @@ class MainWindow {
   // Window placement by the rules of ArrangeWindows, the open moon phases and events
   // windows beside the main one; fills the main window's position.
   void ArrangeWindows();
-  // Moves an open pop-up window (by its handler) to a screen place.
-  std::function<void(int handler, const platform::Rect& place)> movePopup;
   int X() const { return m_x; }
   int Y() const { return m_y; }
-
-  // Opens the window of a row (handlers numbered as the system items).
-  std::function<void(int handler)> openWindow;
-
-  // Hooks for the month view and the windows that come with it.
-  std::function<void()> onDayChanged;    // recompute sunrise, events, phases
-  std::function<void()> onMinuteChanged; // redraw the date band
-  // The free share of resources in percent; the machine's free memory unless replaced.
-  std::function<std::optional<int>()> freeResourcesPercent;
 
  private:
   void Dispatch(int handler);  // handlers numbered as the system items
@@ -105,7 +113,7 @@ class MainWindow {
   calendar::Settings& m_settings;
   platform::WindowHost& m_host;
   const platform::Clock& m_clock;
-  std::function<void()> m_writeSettings;
+  MainWindowLinks& m_links;
   std::span<const WindowUnit> m_windows;
   std::vector<platform::MenuItem> m_menu;
   bool m_helpMode = false;
