@@ -13,7 +13,6 @@ namespace shell {
 
 using platform::MessageButtons;
 using platform::MessageIcon;
-using platform::MouseKind;
 
 Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
            almanac::CityTable::StringSource strings, DeskAssembly assembly)
@@ -24,13 +23,11 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
       m_strings(strings),
       m_cities(std::move(strings)),
       m_store(std::move(configDir), m_cities),
-      m_toolbar(dialogs::ParseToolBarData(dialogs::ToolBarData1()).value_or(std::vector<dialogs::ToolBarEntry>{})),
+      m_toolbar(m_host, [this](int command) { OnCommand(command); }, m_assembly.repaintToolbar),
       m_window(std::make_unique<MainWindow>(m_store.Settings(), m_host, m_clock,
                                             static_cast<MainWindowLinks&>(*this), WindowTable())),
       m_modeless(m_host, [this](int handler, bool open) { ModelessChanged(handler, open); }) {
   const calendar::Settings& settings = m_store.Settings();
-  std::optional<platform::Rect> exposed;
-  m_toolbar.Layout({0, 0, kClientWidth - 1, kClientHeight - 1}, &exposed);
   const YearRange years = YearRangeOf(settings);
   const platform::LocalDateTime today = m_clock.Now();
   const int year = std::clamp(today.year, years.first, years.last);
@@ -144,23 +141,6 @@ void Desk::OnEscape() {
   RefreshButtons();
 }
 
-void Desk::PaintToolbar(platform::Painter& p) {
-  p.SetNoPen();
-  p.SetBrush(platform::kLightGrey);
-  p.Rectangle(0, 0, m_toolbar.Width() + 2, m_toolbar.Height());
-  m_toolbar.Paint(p);
-}
-
-void Desk::OnToolbarMouse(const platform::MouseEvent& e) {
-  std::optional<int> posted;
-  if (e.kind == MouseKind::Down) m_toolbar.MouseDown(e.x, e.y);
-  if (e.kind == MouseKind::Move) m_toolbar.MouseMove(e.x, e.y);
-  if (e.kind == MouseKind::Up) posted = m_toolbar.MouseUp(e.x, e.y);
-  if (m_assembly.repaintToolbar) m_assembly.repaintToolbar();
-  // Posted: the command runs after the mouse handling, as a menu command would.
-  if (posted) m_host.Post([this, command = *posted] { OnCommand(command); });
-}
-
 // --- The main window's links -------------------------------------------------------
 
 void Desk::MovePopup(int handler, const platform::Rect& place) {
@@ -246,9 +226,7 @@ void Desk::ApplyYearRange() {
 }
 
 void Desk::RefreshButtons() {
-  for (const auto& tool : m_toolbar.Tools())
-    if (!tool.separator) m_toolbar.SetEnabled(tool.command, m_window->ToolbarButtonEnabled(tool.command));
-  if (m_assembly.repaintToolbar) m_assembly.repaintToolbar();
+  m_toolbar.Refresh([this](int command) { return m_window->ToolbarButtonEnabled(command); });
 }
 
 void Desk::WriteSettings() {

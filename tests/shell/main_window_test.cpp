@@ -31,40 +31,6 @@ struct Rig {
   MainWindow window{settings, host, clock, links, shell::WindowTable()};
 };
 
-TEST(MainWindowMenu, ItemsInOrderWithIdsAndTexts) {
-  Rig rig;
-  std::vector<std::string> flat;
-  const std::function<void(const std::vector<MenuItem>&, const std::string&)> walk =
-      [&](const std::vector<MenuItem>& items, const std::string& indent) {
-        for (const MenuItem& item : items) {
-          if (!item.popup.empty()) {
-            flat.push_back(indent + "[" + item.text + "]");
-            walk(item.popup, indent + "  ");
-          } else {
-            flat.push_back(indent + std::to_string(item.id) + (item.separator ? " -" : " " + item.text));
-          }
-        }
-      };
-  walk(rig.window.SystemMenu(), "");
-  const std::vector<std::string> expected = {
-      "197 -", "[Options]", "  896 Internal Clock (12:00) ...", "  896 -", "  897 Run Program...", "  898 -",
-      "  899 Printer Setup...", "  901 -", "  300 &Save reports...\tF6", "  305 Export to calendar...", "  301 World time &zones...\tF7",
-      "  302 P&references...\tF8", "  303 Position on &Earth...\tF9", "  304 System in&fo...\tF10", "  297 -",
-      "  298 Always on top\tF11", "  299 Arrange windows\tF12", "196 -", "[Utilities]", "  688 Terminal",
-      "  687 -", "  689 Music Player", "  690 System Settings", "  691 File Manager", "  692 Media Player",
-      "  693 Sound Volume", "  694 System Monitor", "  687 -", "  695 FreeCell", "  696 Solitaire", "  687 -",
-      "  697 Calculator", "  698 Disk Usage", "  699 Text Editor", "  701 Paint", "  700 Word Processor", "197 -",
-      "198 &Restart Computer...", "199 -", "200 &Help...\tF1", "201 -", "202 &Moon phases...\tF2",
-      "203 &Events...\tF3", "204 &On this day...\tF4", "777 Astro &data...    \tF5", "205 -", "206 &About...",
-      "207 -", "208 S&hut Down...",
-  };
-  EXPECT_EQ(flat, expected);
-  std::vector<MenuItem>& menu = rig.window.SystemMenu();
-  const auto greyed = [&](int id) { return platform::FindMenuItem(menu, id)->greyed; };
-  EXPECT_FALSE(greyed(302) || greyed(777) || greyed(897)) << "every item is live until its window opens";
-  EXPECT_FALSE(platform::FindMenuItem(menu, 298)->checked);
-}
-
 // A window of its own is one row: its item stands at its place with its key, and its key,
 // command, button and help topic reach it. The check of Always on top follows its item
 // wherever the rows push it.

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "almanac/city_table.h"
-#include "dialogs/toolbar.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
 #include "platform/painter.h"
 #include "platform/window_host.h"
+#include "shell/desk_toolbar.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/month_mouse.h"
@@ -65,9 +65,9 @@ class Desk final : public WindowContext, private MainWindowLinks {
   void OnEscape();
 
   // The toolbar across the top: its drawing and its mouse (commands run posted).
-  void PaintToolbar(platform::Painter& painter);
-  void OnToolbarMouse(const platform::MouseEvent& e);
-  dialogs::Toolbar& Toolbar() { return m_toolbar; }
+  void PaintToolbar(platform::Painter& painter) const { m_toolbar.Paint(painter); }
+  void OnToolbarMouse(const platform::MouseEvent& e) { m_toolbar.OnMouse(e); }
+  dialogs::Toolbar& Toolbar() { return m_toolbar.Buttons(); }
   const std::optional<HeldView>& Held() const { return m_mouse.Held(); }
 
   // The window context.
@@ -113,7 +113,7 @@ class Desk final : public WindowContext, private MainWindowLinks {
   almanac::CityTable::StringSource m_strings;
   almanac::CityTable m_cities;
   SettingsStore m_store;
-  dialogs::Toolbar m_toolbar;
+  DeskToolbar m_toolbar;
   std::unique_ptr<MainWindow> m_window;
   ModelessRegistry m_modeless;
   MonthMouse m_mouse{*this};
