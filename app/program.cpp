@@ -43,10 +43,14 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   // The scroll bars exist before the desk sets their ranges.
   m_frame.CreateScrollBars({-1, 206, 286, 221}, {271, 50, 286, 186});
   // The toolbar window comes after the desk, which lays the toolbar out: until then there is nothing to repaint.
+  shell::DeskAssembly assembly;
+  assembly.yearReports = YearReports;
+  assembly.reportFileBytes = reports::FileBytes;
+  assembly.repaintToolbar = [this] {
+    if (m_toolbarWindow) m_toolbarWindow->Repaint();
+  };
   m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String,
-                                         shell::DeskAssembly{YearReports, reports::FileBytes, [this] {
-                                                               if (m_toolbarWindow) m_toolbarWindow->Repaint();
-                                                             }});
+                                         std::move(assembly));
   shell::Desk& desk = *m_desk;
 
   // The toolbar across the top of the client area: its inside; its bottom border is the

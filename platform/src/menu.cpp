@@ -13,4 +13,8 @@ MenuItem* FindMenuItem(std::vector<MenuItem>& items, int id) {
   return nullptr;
 }
 
+const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, int id) {
+  return FindMenuItem(const_cast<std::vector<MenuItem>&>(items), id);  // the search changes nothing
+}
+
 }  // namespace platform

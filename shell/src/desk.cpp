@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/position_dialog.h"
+#include "platform/system_facts.h"
 #include "shell/modeless_window.h"
 #include "almanac/home.h"
 #include "shell/start_up.h"
@@ -12,7 +13,6 @@ namespace shell {
 
 using platform::MessageButtons;
 using platform::MessageIcon;
-using platform::MouseKind;
 
 Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
            almanac::CityTable::StringSource strings, DeskAssembly assembly)
@@ -23,26 +23,11 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
       m_strings(strings),
       m_cities(std::move(strings)),
       m_store(std::move(configDir), m_cities),
-      m_toolbar(dialogs::ParseToolBarData(dialogs::ToolBarData1()).value_or(std::vector<dialogs::ToolBarEntry>{})),
-      m_window(std::make_unique<MainWindow>(m_store.Settings(), m_host, m_clock, [this] { WriteSettings(); },
-                                            WindowTable())),
+      m_toolbar(m_host, [this](int command) { OnCommand(command); }, m_assembly.repaintToolbar),
+      m_window(std::make_unique<MainWindow>(m_store.Settings(), m_host, m_clock,
+                                            static_cast<MainWindowLinks&>(*this), WindowTable())),
       m_modeless(m_host, [this](int handler, bool open) { ModelessChanged(handler, open); }) {
   const calendar::Settings& settings = m_store.Settings();
-  m_window->openWindow = [this](int handler) { OpenWindow(handler); };
-  m_window->movePopup = [this](int handler, const platform::Rect& place) {
-    if (ModelessWindow* w = m_modeless.Find(handler)) w->MoveTo(place);
-  };
-  m_window->onDayChanged = [this] {
-    RecomputeSun();
-    RefreshModeless();
-  };
-  m_window->onMinuteChanged = [this] {
-    m_host.InvalidateRect({0, kDateBand.top, kClientWidth, kDateBand.bottom});
-    if (m_store.Settings().AstroWatch) m_host.InvalidateRect({0, kEventBand.top, kClientWidth, kClientHeight});
-  };
-
-  std::optional<platform::Rect> exposed;
-  m_toolbar.Layout({0, 0, kClientWidth - 1, kClientHeight - 1}, &exposed);
   const YearRange years = YearRangeOf(settings);
   const platform::LocalDateTime today = m_clock.Now();
   const int year = std::clamp(today.year, years.first, years.last);
@@ -156,21 +141,25 @@ void Desk::OnEscape() {
   RefreshButtons();
 }
 
-void Desk::PaintToolbar(platform::Painter& p) {
-  p.SetNoPen();
-  p.SetBrush(platform::kLightGrey);
-  p.Rectangle(0, 0, m_toolbar.Width() + 2, m_toolbar.Height());
-  m_toolbar.Paint(p);
+// --- The main window's links -------------------------------------------------------
+
+void Desk::MovePopup(int handler, const platform::Rect& place) {
+  if (ModelessWindow* w = m_modeless.Find(handler)) w->MoveTo(place);
 }
 
-void Desk::OnToolbarMouse(const platform::MouseEvent& e) {
-  std::optional<int> posted;
-  if (e.kind == MouseKind::Down) m_toolbar.MouseDown(e.x, e.y);
-  if (e.kind == MouseKind::Move) m_toolbar.MouseMove(e.x, e.y);
-  if (e.kind == MouseKind::Up) posted = m_toolbar.MouseUp(e.x, e.y);
-  if (m_assembly.repaintToolbar) m_assembly.repaintToolbar();
-  // Posted: the command runs after the mouse handling, as a menu command would.
-  if (posted) m_host.Post([this, command = *posted] { OnCommand(command); });
+void Desk::DayChanged() {
+  RecomputeSun();
+  RefreshModeless();
+  if (m_assembly.dayChanged) m_assembly.dayChanged();
+}
+
+void Desk::MinuteChanged() {
+  m_host.InvalidateRect({0, kDateBand.top, kClientWidth, kDateBand.bottom});
+  if (m_store.Settings().AstroWatch) m_host.InvalidateRect({0, kEventBand.top, kClientWidth, kClientHeight});
+}
+
+std::optional<int> Desk::FreeResourcesPercent() {
+  return m_assembly.freeResourcesPercent ? m_assembly.freeResourcesPercent() : platform::FreeMemoryPercent();
 }
 
 // --- The window context --------------------------------------------------------------
@@ -237,9 +226,7 @@ void Desk::ApplyYearRange() {
 }
 
 void Desk::RefreshButtons() {
-  for (const auto& tool : m_toolbar.Tools())
-    if (!tool.separator) m_toolbar.SetEnabled(tool.command, m_window->ToolbarButtonEnabled(tool.command));
-  if (m_assembly.repaintToolbar) m_assembly.repaintToolbar();
+  m_toolbar.Refresh([this](int command) { return m_window->ToolbarButtonEnabled(command); });
 }
 
 void Desk::WriteSettings() {

@@ -4,6 +4,22 @@
 
 namespace shell {
 
+// The openers, one file each in windows/, in the table's order.
+void OpenInternalClock(WindowContext& context);
+void OpenReports(WindowContext& context);
+void OpenCalendarExport(WindowContext& context);
+void OpenWorldTimeZones(WindowContext& context);
+void OpenPreferences(WindowContext& context);
+void OpenPositionOnEarth(WindowContext& context);
+void OpenSystemInfo(WindowContext& context);
+void OpenMoonPhases(WindowContext& context);
+void OpenEvents(WindowContext& context);
+void OpenOnThisDay(WindowContext& context);
+void OpenAstroData(WindowContext& context);
+void OpenAbout(WindowContext& context);
+void OpenMoonData(WindowContext& context);
+void OpenStatistics(WindowContext& context);
+
 namespace {
 
 using enum MenuPlace;

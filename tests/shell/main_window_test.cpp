@@ -8,6 +8,7 @@
 
 #include "platform/fake/fakes.h"
 #include "shell/window_table.h"
+#include "recording_links.h"
 
 namespace {
 
@@ -26,43 +27,9 @@ struct Rig {
   calendar::Settings settings;
   RecordingHost host;
   ManualClock clock{LocalDateTime{2026, 12, 22, 1, 13, 58, 30}};
-  int writes = 0;
-  MainWindow window{settings, host, clock, [this] { ++writes; }, shell::WindowTable()};
+  test::RecordingLinks links;
+  MainWindow window{settings, host, clock, links, shell::WindowTable()};
 };
-
-TEST(MainWindowMenu, ItemsInOrderWithIdsAndTexts) {
-  Rig rig;
-  std::vector<std::string> flat;
-  const std::function<void(const std::vector<MenuItem>&, const std::string&)> walk =
-      [&](const std::vector<MenuItem>& items, const std::string& indent) {
-        for (const MenuItem& item : items) {
-          if (!item.popup.empty()) {
-            flat.push_back(indent + "[" + item.text + "]");
-            walk(item.popup, indent + "  ");
-          } else {
-            flat.push_back(indent + std::to_string(item.id) + (item.separator ? " -" : " " + item.text));
-          }
-        }
-      };
-  walk(rig.window.SystemMenu(), "");
-  const std::vector<std::string> expected = {
-      "197 -", "[Options]", "  896 Internal Clock (12:00) ...", "  896 -", "  897 Run Program...", "  898 -",
-      "  899 Printer Setup...", "  901 -", "  300 &Save reports...\tF6", "  305 Export to calendar...", "  301 World time &zones...\tF7",
-      "  302 P&references...\tF8", "  303 Position on &Earth...\tF9", "  304 System in&fo...\tF10", "  297 -",
-      "  298 Always on top\tF11", "  299 Arrange windows\tF12", "196 -", "[Utilities]", "  688 Terminal",
-      "  687 -", "  689 Music Player", "  690 System Settings", "  691 File Manager", "  692 Media Player",
-      "  693 Sound Volume", "  694 System Monitor", "  687 -", "  695 FreeCell", "  696 Solitaire", "  687 -",
-      "  697 Calculator", "  698 Disk Usage", "  699 Text Editor", "  701 Paint", "  700 Word Processor", "197 -",
-      "198 &Restart Computer...", "199 -", "200 &Help...\tF1", "201 -", "202 &Moon phases...\tF2",
-      "203 &Events...\tF3", "204 &On this day...\tF4", "777 Astro &data...    \tF5", "205 -", "206 &About...",
-      "207 -", "208 S&hut Down...",
-  };
-  EXPECT_EQ(flat, expected);
-  std::vector<MenuItem>& menu = rig.window.SystemMenu();
-  const auto greyed = [&](int id) { return platform::FindMenuItem(menu, id)->greyed; };
-  EXPECT_FALSE(greyed(302) || greyed(777) || greyed(897)) << "every item is live until its window opens";
-  EXPECT_FALSE(platform::FindMenuItem(menu, 298)->checked);
-}
 
 // A window of its own is one row: its item stands at its place with its key, and its key,
 // command, button and help topic reach it. The check of Always on top follows its item
@@ -78,9 +45,9 @@ TEST(MainWindowMenu, ARowIsAWholeWindow) {
   settings.AlwaysOnTop = true;
   RecordingHost host;
   ManualClock clock{LocalDateTime{2026, 12, 22, 1, 13, 58, 30}};
-  MainWindow window(settings, host, clock, nullptr, rows);
-  std::vector<int> opened;
-  window.openWindow = [&](int handler) { opened.push_back(handler); };
+  test::RecordingLinks links;
+  MainWindow window(settings, host, clock, links, rows);
+  const std::vector<int>& opened = links.opened;
 
   const std::vector<MenuItem>& options = window.SystemMenu()[1].popup;
   std::vector<std::string> texts;
@@ -120,11 +87,10 @@ TEST(MainWindowMenu, InternalClockItem) {
   calendar::Settings settings;
   RecordingHost host;
   ManualClock clock{LocalDateTime{2026, 12, 22, 1, 19, 7, 0}};
-  int opened = 0;
-  MainWindow window(settings, host, clock, nullptr, shell::WindowTable());
-  window.openWindow = [&](int id) { opened += id == 896; };
+  test::RecordingLinks links;
+  MainWindow window(settings, host, clock, links, shell::WindowTable());
   window.OnSystemCommand(896);
-  EXPECT_EQ(opened, 1) << "no key: the dialog";
+  EXPECT_EQ(links.opened, std::vector<int>{896}) << "no key: the dialog";
   host.control = true;
   window.OnSystemCommand(896);
   EXPECT_EQ(platform::FindMenuItem(window.SystemMenu(), 896)->text, "Internal Clock (19:07) ...") << "Control: now";
@@ -133,6 +99,7 @@ TEST(MainWindowMenu, InternalClockItem) {
   window.OnSystemCommand(896);
   EXPECT_EQ(window.InternalClockHour(), 12) << "Shift: back to noon";
   EXPECT_EQ(host.log.back(), "beep");
+  EXPECT_EQ(links.opened.size(), 1u) << "with a key held, no dialog";
 }
 
 TEST(MainWindowKeys, FunctionKeysReachTheirItems) {
@@ -143,13 +110,11 @@ TEST(MainWindowKeys, FunctionKeysReachTheirItems) {
   EXPECT_EQ(Count(rig.host.log, "topmost on"), 1) << "F11: always on top";
   EXPECT_TRUE(rig.settings.AlwaysOnTop);
   EXPECT_TRUE(platform::FindMenuItem(rig.window.SystemMenu(), 298)->checked);
-  EXPECT_EQ(rig.writes, 1) << "the settings file is written";
+  EXPECT_EQ(rig.links.writes, 1) << "the settings file is written";
   rig.window.OnFunctionKey(12, false);
   EXPECT_EQ(rig.host.log.back(), "move 816,416 286x242") << "F12: arranged in the middle of 1920x1080";
-  std::vector<int> opened;
-  rig.window.openWindow = [&](int handler) { opened.push_back(handler); };
   for (int n = 2; n <= 10; ++n) rig.window.OnFunctionKey(n, false);
-  EXPECT_EQ(opened, (std::vector<int>{202, 203, 204, 777, 300, 301, 302, 303, 304})) << "F2..F10: the table's windows";
+  EXPECT_EQ(rig.links.opened, (std::vector<int>{202, 203, 204, 777, 300, 301, 302, 303, 304})) << "F2..F10: the table's windows";
 }
 
 TEST(MainWindowHelpMode, TopicsInsteadOfActions) {
@@ -191,9 +156,8 @@ TEST(MainWindowHelpMode, TopicsInsteadOfActions) {
 
 TEST(MainWindowTimer, MinuteHourAndMidnightWorkOnce) {
   Rig rig;
-  int days = 0, minutes = 0;
-  rig.window.onDayChanged = [&] { ++days; };
-  rig.window.onMinuteChanged = [&] { ++minutes; };
+  const int& days = rig.links.days;
+  const int& minutes = rig.links.minutes;
   const auto at = [&](int day, int h, int m, int s) {
     rig.clock.Set({2026, 12, day, 1, h, m, s});
     rig.window.OnTimer();
@@ -240,8 +204,7 @@ TEST(MainWindowTimer, TheHourTheClocksGoBackToRingsAgain) {
 
 TEST(MainWindowTimer, HeldDayPostponesTheWork) {
   Rig rig;
-  int days = 0;
-  rig.window.onDayChanged = [&] { ++days; };
+  const int& days = rig.links.days;
   rig.window.SetHeldDateActive(true);
   rig.clock.Set({2026, 12, 23, 2, 0, 0, 5});
   rig.window.OnTimer();
@@ -254,13 +217,11 @@ TEST(MainWindowTimer, HeldDayPostponesTheWork) {
 TEST(MainWindowTimer, LowResourcesWarningWithHysteresis) {
   Rig rig;
   rig.settings.GdiAlert = true;
-  int level = 50;
-  rig.window.freeResourcesPercent = [&] { return std::optional<int>(level); };
   const std::string warning =
       "message Low Resources Warning: The computer is currently very low on memory! Please reduce the number of "
       "programs you are running.";
   for (const int l : {50, 19, 19, 25, 19, 29, 30, 19}) {
-    level = l;
+    rig.links.freeResources = l;
     rig.window.OnTimer();
   }
   EXPECT_EQ(Count(rig.host.log, warning), 2) << "once below 20, again only after 30";
@@ -336,11 +297,7 @@ TEST(MainWindowArrange, PopupsBesideTheMainWindow) {
     Rig rig;
     rig.host.screenHeight = row.screenHeight;
     rig.host.minimized = row.minimized;
-    std::vector<std::string> moves;
-    rig.window.movePopup = [&](int handler, const platform::Rect& r) {
-      moves.push_back("popup " + std::to_string(handler) + " " + std::to_string(r.left) + "," + std::to_string(r.top) +
-                      " " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
-    };
+    std::vector<std::string>& moves = rig.links.moves;
     rig.window.SetWindowOpen(shell::ids::kMoonPhases, row.moonPhases);
     rig.window.SetWindowOpen(shell::ids::kEvents, row.events);
     rig.host.log.clear();

@@ -70,14 +70,11 @@ TEST(ClockSoak, EveryHourAndDayOfTheYearsAcrossDaylightSaving) {
   bool dst = false;
   ManualClock clock(LocalOf(first - 1, &dst));  // a second before the first midnight
   RecordingHost host;
-  shell::Desk desk(dir.string(), orbit->Api(), clock, host, resources::String);
-  desk.Window().freeResourcesPercent = [] { return 80; };  // not the machine's memory every second
   int dayChanges = 0;
-  const auto inner = desk.Window().onDayChanged;
-  desk.Window().onDayChanged = [&] {
-    ++dayChanges;
-    inner();
-  };
+  shell::DeskAssembly assembly;
+  assembly.freeResourcesPercent = [] { return 80; };  // not the machine's memory every second
+  assembly.dayChanged = [&] { ++dayChanges; };
+  shell::Desk desk(dir.string(), orbit->Api(), clock, host, resources::String, std::move(assembly));
   View(desk);
   host.log.clear();
 

@@ -24,5 +24,6 @@ struct MenuItem {
 
 // The first item with the id (searching pop-ups too), or nullptr.
 MenuItem* FindMenuItem(std::vector<MenuItem>& items, int id);
+const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, int id);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the system-menu items, of the commands (toolbar, pop-ups) and of the
-// help topics: what the window table and the main window agree on.
+// help topics that more than one unit names. A window whose numbers nothing else names
+// keeps them in its row of the window table instead.
 
 namespace shell {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "almanac/city_table.h"
-#include "dialogs/toolbar.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
 #include "platform/painter.h"
 #include "platform/window_host.h"
+#include "shell/desk_toolbar.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/month_mouse.h"
@@ -28,14 +28,17 @@
 namespace shell {
 
 // What the program's assembly gives the desk: how the year reports are made and stored
-// (they build on the shell's lists), and the toolbar window's repaint.
+// (they build on the shell's lists), and the toolbar window's repaint. A soak run gives
+// a fixed resources reading (not the machine's, every second) and counts the new days.
 struct DeskAssembly {
   std::function<std::vector<YearReport>(WindowContext& context, const ReportOptions& options)> yearReports;
   ReportFileBytes reportFileBytes;
   std::function<void()> repaintToolbar;
+  std::function<std::optional<int>()> freeResourcesPercent;  // the machine's free memory when empty
+  std::function<void()> dayChanged;                          // after the desk's own work of a new day
 };
 
-class Desk final : public WindowContext {
+class Desk final : public WindowContext, private MainWindowLinks {
  public:
   // configDir holds SORVANT4.INI and SORVANTA.ZON; strings is the program's string table.
   Desk(std::string configDir, const orbit::Api& api, const platform::Clock& clock, platform::WindowHost& host,
@@ -62,9 +65,9 @@ class Desk final : public WindowContext {
   void OnEscape();
 
   // The toolbar across the top: its drawing and its mouse (commands run posted).
-  void PaintToolbar(platform::Painter& painter);
-  void OnToolbarMouse(const platform::MouseEvent& e);
-  dialogs::Toolbar& Toolbar() { return m_toolbar; }
+  void PaintToolbar(platform::Painter& painter) const { m_toolbar.Paint(painter); }
+  void OnToolbarMouse(const platform::MouseEvent& e) { m_toolbar.OnMouse(e); }
+  dialogs::Toolbar& Toolbar() { return m_toolbar.Buttons(); }
   const std::optional<HeldView>& Held() const { return m_mouse.Held(); }
 
   // The window context.
@@ -94,6 +97,12 @@ class Desk final : public WindowContext {
   void UserCityFileUnusable() override;
 
  private:
+  // The main window's links (OpenWindow and WriteSettings are the context's too).
+  void MovePopup(int handler, const platform::Rect& place) override;
+  void DayChanged() override;
+  void MinuteChanged() override;
+  std::optional<int> FreeResourcesPercent() override;
+
   void RunFirstRun();
   void ModelessChanged(int handler, bool open);
 
@@ -104,7 +113,7 @@ class Desk final : public WindowContext {
   almanac::CityTable::StringSource m_strings;
   almanac::CityTable m_cities;
   SettingsStore m_store;
-  dialogs::Toolbar m_toolbar;
+  DeskToolbar m_toolbar;
   std::unique_ptr<MainWindow> m_window;
   ModelessRegistry m_modeless;
   MonthMouse m_mouse{*this};

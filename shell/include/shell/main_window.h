@@ -1,10 +1,11 @@
 #pragma once
-// The main window's logic: its system menu, the function keys and commands, context
-// help, the one-second timer with its day, minute and hour work, the hourly chime, the
-// low-resources warning, window arrangement, always-on-top, the launcher and Run
-// Program. The real window (platform::WindowHost) only shows and reports.
+// The main window's logic: it routes the system items, function keys and commands to
+// what they do, and runs the one-second timer's work (the day, minute and hour, the
+// hourly chime, the low-resources warning). The menu, context help, the launcher, the
+// tick judgement and the arrangement are units of their own (system_menu.h,
+// help_mode.h, launcher.h, clock_ticks.h, window_arrangement.h). The real window
+// (platform::WindowHost) only shows and reports.
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,35 +15,46 @@
 #include "platform/clock.h"
 #include "platform/menu.h"
 #include "platform/window_host.h"
+#include "shell/clock_ticks.h"
 #include "shell/command_ids.h"
+#include "shell/help_mode.h"
+#include "shell/launcher.h"
+#include "shell/system_menu.h"
+#include "shell/window_arrangement.h"
 #include "shell/window_table.h"
 
 namespace shell {
 
-// The window's fixed size and the client layout the month view draws in.
-inline constexpr int kWindowWidth = 287;
-inline constexpr int kClientWidth = 286;
-inline constexpr int kClientHeight = 242;
+// What the main window asks of the program around it: given at construction, it
+// outlives the window.
+class MainWindowLinks {
+ public:
+  // Opens the window of a row (handlers numbered as the system items).
+  virtual void OpenWindow(int handler) = 0;
+  // Moves an open pop-up window (by its handler) to a screen place.
+  virtual void MovePopup(int handler, const platform::Rect& place) = 0;
+  // A new date began (recompute sunrise, events, phases), or a new minute (redraw the
+  // date band; only while the window is not minimised).
+  virtual void DayChanged() = 0;
+  virtual void MinuteChanged() = 0;
+  // The free share of resources in percent (0..100), or nothing when it is not known.
+  virtual std::optional<int> FreeResourcesPercent() = 0;
+  // A setting changed that the file must keep.
+  virtual void WriteSettings() = 0;
 
-// The accessories of the launcher, each with the Linux programs that stand for it.
-struct LauncherEntry {
-  int id;
-  const char* text;
-  std::vector<std::string> programs;  // the first found on PATH is started
-  std::vector<std::string> arguments;
+ protected:
+  ~MainWindowLinks() = default;
 };
-const std::vector<LauncherEntry>& LauncherEntries();
 
 class MainWindow {
  public:
-  // writeSettings is called whenever a setting changed that the file must keep; windows
-  // are the rows whose items, keys and buttons the window offers (WindowTable()).
+  // windows are the rows whose items, keys and buttons the window offers (WindowTable()).
   MainWindow(calendar::Settings& settings, platform::WindowHost& host, const platform::Clock& clock,
-             std::function<void()> writeSettings, std::span<const WindowUnit> windows);
+             MainWindowLinks& links, std::span<const WindowUnit> windows);
 
   // The system menu's items below the window manager's own, in order.
-  std::vector<platform::MenuItem>& SystemMenu() { return m_menu; }
-  const std::vector<platform::MenuItem>& SystemMenu() const { return m_menu; }
+  std::vector<platform::MenuItem>& SystemMenu() { return m_menu.Items(); }
+  const std::vector<platform::MenuItem>& SystemMenu() const { return m_menu.Items(); }
 
   // The toolbar's buttons that currently post their command.
   bool ToolbarButtonEnabled(int command) const;
@@ -56,7 +68,7 @@ class MainWindow {
   void OnScroll();                        // a scroll-bar action
   void OnTimer();
 
-  bool HelpMode() const { return m_helpMode; }
+  bool HelpMode() const { return m_helpMode.On(); }
 
   // A window that is open one at a time (moon phases, events) opened or closed: its item
   // and button are grey while it is open.
@@ -76,43 +88,27 @@ class MainWindow {
   // Window placement by the rules of ArrangeWindows, the open moon phases and events
   // windows beside the main one; fills the main window's position.
   void ArrangeWindows();
-  // Moves an open pop-up window (by its handler) to a screen place.
-  std::function<void(int handler, const platform::Rect& place)> movePopup;
   int X() const { return m_x; }
   int Y() const { return m_y; }
 
-  // Opens the window of a row (handlers numbered as the system items).
-  std::function<void(int handler)> openWindow;
-
-  // Hooks for the month view and the windows that come with it.
-  std::function<void()> onDayChanged;    // recompute sunrise, events, phases
-  std::function<void()> onMinuteChanged; // redraw the date band
-  // The free share of resources in percent; the machine's free memory unless replaced.
-  std::function<std::optional<int>()> freeResourcesPercent;
-
  private:
   void Dispatch(int handler);  // handlers numbered as the system items
-  bool HelpFor(int topic);     // in help mode: show the topic, leave help mode, true
-  void LeaveHelpMode();
   void RunProgram();
   void StartLauncherItem(int id);
   void ToggleAlwaysOnTop();
   void Restart();
   void Message(const std::string& text, const std::string& caption, platform::MessageIcon icon);
-  void BuildMenu();
-  std::vector<platform::MenuItem> WindowItems(MenuPlace place) const;  // the rows' items at a place
 
   calendar::Settings& m_settings;
   platform::WindowHost& m_host;
   const platform::Clock& m_clock;
-  std::function<void()> m_writeSettings;
+  MainWindowLinks& m_links;
   std::span<const WindowUnit> m_windows;
-  std::vector<platform::MenuItem> m_menu;
-  bool m_helpMode = false;
-  bool m_lowResourcesWarned = false;
-  std::optional<platform::LocalDateTime> m_lastTick;
-  std::string m_lastProgram;
-  int m_filterIndex = 1;
+  shell::SystemMenu m_menu;
+  shell::HelpMode m_helpMode;
+  LowResourcesAlarm m_lowResources;
+  platform::LocalDateTime m_lastTick;
+  ProgramRunner m_programs;
   int m_x = 0, m_y = 0;
   int m_clockHour = 12, m_clockMinute = 0;
   std::vector<int> m_openWindows;  // the handlers of the open one-at-a-time windows

@@ -3,11 +3,17 @@
 // (its logic, its template, its opener) and one row here, which says where the window
 // is reached from (system item, function key, command, toolbar button) and which help
 // topic explains it. The menu, the keys, the toolbar and help mode all read the rows.
+//
+// Adding a window:
+//   1. Write its opener, `void OpenTides(WindowContext& context)`, in a file of its own
+//      in shell/src/windows/ (the build picks up every file there).
+//   2. Declare the opener and add its row in shell/src/window_table.cpp, in menu order.
+// The row may carry its handler, command and help topic as plain numbers; they move to
+// command_ids.h only when another unit has to name them. Every number of the table must
+// be unused by the main window's own items (window_table_test checks it).
 
 #include <span>
 
-#include "almanac/astro_data.h"
-#include "platform/clock.h"
 #include "shell/command_ids.h"
 
 namespace shell {
@@ -48,26 +54,5 @@ std::span<const WindowUnit> WindowTable();
 const WindowUnit* FindWindowUnit(std::span<const WindowUnit> table, int handler);
 const WindowUnit* FindWindowOfCommand(std::span<const WindowUnit> table, int command);
 const WindowUnit* FindWindowOfKey(std::span<const WindowUnit> table, int functionKey);
-
-struct DayAsked;
-// The instant Astronomical Data describes: a given day at the internal clock's time, or now.
-almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
-                                          int clockMinute);
-
-// The openers, one file each.
-void OpenPositionOnEarth(WindowContext& context);
-void OpenAbout(WindowContext& context);
-void OpenInternalClock(WindowContext& context);
-void OpenPreferences(WindowContext& context);
-void OpenWorldTimeZones(WindowContext& context);
-void OpenAstroData(WindowContext& context);
-void OpenMoonData(WindowContext& context);
-void OpenMoonPhases(WindowContext& context);
-void OpenEvents(WindowContext& context);
-void OpenOnThisDay(WindowContext& context);
-void OpenStatistics(WindowContext& context);
-void OpenSystemInfo(WindowContext& context);
-void OpenReports(WindowContext& context);
-void OpenCalendarExport(WindowContext& context);
 
 }  // namespace shell

@@ -11,6 +11,9 @@
 
 namespace shell {
 
+namespace {
+
+// The instant described: a given day at the internal clock's time, or now.
 almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::LocalDateTime& now, int clockHour,
                                           int clockMinute) {
   almanac::SnapshotInstant instant;
@@ -23,6 +26,8 @@ almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
   instant.weekday = (now.weekday + 1) % 7;  // the clock counts from Monday, the line from Sunday
   return instant;
 }
+
+}  // namespace
 
 void OpenAstroData(WindowContext& context) {
   if (!context.Location()) return;
