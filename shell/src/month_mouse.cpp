@@ -172,7 +172,7 @@ void MonthMouse::StartTwoDateSelection(const CellDate& date, int column) {
   const int weekday = (calendar::WeekdayOfJulianDay(orbit::Real6ToDouble(jd)) + 1) % 7;  // Sunday = 0
   const std::string day = std::to_string(date.day), month = calendar::MonthName(date.month);
   const std::string text = std::string(calendar::WeekdayName(weekday)) + ", " +
-                           (settings.DateFormatMDY ? month + " " + day : day + " " + month) + ", " +
+                           calendar::DayMonthText(settings.DateFormatMDY, day, month) + ", " +
                            std::to_string(date.year);
   if (settings.DialogSounds) m_context.Host().Beep();
   m_twoDateStart = dialogs::TwoDateStart{date.day, date.month, date.year, column};

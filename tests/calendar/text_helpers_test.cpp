@@ -27,6 +27,25 @@ TEST(TextHelpers, NamesAndNumbers) {
   EXPECT_EQ(FourDigitYear(1998), "1998");
 }
 
+TEST(TextHelpers, DayAndMonthInTheSettingsOrder) {
+  const struct {
+    const char* note;
+    bool monthFirst;
+    const char* gap;
+    const char* expected;
+  } rows[] = {
+      {"day first, one space", false, " ", "21 Jun"},
+      {"month first, one space", true, " ", "Jun 21"},
+      {"the phase list's double gap", true, "  ", "Jun  21"},
+      {"no gap at all", false, "", "21Jun"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(DayMonthText(row.monthFirst, "21", "Jun", row.gap), row.expected);
+  }
+  EXPECT_EQ(DayMonthText(true, "5", "May"), "May 5");  // the default gap is one space
+}
+
 TEST(TextHelpers, OrdinalDaysAndTheReleaseDate) {
   const std::pair<int, const char*> rows[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},  {11, "11th"},
                                               {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"},
