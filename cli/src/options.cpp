@@ -193,17 +193,11 @@ Span DaysOf(const Options& o, const Environment& env, size_t firstPositional, in
   return {today, today};
 }
 
-long DayNumberOf(const Environment& env, const Date& d) {
-  Real6 jd{};
-  env.api->GREGTOJUL(orbit::Real6FromDouble(d.day), d.month, d.year, &jd);
-  return std::lround(orbit::Real6ToDouble(jd));
-}
+long DayNumberOf(const Date& d) { return calendar::LibraryDayNumber({d.day, d.month, d.year}); }
 
-Date DateOfDayNumber(const Environment& env, long n) {
-  int16_t d = 0, m = 0, y = 0;
-  Real6 fraction{};
-  env.api->JULTOGREG(orbit::Real6FromDouble(static_cast<double>(n) - 0.5), &d, &m, &y, &fraction);
-  return {y, m, d};
+Date DateOfDayNumber(long n) {
+  const calendar::Date d = calendar::DateOfLibraryDayNumber(n);
+  return {d.year, d.month, d.day};
 }
 
 void ParseClock(const std::string& text, int& hour, int& minute) {
