@@ -116,10 +116,6 @@ class Options {
 
 void ExpectPositional(const Options& o, size_t low, size_t high, const char* usage);
 
-// Two digits of 0..99 by hand: a year of rise and set lines spent more in printf's format
-// parsing than in the ephemeris.
-void PutTwoDigits(char* at, int v);
-
 std::string IsoDate(int y, int m, int d);
 
 std::string Clock(int hour, int minute);

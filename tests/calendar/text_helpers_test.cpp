@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "sorvanta/version.h"
 #include "support/orbit_builds.h"
 
@@ -25,6 +27,15 @@ TEST(TextHelpers, NamesAndNumbers) {
   EXPECT_EQ(FourDigitYear(5), "0005");
   EXPECT_EQ(FourDigitYear(999), "0999");
   EXPECT_EQ(FourDigitYear(1998), "1998");
+}
+
+TEST(TextHelpers, TwoDigitsAsPrintfPadsThem) {
+  // The command line's dates and clock times once came from "%02d"; they must not change.
+  for (int v = -120; v <= 120; ++v) {
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d", v);
+    ASSERT_EQ(TwoDigits(v), expected) << v;
+  }
 }
 
 TEST(TextHelpers, DayAndMonthInTheSettingsOrder) {
