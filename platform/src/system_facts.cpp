@@ -8,6 +8,7 @@
 #include <locale>
 #include <sstream>
 
+#include "calendar/date_arithmetic.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -16,14 +17,14 @@ LocalDateTime SystemClock::Now() const {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, calendar::MondayBasedWeekday(t.tm_wday), t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 LocalDateTime SystemClock::UtcNow() const {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   gmtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, calendar::MondayBasedWeekday(t.tm_wday), t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 std::optional<int> FreeMemoryPercentOf(const std::string& meminfo) {

@@ -116,7 +116,7 @@ std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTi
   if (!s.IconTime && !s.IconDate) return "Sorvanta";
   std::string text = " ";
   if (s.IconDate) {
-    const int sundayBased = (now.weekday + 1) % 7;
+    const int sundayBased = calendar::SundayBasedWeekday(now.weekday);
     const std::string day = std::to_string(now.day), month = calendar::MonthAbbrev(now.month);
     text += std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " + calendar::DayMonthText(s.DateFormatMDY, day, month);
     text += s.IconTime ? ", " : "  ";

@@ -309,6 +309,16 @@ TEST(LibraryDate, GregorianViewAndEveryJulianDayRoundTrip) {
       }
 }
 
+TEST(Weekdays, BothCountsNameTheSameDay) {
+  // 1 January 2000 was a Saturday: 5 counted from Monday, 6 from Sunday.
+  EXPECT_EQ(SundayBasedWeekday(YearStartWeekday(2000, kGregorian)), 6);
+  const std::pair<int, int> rows[] = {{0, 1}, {1, 2}, {4, 5}, {5, 6}, {6, 0}};  // Monday-based, Sunday-based
+  for (const auto& [monday, sunday] : rows) {
+    EXPECT_EQ(SundayBasedWeekday(monday), sunday) << monday;
+    EXPECT_EQ(MondayBasedWeekday(sunday), monday) << sunday;
+  }
+}
+
 TEST(JulianDayNumber, KnownDaysOfBothCalendars) {
   const struct {
     const char* note;

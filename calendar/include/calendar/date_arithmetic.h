@@ -14,6 +14,11 @@ struct CalendarMode {
   bool weekStartSunday = false;  // the month grid starts on Sunday
 };
 
+// The two weekday counts: 0 = Monday (this file, the clock) and 0 = Sunday (the day
+// names, the system's struct tm). Both take and give 0..6.
+constexpr int SundayBasedWeekday(int mondayBased) { return (mondayBased + 1) % 7; }
+constexpr int MondayBasedWeekday(int sundayBased) { return (sundayBased + 6) % 7; }
+
 bool IsLeapYear(int year, CalendarMode mode);
 int DaysInMonth(int month, int year, CalendarMode mode);  // month 1..12
 
