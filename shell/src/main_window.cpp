@@ -7,6 +7,7 @@
 #include "calendar/text_helpers.h"
 #include "platform/ascii_case.h"
 #include "platform/system_facts.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -139,9 +140,10 @@ bool MainWindow::ToolbarButtonEnabled(int command) const {
   return !(unit->notJulian && m_settings.JulianCalendar);
 }
 
-void MainWindow::Message(const std::string& text, const std::string& caption, MessageIcon icon) {
-  if (m_settings.DialogSounds) m_host.Beep();
-  m_host.ShowMessage(text, caption, icon, platform::MessageButtons::Ok);
+platform::MessageResult MainWindow::Message(int textId, int captionId, MessageIcon icon,
+                                            platform::MessageButtons buttons) {
+  return Alert(m_host, m_settings.DialogSounds, std::string(strings(textId)), std::string(strings(captionId)), icon,
+               buttons);
 }
 
 bool MainWindow::HelpFor(int topic) {
@@ -250,7 +252,7 @@ void MainWindow::Dispatch(int handler) {
       break;
     case ids::kShutDown:
       if (!m_host.RequestShutdown())
-        Message("The desktop did not take the request to shut down.", "Shut Down", MessageIcon::Exclamation);
+        Message(msg::kShutDownRefused, msg::kShutDown, MessageIcon::Exclamation);
       break;
     default:
       if (handler >= ids::kFirstLauncherItem && handler <= ids::kLastLauncherItem)
@@ -316,7 +318,7 @@ void MainWindow::StartLauncherItem(int id) {
                                      : m_host.ControlHeld() ? platform::ShowState::Minimized
                                                             : platform::ShowState::Normal;
     if (program.empty() || !m_host.StartProgram(program, e.arguments, show))
-      Message("Program selected not found!", "File Error", MessageIcon::Stop);
+      Message(msg::kProgramNotFound, msg::kFileError, MessageIcon::Stop);
     return;
   }
 }
@@ -333,23 +335,22 @@ void MainWindow::RunProgram() {
       if (e.id == 699) editor = &e;
     const std::string program = editor ? platform::FindProgramOnPath(editor->programs) : "";
     if (program.empty() || !m_host.StartProgram(program, {*path}, platform::ShowState::Normal))
-      Message("Text editor not found!", "File Error", MessageIcon::Stop);
+      Message(msg::kTextEditorNotFound, msg::kFileError, MessageIcon::Stop);
     return;
   }
   if (!m_host.StartProgram(*path, {}, platform::ShowState::Normal))
-    Message("Program selected not found!", "File Error", MessageIcon::Stop);
+    Message(msg::kProgramNotFound, msg::kFileError, MessageIcon::Stop);
 }
 
 void MainWindow::Restart() {
   // The desktop always asks its own question; Shift only skips ours.
   if (!m_host.ShiftHeld()) {
-    if (m_settings.DialogSounds) m_host.Beep();
-    if (m_host.ShowMessage("Are you sure? ", "Restart Computer", MessageIcon::Question,
-                           platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
+    if (Message(msg::kRestartSure, msg::kRestartComputer, MessageIcon::Question, platform::MessageButtons::YesNo) !=
+        platform::MessageResult::Yes)
       return;
   }
   if (!m_host.RequestRestart())
-    Message("The desktop did not take the request to restart.", "Restart Computer", MessageIcon::Exclamation);
+    Message(msg::kRestartRefused, msg::kRestartComputer, MessageIcon::Exclamation);
 }
 
 void MainWindow::OnTimer() {
@@ -357,8 +358,7 @@ void MainWindow::OnTimer() {
     const std::optional<int> free = freeResourcesPercent ? freeResourcesPercent() : platform::FreeMemoryPercent();
     if (free && *free < 20 && !m_lowResourcesWarned) {
       m_lowResourcesWarned = true;
-      Message("The computer is currently very low on memory! Please reduce the number of programs you are running.",
-              "Low Resources Warning", MessageIcon::Stop);
+      Message(msg::kLowMemory, msg::kLowResources, MessageIcon::Stop);
     } else if (free && *free >= 30) {
       m_lowResourcesWarned = false;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/fake/fakes.h"
+#include "resources/strings.h"
 #include "shell/window_table.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct Rig {
   ManualClock clock{LocalDateTime{2026, 12, 22, 1, 13, 58, 30}};
   int writes = 0;
   MainWindow window{settings, host, clock, [this] { ++writes; }, shell::WindowTable()};
+  Rig() { window.strings = resources::String; }
 };
 
 TEST(MainWindowMenu, ItemsInOrderWithIdsAndTexts) {

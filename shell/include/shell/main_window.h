@@ -89,6 +89,8 @@ class MainWindow {
   std::function<void()> onMinuteChanged; // redraw the date band
   // The free share of resources in percent; the machine's free memory unless replaced.
   std::function<std::optional<int>()> freeResourcesPercent;
+  // The string table, for the message boxes' texts.
+  std::function<std::string_view(int id)> strings;
 
  private:
   void Dispatch(int handler);  // handlers numbered as the system items
@@ -98,7 +100,9 @@ class MainWindow {
   void StartLauncherItem(int id);
   void ToggleAlwaysOnTop();
   void Restart();
-  void Message(const std::string& text, const std::string& caption, platform::MessageIcon icon);
+  // A message box of two string ids, told as every error is (see Alert).
+  platform::MessageResult Message(int textId, int captionId, platform::MessageIcon icon,
+                                  platform::MessageButtons buttons = platform::MessageButtons::Ok);
   void BuildMenu();
   std::vector<platform::MenuItem> WindowItems(MenuPlace place) const;  // the rows' items at a place
 
