@@ -64,7 +64,7 @@ std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Sett
   const std::string day = std::to_string(t.day);
   const char* name = calendar::WeekdayName(weekday);
   std::string line = std::string(name ? name : "") + ", ";
-  line += s.DateFormatMDY ? monthText + " " + day : day + " " + monthText;
+  line += calendar::DayMonthText(s.DateFormatMDY, day, monthText);
   line += ", " + (t.year > 0 ? std::to_string(t.year) + " AD" : std::to_string(1 - t.year) + " BC");
   return line + " at " + Time(s.Clock24Hour, t.hour, t.minute);
 }

@@ -124,28 +124,13 @@ using calendar::TwoDigits;
 
 std::string DateValue(int y, int m, int d) { return calendar::FourDigitYear(y) + TwoDigits(m) + TwoDigits(d); }
 
-// Julian day number of a Gregorian date, for the day after and for UTC shifts.
-long DayNumber(int y, int m, int d) {
-  const int a = (14 - m) / 12, yy = y + 4800 - a, mm = m + 12 * a - 3;
-  return d + (153 * mm + 2) / 5 + 365L * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
-}
-
-void FromDayNumber(long n, int& y, int& m, int& d) {
-  const long a = n + 32044, b = (4 * a + 3) / 146097, c = a - 146097 * b / 4;
-  const long dd = (4 * c + 3) / 1461, e = c - 1461 * dd / 4, mm = (5 * e + 2) / 153;
-  d = static_cast<int>(e - (153 * mm + 2) / 5 + 1);
-  m = static_cast<int>(mm + 3 - 12 * (mm / 10));
-  y = static_cast<int>(100 * b + dd - 4800 + mm / 10);
-}
-
 // A UTC DATE-TIME from a date and minutes from its midnight (any sign).
 std::string UtcValue(int y, int m, int d, long minutes) {
-  long n = DayNumber(y, m, d);
-  n += static_cast<long>(std::floor(minutes / 1440.0));
+  // The years exported are all Gregorian (1583 on).
+  const long n = calendar::JulianDayNumber({d, m, y}, false) + static_cast<long>(std::floor(minutes / 1440.0));
   minutes -= static_cast<long>(std::floor(minutes / 1440.0)) * 1440;
-  int yy, mm, dd;
-  FromDayNumber(n, yy, mm, dd);
-  return DateValue(yy, mm, dd) + "T" + TwoDigits(static_cast<int>(minutes / 60)) +
+  const calendar::Date utc = calendar::DateOfJulianDayNumber(n, false);
+  return DateValue(utc.year, utc.month, utc.day) + "T" + TwoDigits(static_cast<int>(minutes / 60)) +
          TwoDigits(static_cast<int>(minutes % 60)) + "00Z";
 }
 
@@ -178,11 +163,10 @@ class Writer {
 
   // An all-day event of a country's list.
   void AllDay(const std::string& uid, int y, int m, int d, const std::string& summary, const char* category) {
-    int ny, nm, nd;
-    FromDayNumber(DayNumber(y, m, d) + 1, ny, nm, nd);
+    const calendar::Date next = calendar::DateOfJulianDayNumber(calendar::JulianDayNumber({d, m, y}, false) + 1, false);
     Begin(uid);
     Line("DTSTART;VALUE=DATE:" + DateValue(y, m, d));
-    Line("DTEND;VALUE=DATE:" + DateValue(ny, nm, nd));
+    Line("DTEND;VALUE=DATE:" + DateValue(next.year, next.month, next.day));
     End(summary, category, false);
   }
   // An instant (no DTEND: it ends where it starts), or a one-minute event at the place.

@@ -41,7 +41,7 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
   const std::string monthText = month ? month : "", dayText = std::to_string(now.day);
   const char* weekday = calendar::WeekdayName(now.weekday);
   out.dateTime = std::string(weekday ? weekday : "") + ", " +
-                 (s.DateFormatMDY ? monthText + " " + dayText : dayText + " " + monthText) + ", " +
+                 calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + ", " +
                  std::to_string(now.year) + " at " + calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour);
   out.city = cityName;
   out.place = "Latitude: " + loc.LatitudeText + ", " + "Longitude: " + loc.LongitudeText;

@@ -174,18 +174,22 @@ const char* ZodiacSign(int year, int dayOfYear, CalendarMode mode) {
 
 namespace {
 
-// Day numbers of the proleptic calendars (the Julian Day at noon).
 constexpr long kFirstGregorianDay = 2299161;  // 15 October 1582, Julian 5 October
 
-long DayNumber(Date d, bool julian) {
+bool BeforeReform(Date d) { return d.year != 1582 ? d.year < 1582 : d.month != 10 ? d.month < 10 : d.day < 15; }
+
+}  // namespace
+
+long JulianDayNumber(Date d, bool julianCalendar) {
+  // Years counted from 4801 BC and starting in March, so that the leap day ends a year.
   const long a = (14 - d.month) / 12, y = d.year + 4800L - a, m = d.month + 12 * a - 3;
   const long days = d.day + (153 * m + 2) / 5 + 365 * y + y / 4;
-  return julian ? days - 32083 : days - y / 100 + y / 400 - 32045;
+  return julianCalendar ? days - 32083 : days - y / 100 + y / 400 - 32045;
 }
 
-Date DateOfDayNumber(long n, bool julian) {
+Date DateOfJulianDayNumber(long n, bool julianCalendar) {
   long b, c;
-  if (julian) {
+  if (julianCalendar) {
     b = 0;
     c = n + 32082;
   } else {
@@ -198,19 +202,19 @@ Date DateOfDayNumber(long n, bool julian) {
           static_cast<int>(100 * b + d - 4800 + m / 10)};
 }
 
-}  // namespace
+long LibraryDayNumber(Date d) { return JulianDayNumber(d, BeforeReform(d)); }
+
+Date DateOfLibraryDayNumber(long n) { return DateOfJulianDayNumber(n, n < kFirstGregorianDay); }
 
 Date LibraryDate(Date shown, CalendarMode mode) {
   if (!mode.julianCalendar) return shown;
-  const long n = DayNumber(shown, true);
-  return n < kFirstGregorianDay ? shown : DateOfDayNumber(n, false);
+  const long n = JulianDayNumber(shown, true);
+  return n < kFirstGregorianDay ? shown : DateOfJulianDayNumber(n, false);
 }
 
 Date ShownDate(Date library, CalendarMode mode) {
   if (!mode.julianCalendar) return library;
-  const bool beforeReform =
-      library.year != 1582 ? library.year < 1582 : library.month != 10 ? library.month < 10 : library.day < 15;
-  return beforeReform ? library : DateOfDayNumber(DayNumber(library, false), true);
+  return BeforeReform(library) ? library : DateOfJulianDayNumber(JulianDayNumber(library, false), true);
 }
 
 }  // namespace calendar

@@ -41,6 +41,10 @@ std::string TwoDigits(int value) {
   return value >= 0 && value < 10 ? "0" + text : text;
 }
 
+std::string DayMonthText(bool monthFirst, const std::string& day, const std::string& month, const std::string& gap) {
+  return monthFirst ? month + gap + day : day + gap + month;
+}
+
 std::string TwoDigitPair(int first, int second) { return TwoDigits(first) + TwoDigits(second); }
 
 std::string FourDigitYear(int year) {
@@ -169,7 +173,7 @@ std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, i
   const char* abbrev = MonthAbbrev(phaseMonth);
   const std::string dayText = std::to_string(phaseDay);
   const std::string monthText = abbrev ? abbrev : "";
-  const std::string date = c.dateFormatMDY ? monthText + gap + dayText : dayText + gap + monthText;
+  const std::string date = DayMonthText(c.dateFormatMDY, dayText, monthText, gap);
   std::string text = std::string("Next Phase - ") + name + WeekdayAbbrev(weekday);
   if (narrow)
     text += ", ";

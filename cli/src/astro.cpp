@@ -31,12 +31,12 @@ int Astro(const std::vector<std::string>& args, const Environment& env, std::ost
     const Span first = ParseSpan(days[0]);
     span = {first.from, days.size() > 1 ? ParseSpan(days[1]).to : first.to};
   }
-  const long firstDay = DayNumberOf(env, span.from), lastDay = DayNumberOf(env, span.to);
+  const long firstDay = DayNumberOf(span.from), lastDay = DayNumberOf(span.to);
   if (lastDay < firstDay) throw UsageError("the last day comes before the first");
   if (lastDay - firstDay > 366 * 10) throw UsageError("at most 10 years of snapshots at once");
   const AstroSetup a = ReadAstroSetup(o, env, false);
   for (long n = firstDay; n <= lastDay; ++n) {
-    const Date date = DateOfDayNumber(env, n);
+    const Date date = DateOfDayNumber(n);
     const almanac::SnapshotInstant instant{date.day, date.month, date.year, hour, minute, 0, true};
     const almanac::Snapshot snapshot = almanac::FillSnapshot(*env.api, a.settings, a.location, a.name, instant);
     if (n != firstDay) out << "\n";  // one empty line between two days' snapshots
@@ -54,7 +54,7 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   a.settings.Clock24Hour = true;
   static constexpr const char* kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
                                               "Sunday"};  // 0 = Monday
-  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(env, date)) - 0.5);
+  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);
   out << IsoDate(date.year, date.month, date.day) << " " << kWeekdays[(weekday % 7 + 7) % 7] << ", " << a.name
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,

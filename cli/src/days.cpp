@@ -32,11 +32,11 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
   settings.ShowSaints = !o.Has("no-saints");
   const calendar::EventContext context{&settings, latitude, timeZone, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
-  const long first = DayNumberOf(env, span.from), last = DayNumberOf(env, span.to);
+  const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
   if (last < first) throw UsageError("the last day comes before the first");
   // One day: its headline alone; more: each with its date.
   for (long n = first; n <= last; ++n) {
-    const Date d = DateOfDayNumber(env, n);
+    const Date d = DateOfDayNumber(n);
     if (first != last) out << IsoDate(d.year, d.month, d.day) << "\t";
     out << calendar::DayHeadline(d.day, d.month, d.year, context) << "\n";
   }
@@ -70,7 +70,7 @@ int Stats(const std::vector<std::string>& args, const Environment& env, std::ost
   ExpectPositional(o, 2, 2, "stats FROM TO");
   const Date from = ParseDate(o.Positional()[0]);
   const Date to = ParseDate(o.Positional()[1]);
-  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(env, from)) - 0.5);
+  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(from)) - 0.5);
   const auto lines = calendar::CalendarStatistics({from.day, from.month, from.year, weekday}, to.day, to.month,
                                                   to.year, *env.api);
   for (const std::string& line : lines) out << line << "\n";

@@ -143,36 +143,18 @@ void ExpectPositional(const Options& o, size_t low, size_t high, const char* usa
   if (o.Positional().size() < low || o.Positional().size() > high) throw UsageError(std::string("usage: ") + usage);
 }
 
-void PutTwoDigits(char* at, int v) {
-  at[0] = static_cast<char>('0' + v / 10);
-  at[1] = static_cast<char>('0' + v % 10);
-}
-
 std::string IsoDate(int y, int m, int d) {
-  if (y < 0 || y > 9999 || m < 0 || m > 99 || d < 0 || d > 99) {
+  if (y < 0) {  // printf pads a negative year to four characters, sign included
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, m, d);
     return buffer;
   }
-  std::string text = "0000-00-00";
-  PutTwoDigits(&text[0], y / 100);
-  PutTwoDigits(&text[2], y % 100);
-  PutTwoDigits(&text[5], m);
-  PutTwoDigits(&text[8], d);
-  return text;
+  return calendar::FourDigitYear(y) + "-" + calendar::TwoDigits(m) + "-" + calendar::TwoDigits(d);
 }
 
 std::string Clock(int hour, int minute) {
   if (hour == 88) return "N/A";
-  if (hour < 0 || hour > 99 || minute < 0 || minute > 99) {  // as printf shows them
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d", hour, minute);
-    return buffer;
-  }
-  std::string text = "00:00";
-  PutTwoDigits(&text[0], hour);
-  PutTwoDigits(&text[3], minute);
-  return text;
+  return calendar::TwoDigits(hour) + ":" + calendar::TwoDigits(minute);
 }
 
 int Jan1Weekday(int year) { return calendar::YearStartWeekday(year, ModeOfYear(year)); }
@@ -193,17 +175,11 @@ Span DaysOf(const Options& o, const Environment& env, size_t firstPositional, in
   return {today, today};
 }
 
-long DayNumberOf(const Environment& env, const Date& d) {
-  Real6 jd{};
-  env.api->GREGTOJUL(orbit::Real6FromDouble(d.day), d.month, d.year, &jd);
-  return std::lround(orbit::Real6ToDouble(jd));
-}
+long DayNumberOf(const Date& d) { return calendar::LibraryDayNumber({d.day, d.month, d.year}); }
 
-Date DateOfDayNumber(const Environment& env, long n) {
-  int16_t d = 0, m = 0, y = 0;
-  Real6 fraction{};
-  env.api->JULTOGREG(orbit::Real6FromDouble(static_cast<double>(n) - 0.5), &d, &m, &y, &fraction);
-  return {y, m, d};
+Date DateOfDayNumber(long n) {
+  const calendar::Date d = calendar::DateOfLibraryDayNumber(n);
+  return {d.year, d.month, d.day};
 }
 
 void ParseClock(const std::string& text, int& hour, int& minute) {

@@ -116,10 +116,6 @@ class Options {
 
 void ExpectPositional(const Options& o, size_t low, size_t high, const char* usage);
 
-// Two digits of 0..99 by hand: a year of rise and set lines spent more in printf's format
-// parsing than in the ephemeris.
-void PutTwoDigits(char* at, int v);
-
 std::string IsoDate(int y, int m, int d);
 
 std::string Clock(int hour, int minute);
@@ -131,9 +127,9 @@ int Jan1Weekday(int year);
 // --from and --to, else today.
 Span DaysOf(const Options& o, const Environment& env, size_t firstPositional, int low, int high);
 
-long DayNumberOf(const Environment& env, const Date& d);
-
-Date DateOfDayNumber(const Environment& env, long n);
+// Julian Day Numbers under the ephemeris' rule (Julian before 15 October 1582).
+long DayNumberOf(const Date& d);
+Date DateOfDayNumber(long n);
 
 // "HH:MM" on the 24-hour clock.
 void ParseClock(const std::string& text, int& hour, int& minute);

@@ -28,7 +28,7 @@ struct NextEvent {
 std::optional<NextEvent> FindNextEvent(const Environment& env, long n, bool rise, bool sun, const orbit::Place& at,
                                        const orbit::DstRules& rules) {
   for (long k = n + 1; k <= n + 550; ++k) {
-    const Date d = DateOfDayNumber(env, k);
+    const Date d = DateOfDayNumber(k);
     const almanac::DayEvents e =
         almanac::DayEventsOf(orbit::RiseAndSet(*env.api, sun, Jan1Weekday(d.year), d.day, d.month, d.year, at, rules), sun);
     const auto& event = rise ? e.rise : e.set;
@@ -53,7 +53,7 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
   if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
   const Rules rules = ReadRules(o, 8, place);
   const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
-  const long first = DayNumberOf(env, span.from), last = DayNumberOf(env, span.to);
+  const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
   if (last < first) throw UsageError("the last day comes before the first");
   if (last - first > 366 * 200) throw UsageError("at most 200 years at once");
   const bool sun = body == 1, json = o.Has("json");
@@ -63,7 +63,7 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
   std::optional<NextEvent> next;  // kept through a polar period
   int weekdayYear = 0, yearStartWeekday = 0;  // the weekday of 1 January, once a year
   for (long n = first; n <= last; ++n) {
-    const Date d = DateOfDayNumber(env, n);
+    const Date d = DateOfDayNumber(n);
     if (n == first || d.year != weekdayYear) {
       weekdayYear = d.year;
       yearStartWeekday = Jan1Weekday(d.year);

@@ -12,18 +12,28 @@
 
 namespace platform {
 
+namespace {
+
+// The C library's broken-down time (weekday 0 = Sunday) as the clock gives it (0 = Monday).
+// The platform sits below the calendar, so the one shift it needs is written here.
+LocalDateTime LocalDateTimeOf(const std::tm& t) {
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+}  // namespace
+
 LocalDateTime SystemClock::Now() const {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+  return LocalDateTimeOf(t);
 }
 
 LocalDateTime SystemClock::UtcNow() const {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   gmtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+  return LocalDateTimeOf(t);
 }
 
 std::optional<int> FreeMemoryPercentOf(const std::string& meminfo) {

@@ -67,7 +67,7 @@ std::string PhaseLine(const Instant& t, const calendar::Settings& s, const std::
   static constexpr const char* kNames[] = {"     New Moon:", "First Quarter:", "    Full Moon:", " Last Quarter:"};
   const std::string dayText = text::RightAligned(t.day, 2), monthText = calendar::MonthAbbrev(t.month);
   std::string line = margin + kNames[t.kind & 3] + " " + calendar::WeekdayAbbrev(t.weekday) + " ";
-  line += s.DateFormatMDY ? monthText + " " + dayText + " " : dayText + " " + monthText + " ";
+  line += calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + " ";
   int hour = t.hour;
   const std::string suffix = calendar::ClockHour(s.Clock24Hour, hour);
   return line + calendar::FourDigitYear(t.year) + " at " + calendar::TwoDigits(hour) + ":" +

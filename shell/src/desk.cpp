@@ -8,6 +8,7 @@
 #include "almanac/home.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -43,7 +44,8 @@ void Desk::Show(bool runStartUpDialogs) {
   RefreshButtons();
   if (!m_store.StartWarning().empty())
     m_host.Post([this] {
-      m_host.ShowMessage(m_store.StartWarning(), "Settings", MessageIcon::Exclamation, MessageButtons::Ok);
+      Alert(m_host, m_store.Settings().DialogSounds, m_store.StartWarning(), std::string(String(msg::kSettings)),
+            MessageIcon::Exclamation);
     });
   if (!runStartUpDialogs) return;
   if (m_store.FirstRun()) {
@@ -181,11 +183,10 @@ void Desk::ModelessChanged(int handler, bool open) {
 
 void Desk::UserCityFileUnusable() {
   calendar::Settings& settings = m_store.Settings();
-  std::string problem = "The file of your own city cannot be used.";
+  std::string problem(String(msg::kOwnCityUnusable));
   almanac::CityRecordOf(almanac::kUserCityRegion, -1, m_cities, m_store.ConfigDir(), &problem);
-  if (settings.DialogSounds) m_host.Beep();
-  m_host.ShowMessage(problem + " Please choose your city again.", "City File", MessageIcon::Exclamation,
-                     MessageButtons::Ok);
+  Alert(m_host, settings.DialogSounds, FillMessage(String(msg::kChooseCityAgain), {problem}),
+        std::string(String(msg::kCityFile)), MessageIcon::Exclamation);
   // London, the default city, holds in memory until one is chosen; the files stay as they are.
   settings.CityRegion = 2;
   settings.CityIndex = 135;
@@ -231,7 +232,7 @@ void Desk::RefreshButtons() {
 
 void Desk::WriteSettings() {
   std::string error;
-  if (!m_store.Write(&error)) m_host.ShowMessage(error, "Settings Error", MessageIcon::Stop, MessageButtons::Ok);
+  if (!m_store.Write(&error)) Alert(m_host, m_store.Settings().DialogSounds, error, std::string(String(msg::kSettingsError)));
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <algorithm>
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -42,9 +43,10 @@ bool MainWindow::ToolbarButtonEnabled(int command) const {
   return !(unit->notJulian && m_settings.JulianCalendar);
 }
 
-void MainWindow::Message(const std::string& text, const std::string& caption, MessageIcon icon) {
-  if (m_settings.DialogSounds) m_host.Beep();
-  m_host.ShowMessage(text, caption, icon, platform::MessageButtons::Ok);
+platform::MessageResult MainWindow::Message(int textId, int captionId, MessageIcon icon,
+                                            platform::MessageButtons buttons) {
+  return Alert(m_host, m_settings.DialogSounds, std::string(m_links.String(textId)), std::string(m_links.String(captionId)), icon,
+               buttons);
 }
 
 void MainWindow::OnSystemCommand(int id) {
@@ -132,7 +134,7 @@ void MainWindow::Dispatch(int handler) {
       break;
     case ids::kShutDown:
       if (!m_host.RequestShutdown())
-        Message("The desktop did not take the request to shut down.", "Shut Down", MessageIcon::Exclamation);
+        Message(msg::kShutDownRefused, msg::kShutDown, MessageIcon::Exclamation);
       break;
     default:
       if (handler >= ids::kFirstLauncherItem && handler <= ids::kLastLauncherItem)
@@ -174,17 +176,16 @@ void MainWindow::ArrangeWindows() {
 }
 
 void MainWindow::StartLauncherItem(int id) {
-  if (!shell::StartLauncherItem(m_host, id))
-    Message("Program selected not found!", "File Error", MessageIcon::Stop);
+  if (!shell::StartLauncherItem(m_host, id)) Message(msg::kProgramNotFound, msg::kFileError, MessageIcon::Stop);
 }
 
 void MainWindow::RunProgram() {
   switch (m_programs.Run(m_host)) {
     case ProgramRunner::Outcome::NoTextEditor:
-      Message("Text editor not found!", "File Error", MessageIcon::Stop);
+      Message(msg::kTextEditorNotFound, msg::kFileError, MessageIcon::Stop);
       break;
     case ProgramRunner::Outcome::NotFound:
-      Message("Program selected not found!", "File Error", MessageIcon::Stop);
+      Message(msg::kProgramNotFound, msg::kFileError, MessageIcon::Stop);
       break;
     case ProgramRunner::Outcome::Cancelled:
     case ProgramRunner::Outcome::Started: break;
@@ -194,19 +195,17 @@ void MainWindow::RunProgram() {
 void MainWindow::Restart() {
   // The desktop always asks its own question; Shift only skips ours.
   if (!m_host.ShiftHeld()) {
-    if (m_settings.DialogSounds) m_host.Beep();
-    if (m_host.ShowMessage("Are you sure? ", "Restart Computer", MessageIcon::Question,
-                           platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
+    if (Message(msg::kRestartSure, msg::kRestartComputer, MessageIcon::Question, platform::MessageButtons::YesNo) !=
+        platform::MessageResult::Yes)
       return;
   }
   if (!m_host.RequestRestart())
-    Message("The desktop did not take the request to restart.", "Restart Computer", MessageIcon::Exclamation);
+    Message(msg::kRestartRefused, msg::kRestartComputer, MessageIcon::Exclamation);
 }
 
 void MainWindow::OnTimer() {
   if (m_settings.GdiAlert && m_lowResources.Due(m_links.FreeResourcesPercent()))
-    Message("The computer is currently very low on memory! Please reduce the number of programs you are running.",
-            "Low Resources Warning", MessageIcon::Stop);
+    Message(msg::kLowMemory, msg::kLowResources, MessageIcon::Stop);
   const platform::LocalDateTime now = m_clock.Now();
   const TickChanges changes = ChangesSince(m_lastTick, now);
   // While a day is held the work waits: the change is kept for the tick after the release.

@@ -100,7 +100,7 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
   HeldBands out;
   const std::string dayText = std::to_string(held.day), monthText = calendar::MonthAbbrev(held.month);
   out.dateBand = std::string(calendar::WeekdayAbbrev(weekday)) + ", " +
-                 (s.DateFormatMDY ? monthText + " " + dayText : dayText + " " + monthText) + ", " +
+                 calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + ", " +
                  YearText(held.year) + ", Week: " + std::to_string(week) + ", Day: " + std::to_string(dayOfYear) +
                  "-" + std::to_string(daysLeft) + " (" + std::to_string(difference) + ")";
 

@@ -169,10 +169,10 @@ void MonthMouse::StartTwoDateSelection(const CellDate& date, int column) {
   Real6 jd{};
   const calendar::Date asked = calendar::LibraryDate({date.day, date.month, date.year}, calendar::ModeOf(settings));
   m_context.Api().GREGTOJUL(orbit::Real6FromDouble(asked.day), asked.month, asked.year, &jd);
-  const int weekday = (calendar::WeekdayOfJulianDay(orbit::Real6ToDouble(jd)) + 1) % 7;  // Sunday = 0
+  const int weekday = calendar::SundayBasedWeekday(calendar::WeekdayOfJulianDay(orbit::Real6ToDouble(jd)));
   const std::string day = std::to_string(date.day), month = calendar::MonthName(date.month);
   const std::string text = std::string(calendar::WeekdayName(weekday)) + ", " +
-                           (settings.DateFormatMDY ? month + " " + day : day + " " + month) + ", " +
+                           calendar::DayMonthText(settings.DateFormatMDY, day, month) + ", " +
                            std::to_string(date.year);
   if (settings.DialogSounds) m_context.Host().Beep();
   m_twoDateStart = dialogs::TwoDateStart{date.day, date.month, date.year, column};

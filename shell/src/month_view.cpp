@@ -77,7 +77,7 @@ std::string DateBandText(const calendar::Settings& s, const platform::LocalDateT
   const int week = layout.weekNumbers[(layout.firstWeekday + now.day - 1) / 7];
   const int dayOfYear = calendar::DayOfYear(now.day, now.month, now.year, mode);
   return std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " +
-         (s.DateFormatMDY ? month + " " + day : day + " " + month) + ", " + std::to_string(now.year) + ", " +
+         calendar::DayMonthText(s.DateFormatMDY, day, month) + ", " + std::to_string(now.year) + ", " +
          calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour) + ", Week: " + std::to_string(week) +
          ", Day: " + std::to_string(dayOfYear) + "-" +
          std::to_string(calendar::DaysLeftInYear(dayOfYear, now.year, mode));
@@ -116,9 +116,9 @@ std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTi
   if (!s.IconTime && !s.IconDate) return "Sorvanta";
   std::string text = " ";
   if (s.IconDate) {
-    const int sundayBased = (now.weekday + 1) % 7;
+    const int sundayBased = calendar::SundayBasedWeekday(now.weekday);
     const std::string day = std::to_string(now.day), month = calendar::MonthAbbrev(now.month);
-    text += std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " + (s.DateFormatMDY ? month + " " + day : day + " " + month);
+    text += std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " + calendar::DayMonthText(s.DateFormatMDY, day, month);
     text += s.IconTime ? ", " : "  ";
   }
   if (s.IconTime) {

@@ -54,7 +54,7 @@ void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const al
     p.DrawBitmap(kPictures[phase.kind & 3], 23, 22 * i - 21, platform::BitmapMode::Copy);
     const std::string day = calendar::TwoDigits(phase.day);
     p.TextOut(147 + shift, 22 * i - 19,
-              (s.DateFormatMDY ? month + "  " + day : day + "  " + month) + "  at  " + phase.time);
+              calendar::DayMonthText(s.DateFormatMDY, day, month, "  ") + "  at  " + phase.time);
   }
   // The separators under the first four rows; a fifth row sits below the last one.
   for (int r = 1; r <= 4; ++r) {

@@ -8,6 +8,7 @@
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
 #include "shell/window_context.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -166,12 +167,10 @@ void RunReports(WindowContext& context, const ReportsMaker& makeReports, const R
   const ReportsToDiskResult result =
       WriteReportsToDisk(host.ProgressWindow(), host.DocumentsFolder(), reports, fileBytes, freeSpace);
   if (result.tooLittleSpace) {
-    if (settings.DialogSounds) host.Beep();
-    host.ShowMessage("40 KB of free disk space needed for reports!", "Disk error", platform::MessageIcon::Stop,
-                     platform::MessageButtons::Ok);
+    Alert(host, settings.DialogSounds, std::string(context.String(msg::kReportsDiskSpace)),
+          std::string(context.String(msg::kDiskError)));
   } else if (!result.error.empty()) {
-    if (settings.DialogSounds) host.Beep();
-    host.ShowMessage(result.error, "File Error", platform::MessageIcon::Stop, platform::MessageButtons::Ok);
+    Alert(host, settings.DialogSounds, result.error, std::string(context.String(msg::kFileError)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -18,9 +19,8 @@ std::unique_ptr<platform::Dialog> WindowContext::MakeDialog(const platform::Dial
 void WindowContext::Print(const platform::PrintRequest& request) {
   const platform::PrintResult result = Host().PrintService().Print(request);
   if (result.outcome != platform::PrintOutcome::Failed) return;
-  if (Settings().DialogSounds) Host().Beep();
-  Host().ShowMessage(result.reason.empty() ? "The printout could not be printed." : result.reason, request.title,
-                     platform::MessageIcon::Stop, platform::MessageButtons::Ok);
+  Alert(Host(), Settings().DialogSounds, result.reason.empty() ? std::string(String(msg::kPrintFailed)) : result.reason,
+        request.title);
 }
 
 void WindowContext::RefreshModeless() { Modeless().RefreshAll(); }

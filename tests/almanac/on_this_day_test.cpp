@@ -12,9 +12,14 @@ TEST(OnThisDay, DayNumbersOfALeapYearInEveryYear) {
     int day, month, number, firstId;
   };
   const Row rows[] = {
+      // First ids worked out by hand: eight strings a day from 366 on.
       {"1 January", 1, 1, 1, 366},
-      {"29 February", 29, 2, 60, 366 + 8 * 59},
-      {"1 March is 61 in common and leap years alike", 1, 3, 61, 366 + 8 * 60},
+      {"2 January, the second block", 2, 1, 2, 374},
+      {"1 February, after January's 31 days", 1, 2, 32, 614},
+      {"29 February", 29, 2, 60, 838},
+      {"1 March is 61 in common and leap years alike", 1, 3, 61, 846},
+      {"21 June, day 173", 21, 6, 173, 1742},
+      {"25 December, day 360", 25, 12, 360, 3238},
       {"31 December", 31, 12, 366, 3286},
       {"no such day", 30, 2, 0, 0},
       {"no such month", 1, 13, 0, 0},

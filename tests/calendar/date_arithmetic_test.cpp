@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/holiday_rules.h"
+#include "support/orbit_builds.h"
 
 namespace {
 
@@ -305,6 +306,84 @@ TEST(LibraryDate, GregorianViewAndEveryJulianDayRoundTrip) {
           ASSERT_EQ(n, previous + 1) << d << "." << m << "." << y;
         }
         previous = n;
+      }
+}
+
+TEST(Weekdays, BothCountsNameTheSameDay) {
+  // 1 January 2000 was a Saturday: 5 counted from Monday, 6 from Sunday.
+  EXPECT_EQ(SundayBasedWeekday(YearStartWeekday(2000, kGregorian)), 6);
+  const std::pair<int, int> rows[] = {{0, 1}, {1, 2}, {4, 5}, {5, 6}, {6, 0}};  // Monday-based, Sunday-based
+  for (const auto& [monday, sunday] : rows) {
+    EXPECT_EQ(SundayBasedWeekday(monday), sunday) << monday;
+    EXPECT_EQ(MondayBasedWeekday(sunday), monday) << sunday;
+  }
+}
+
+TEST(JulianDayNumber, KnownDaysOfBothCalendars) {
+  const struct {
+    const char* note;
+    Date date;
+    bool julianCalendar;
+    long number;
+  } rows[] = {
+      {"the count's day 0, Julian 1 January 4713 BC", {1, 1, -4712}, true, 0},
+      {"Julian 1 January AD 1", {1, 1, 1}, true, 1721424},
+      {"proleptic Gregorian 1 January AD 1", {1, 1, 1}, false, 1721426},
+      {"the last Julian day, 4 October 1582", {4, 10, 1582}, true, 2299160},
+      {"the first Gregorian day, 15 October 1582", {15, 10, 1582}, false, 2299161},
+      {"day 0 of the Modified Julian Date, 17 November 1858", {17, 11, 1858}, false, 2400001},
+      {"the J2000 epoch's day, 1 January 2000", {1, 1, 2000}, false, 2451545},
+      {"a century leap day, 29 February 2000", {29, 2, 2000}, false, 2451604},
+      {"the last day of 2153", {31, 12, 2153}, false, 2507792},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(JulianDayNumber(row.date, row.julianCalendar), row.number);
+    EXPECT_EQ(DateOfJulianDayNumber(row.number, row.julianCalendar), row.date);
+  }
+}
+
+TEST(JulianDayNumber, EveryDayFollowsTheDayBefore) {
+  // Both calendars from AD 1 to 2200: each day's number is one more than the day before's,
+  // and the number reads back as the date.
+  for (const bool julian : {false, true}) {
+    const CalendarMode mode{julian, false};
+    long previous = JulianDayNumber({31, 12, 0}, julian);
+    for (int y = 1; y <= 2200; ++y)
+      for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= DaysInMonth(m, y, mode); ++d) {
+          const long n = JulianDayNumber({d, m, y}, julian);
+          ASSERT_EQ(n, previous + 1) << d << "." << m << "." << y << (julian ? " Julian" : "");
+          ASSERT_EQ(DateOfJulianDayNumber(n, julian), (Date{d, m, y})) << n;
+          previous = n;
+        }
+  }
+}
+
+TEST(LibraryDayNumber, TheReformSkipsTenDays) {
+  EXPECT_EQ(LibraryDayNumber({15, 10, 1582}), LibraryDayNumber({4, 10, 1582}) + 1);
+  EXPECT_EQ(DateOfLibraryDayNumber(2299160), (Date{4, 10, 1582}));
+  EXPECT_EQ(DateOfLibraryDayNumber(2299161), (Date{15, 10, 1582}));
+  EXPECT_EQ(LibraryDayNumber({1, 1, 1}), 1721424);  // Julian before the reform
+}
+
+// The command line counts days with LibraryDayNumber where it once asked GREGTOJUL and
+// JULTOGREG: the two must agree on every day the program reaches.
+ORBIT_BUILD_SUITE(LibraryDayNumberAgainstTheEphemeris);
+
+TEST_P(LibraryDayNumberAgainstTheEphemeris, EveryDayFromAD1To2153) {
+  for (int y = 1; y <= 2153; ++y)
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= DaysInMonth(m, y, {y < 1582, false}); ++d) {
+        if (y == 1582 && m == 10 && d > 4 && d < 15) continue;  // days that never were
+        Real6 jd{};
+        api().GREGTOJUL(test::R6(d), m, y, &jd);
+        const long n = LibraryDayNumber({d, m, y});
+        ASSERT_EQ(test::D(jd), n - 0.5) << d << "." << m << "." << y;  // midnight, exact in six bytes
+        int16_t day = 0, month = 0, year = 0;
+        Real6 fraction{};
+        api().JULTOGREG(test::R6(n - 0.5), &day, &month, &year, &fraction);
+        ASSERT_EQ((Date{day, month, year}), DateOfLibraryDayNumber(n)) << n;
       }
 }
 

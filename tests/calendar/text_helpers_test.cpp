@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "sorvanta/version.h"
 #include "support/orbit_builds.h"
 
@@ -25,6 +27,34 @@ TEST(TextHelpers, NamesAndNumbers) {
   EXPECT_EQ(FourDigitYear(5), "0005");
   EXPECT_EQ(FourDigitYear(999), "0999");
   EXPECT_EQ(FourDigitYear(1998), "1998");
+}
+
+TEST(TextHelpers, TwoDigitsAsPrintfPadsThem) {
+  // The command line's dates and clock times once came from "%02d"; they must not change.
+  for (int v = -120; v <= 120; ++v) {
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d", v);
+    ASSERT_EQ(TwoDigits(v), expected) << v;
+  }
+}
+
+TEST(TextHelpers, DayAndMonthInTheSettingsOrder) {
+  const struct {
+    const char* note;
+    bool monthFirst;
+    const char* gap;
+    const char* expected;
+  } rows[] = {
+      {"day first, one space", false, " ", "21 Jun"},
+      {"month first, one space", true, " ", "Jun 21"},
+      {"the phase list's double gap", true, "  ", "Jun  21"},
+      {"no gap at all", false, "", "21Jun"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(DayMonthText(row.monthFirst, "21", "Jun", row.gap), row.expected);
+  }
+  EXPECT_EQ(DayMonthText(true, "5", "May"), "May 5");  // the default gap is one space
 }
 
 TEST(TextHelpers, OrdinalDaysAndTheReleaseDate) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,24 +15,40 @@ namespace {
 
 using almanac::Snapshot;
 
-TEST(AstroDataOrder, PrintedOrderAndControls) {
-  // Printed lines 1..18 (the dialog's top-to-bottom order) and the slot each one shows.
-  const std::array<int, 18> printed = {0, 1, 2, 3, 4, 8, 9, 7, 5, 6, 17, 10, 11, 12, 13, 14, 15, 16};
-  EXPECT_EQ(almanac::SnapshotPrintedOrder(), printed);
-  const std::array<int, 18> ids = {8000, 8001, 8002, 8017, 8003, 8007, 8008, 8006, 8004,
-                                   8005, 8010, 8011, 8012, 8013, 8014, 8015, 8016, 8009};
-  EXPECT_EQ(dialogs::SnapshotControlIds(), ids);
-  // Printed line k is the control at dialog position k: 8000, 8001, 8002, 8017, then the
-  // Sun group's 8003..8009 and the Moon group's 8010..8016.
-  const std::array<int, 18> byPosition = {8000, 8001, 8002, 8017, 8003, 8004, 8005, 8006, 8007,
-                                          8008, 8009, 8010, 8011, 8012, 8013, 8014, 8015, 8016};
-  for (int k = 0; k < 18; ++k) EXPECT_EQ(ids[printed[k]], byPosition[k]) << "printed line " << k + 1;
+TEST(AstroDataOrder, PrintedLinesFollowTheDialogTopToBottom) {
+  // Each slot is printed once and shown by one control of 8000-8017.
+  const auto printed = almanac::SnapshotPrintedOrder();
+  const auto ids = dialogs::SnapshotControlIds();
+  EXPECT_EQ(std::set<int>(printed.begin(), printed.end()).size(), 18u);
+  EXPECT_EQ(*std::min_element(printed.begin(), printed.end()), 0);
+  EXPECT_EQ(*std::max_element(printed.begin(), printed.end()), 17);
+  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 18u);
+  EXPECT_EQ(*std::min_element(ids.begin(), ids.end()), 8000);
+  EXPECT_EQ(*std::max_element(ids.begin(), ids.end()), 8017);
+  // The template's order: the lines above the groups, then the Sun group's, then the
+  // Moon group's, each from the top down. Printed line k must be the k-th control so read.
+  const platform::DialogTemplate& t = dialogs::AstroDetailsTemplate();
+  const platform::Rect* sun = nullptr;
+  const platform::Rect* moon = nullptr;
+  for (const auto& c : t.controls) {
+    if (c.id == 101) sun = &c.place;
+    if (c.id == 102) moon = &c.place;
+  }
+  ASSERT_TRUE(sun && moon);
+  const auto inside = [](const platform::Rect& r, const platform::Rect& g) {
+    return r.left >= g.left && r.right <= g.right && r.top >= g.top && r.bottom <= g.bottom;
+  };
+  std::vector<std::tuple<int, int, int, int>> placed;  // group, top, left, id
+  for (const auto& c : t.controls)
+    if (c.id >= 8000 && c.id <= 8017)
+      placed.emplace_back(inside(c.place, *sun) ? 1 : inside(c.place, *moon) ? 2 : 0, c.place.top, c.place.left, c.id);
+  ASSERT_EQ(placed.size(), 18u);
+  std::sort(placed.begin(), placed.end());
+  for (int k = 0; k < 18; ++k) EXPECT_EQ(ids[printed[k]], std::get<3>(placed[k])) << "printed line " << k + 1;
   Snapshot snapshot;
   for (int slot = 0; slot < 18; ++slot) snapshot[slot] = "slot " + std::to_string(slot);
   const auto lines = almanac::PrintedLines(snapshot);
-  EXPECT_EQ(lines[5], "slot 8");
-  EXPECT_EQ(lines[10], "slot 17");
-  EXPECT_EQ(lines[17], "slot 16");
+  for (int k = 0; k < 18; ++k) EXPECT_EQ(lines[k], "slot " + std::to_string(printed[k])) << "printed line " << k + 1;
 }
 
 TEST(AstroDataTemplate, LayoutOfAstroDetails) {

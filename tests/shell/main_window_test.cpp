@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/fake/fakes.h"
+#include "resources/strings.h"
 #include "shell/window_table.h"
 #include "recording_links.h"
 

@@ -1,11 +1,12 @@
 #pragma once
-// The main window's links for its tests: what it opened, moved and was told, and a
-// resources reading the test sets.
+// The main window's links for its tests: what it opened, moved and was told, a
+// resources reading the test sets, and the program's string table.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "resources/strings.h"
 #include "shell/main_window.h"
 
 namespace test {
@@ -20,6 +21,7 @@ struct RecordingLinks final : shell::MainWindowLinks {
   void MinuteChanged() override { ++minutes; }
   std::optional<int> FreeResourcesPercent() override { return freeResources; }
   void WriteSettings() override { ++writes; }
+  std::string_view String(int id) const override { return resources::String(id); }
 
   std::vector<int> opened;
   std::vector<std::string> moves;

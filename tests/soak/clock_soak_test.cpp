@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "calendar/date_arithmetic.h"
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
 #include "resources/strings.h"
@@ -30,7 +31,7 @@ platform::LocalDateTime LocalOf(time_t utc, bool* dst) {
   tm t{};
   localtime_r(&utc, &t);
   *dst = t.tm_isdst > 0;
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, (t.tm_wday + 6) % 7, t.tm_hour, t.tm_min, t.tm_sec};
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, calendar::MondayBasedWeekday(t.tm_wday), t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 // Heap bytes in use. The sanitizers keep their own heap, which this cannot see.

@@ -19,6 +19,11 @@ struct CalendarMode {
   bool weekStartSunday = false;  // the month grid starts on Sunday
 };
 
+// The two weekday counts: 0 = Monday (this file, the clock) and 0 = Sunday (the day
+// names, the system's struct tm). Both take and give 0..6.
+constexpr int SundayBasedWeekday(int mondayBased) { return (mondayBased + 1) % 7; }
+constexpr int MondayBasedWeekday(int sundayBased) { return (sundayBased + 6) % 7; }
+
 bool IsLeapYear(int year, CalendarMode mode);
 int DaysInMonth(int month, int year, CalendarMode mode);  // month 1..12
 
@@ -82,6 +87,15 @@ struct Date {
 };
 Date LibraryDate(Date shown, CalendarMode mode);
 Date ShownDate(Date library, CalendarMode mode);
+
+// The Julian Day Number (the Julian Day at noon) of a date of the proleptic Gregorian
+// calendar, or of the Julian one; any date from 4713 BC on gives a count >= 0.
+long JulianDayNumber(Date d, bool julianCalendar);
+Date DateOfJulianDayNumber(long n, bool julianCalendar);
+// The same under the ephemeris' rule: Julian before 15 October 1582 (day 2299161),
+// Gregorian from it, as GREGTOJUL and JULTOGREG count whole days.
+long LibraryDayNumber(Date d);
+Date DateOfLibraryDayNumber(long n);
 
 // The sign of a day of the year, or nullptr for a day outside 1..365/366.
 const char* ZodiacSign(int year, int dayOfYear, CalendarMode mode);

@@ -22,6 +22,11 @@ std::string TwoDigitPair(int first, int second);   // "0705"
 std::string FourDigitYear(int year);               // "0005", "1998"
 std::string OrdinalDay(int day);                   // "1st", "12th", "22nd"
 
+// A day and a month in the order the Month/Day/Year setting asks for ("Jun 21" or
+// "21 Jun"), with gap between them; the texts are used as they come.
+std::string DayMonthText(bool monthFirst, const std::string& day, const std::string& month,
+                         const std::string& gap = " ");
+
 // The program's release date as the Version dialog writes it, "1st January 2027", or
 // with a comma before the year as the Welcome dialog does.
 std::string ReleaseDateText(bool commaBeforeYear);

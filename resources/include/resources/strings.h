@@ -1,6 +1,7 @@
 #pragma once
 // The program's string table: UTF-8 texts by id, compiled in from resources/strings/*.txt
-// (fixed-date day texts 1-365, "On this day" 366-3293, the city table 3294-8749, ...).
+// (fixed-date day texts 1-365, "On this day" 366-3293, the city table 3294-8749, the
+// windows' messages 9000-9099, ...).
 
 #include <string_view>
 

@@ -41,6 +41,8 @@ class MainWindowLinks {
   virtual std::optional<int> FreeResourcesPercent() = 0;
   // A setting changed that the file must keep.
   virtual void WriteSettings() = 0;
+  // A text of the string table (the message boxes' texts).
+  virtual std::string_view String(int id) const = 0;
 
  protected:
   ~MainWindowLinks() = default;
@@ -97,7 +99,9 @@ class MainWindow {
   void StartLauncherItem(int id);
   void ToggleAlwaysOnTop();
   void Restart();
-  void Message(const std::string& text, const std::string& caption, platform::MessageIcon icon);
+  // A message box of two string ids, told as every error is (see Alert).
+  platform::MessageResult Message(int textId, int captionId, platform::MessageIcon icon,
+                                  platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
   calendar::Settings& m_settings;
   platform::WindowHost& m_host;

@@ -2,6 +2,7 @@
 // or selected day at the internal clock's time, or for now.
 
 #include "almanac/astro_data.h"
+#include "calendar/date_arithmetic.h"
 #include "dialogs/astro_data_dialog.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
@@ -23,7 +24,7 @@ almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
   instant.given = day.given;
   instant.hour = day.given ? clockHour : now.hour;
   instant.minute = day.given ? clockMinute : now.minute;
-  instant.weekday = (now.weekday + 1) % 7;  // the clock counts from Monday, the line from Sunday
+  instant.weekday = calendar::SundayBasedWeekday(now.weekday);
   return instant;
 }
 

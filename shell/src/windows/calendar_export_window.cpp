@@ -8,6 +8,7 @@
 #include "shell/settings_store.h"
 #include "shell/window_context.h"
 #include "shell/window_table.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -53,7 +54,7 @@ void OpenCalendarExport(WindowContext& context) {
   const calendar::Settings& settings = context.Settings();
   const int year = context.DisplayedYear();
   if (year < 1583 || year > 2153) {
-    host.ShowMessage("The calendar file is made for the years 1583 to 2153.", "Export to calendar",
+    host.ShowMessage(std::string(context.String(msg::kExportYears)), std::string(context.String(msg::kExportToCalendar)),
                      platform::MessageIcon::Information, platform::MessageButtons::Ok);
     return;
   }
@@ -86,13 +87,13 @@ void OpenCalendarExport(WindowContext& context) {
                                         {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
   std::string error;
   if (!platform::WriteDocumentAtomically(*file, text, &error)) {
-    if (settings.DialogSounds) host.Beep();
-    host.ShowMessage("The calendar file could not be written: " + error, "File Error", platform::MessageIcon::Stop,
-                     platform::MessageButtons::Ok);
+    Alert(host, settings.DialogSounds, FillMessage(context.String(msg::kExportNotWritten), {error}),
+          std::string(context.String(msg::kFileError)));
     return;
   }
-  host.ShowMessage("The calendar of " + std::to_string(year) + " was saved to " + *file + ".", "Export to calendar",
-                   platform::MessageIcon::Information, platform::MessageButtons::Ok);
+  host.ShowMessage(FillMessage(context.String(msg::kExportSaved), {std::to_string(year), *file}),
+                   std::string(context.String(msg::kExportToCalendar)), platform::MessageIcon::Information,
+                   platform::MessageButtons::Ok);
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // Moon Data: the Moon now at the current place, with its drawn disc.
 
 #include "almanac/moon_data.h"
+#include "calendar/date_arithmetic.h"
 #include "dialogs/moon_data_dialog.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
@@ -13,7 +14,8 @@ namespace shell {
 void OpenMoonData(WindowContext& context) {
   if (!context.Location()) return;
   const platform::LocalDateTime now = context.Clock().Now();
-  const almanac::MoonDataMoment moment{now.day, now.month, now.year, now.hour, now.minute, (now.weekday + 1) % 7};
+  const almanac::MoonDataMoment moment{now.day, now.month, now.year, now.hour, now.minute,
+                                            calendar::SundayBasedWeekday(now.weekday)};
   const almanac::MoonData data =
       almanac::BuildMoonData(context.Api(), context.Settings(), *context.Location(), context.CityName(), moment);
   auto dialog = context.MakeDialog(dialogs::MoonDataTemplate());

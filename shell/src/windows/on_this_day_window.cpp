@@ -7,6 +7,7 @@
 #include "shell/window_context.h"
 #include "shell/on_this_day_dialog.h"
 #include "shell/window_table.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -30,8 +31,7 @@ void OpenOnThisDay(WindowContext& context) {
   const ResearchExportResult export_ =
       RunResearchExport(host.ProgressWindow(), host.DocumentsFolder() + "/RESEARCH", strings);
   if (!export_.ok) {
-    if (context.Settings().DialogSounds) host.Beep();
-    host.ShowMessage(export_.error, "File Error", platform::MessageIcon::Stop, platform::MessageButtons::Ok);
+    Alert(host, context.Settings().DialogSounds, export_.error, std::string(context.String(msg::kFileError)));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/window_context.h"
 #include "shell/start_up.h"
 #include "shell/window_table.h"
+#include "shell/messages.h"
 
 namespace shell {
 
@@ -43,7 +44,7 @@ void OpenPositionOnEarth(WindowContext& context) {
     };
     const int result = dialog->Run();
     if (!logic.StoreError().empty())
-      host.ShowMessage(logic.StoreError(), "File Error", platform::MessageIcon::Stop, platform::MessageButtons::Ok);
+      Alert(host, context.Settings().DialogSounds, logic.StoreError(), std::string(context.String(msg::kFileError)));
     return result;
   });
   if (fatal) {
