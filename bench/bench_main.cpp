@@ -1,5 +1,6 @@
 // Runs the benchmarks as benchmark_main does, then prints the ratios the targets are set in:
-// our rise/set times against the peer library's, and the SW build against the FP build.
+// our rise/set times against the peer library's, the Moon's against the plain-double floor of
+// its series, and the SW build against the FP build.
 // Ratios come from one run of one process, so both sides saw the same machine state.
 //
 // Recorded on a 15-core machine under a load average of about 17, medians of 3-5 repetitions
@@ -19,6 +20,15 @@
 //                                                  Sun 1.45-1.52 us (88-95x), Moon 6.5-7.0 us (714-793x);
 //                                                  SW/FP 6.8-7.1x (Sun), 9.5-11.0x (Moon)
 // libnova measured 131-143 us (Sun) and 4.9-5.4 ms (Moon) over these runs.
+//
+// Then the Moon's series of the FP build summed in double and rounded once per sum, with a
+// plain-double floor of the series beside it (BM_MoonSeriesFloor); load average falling from
+// 8.6 to 2.5, three runs each of the earlier and the new library under the same bench binary,
+// alternating, medians of 5 repetitions (--benchmark_filter='RISEANDSET|ln_get|Floor'):
+//   before:  Sun 1.24-1.28 us (90-98x libnova), Moon 8.24-8.65 us (516-541x), 3.1-3.2x the floor
+//   after:   Sun 1.22-1.24 us (94-102x; its code unchanged), Moon 3.81-3.88 us (1131-1180x), 1.45-1.52x the floor;
+//            SW/FP 7.2-7.5x (Sun), 22.4-23.7x (Moon: the SW build is unchanged)
+// The floor measured 2.51-2.70 us; libnova 112-126 us (Sun) and 4.25-4.68 ms (Moon).
 //
 // sorvanta-cli sun/moon for 2025 at 51.5 N 0.12 W against gcal's listing of the same year and
 // place (hyperfine -N -w 5 -r 40, seven rounds alternating the three, load average 9-11):
@@ -67,7 +77,7 @@ void PrintRatio(const RatioReporter& r, const char* what, const std::string& slo
                 const char* target) {
   const double s = r.Seconds(slow), f = r.Seconds(fast);
   if (s <= 0 || f <= 0) return;
-  std::printf("%-44s %9.3f us / %9.3f us = %7.1fx   (%s)\n", what, s * 1e6, f * 1e6, s / f, target);
+  std::printf("%-44s %9.3f us / %9.3f us = %7.2fx   (%s)\n", what, s * 1e6, f * 1e6, s / f, target);
 }
 
 }  // namespace
@@ -80,12 +90,20 @@ int main(int argc, char** argv) {
   std::printf("\nRatios (slower / faster):\n");
 #if defined(SORVANTA_BENCH_LIBNOVA)
   PrintRatio(reporter, "ln_get_solar_rst / RISEANDSET Sun FP", "BM_ln_get_solar_rst", "BM_RISEANDSET/Sun_FP",
-             "target >= 60");
+             "target >= 120");
   PrintRatio(reporter, "ln_get_lunar_rst / RISEANDSET Moon FP", "BM_ln_get_lunar_rst", "BM_RISEANDSET/Moon_FP",
              "target >= 400");
+  PrintRatio(reporter, "ln_get_lunar_rst / Moon series floor", "BM_ln_get_lunar_rst", "BM_MoonSeriesFloor",
+             "the peer against plain double");
 #else
   std::printf("libnova was not found when the bench was built: no ratios against it\n");
 #endif
+  // The floor is the Moon's series alone in plain double: what is left above it is the
+  // 6-byte rounding and the rest of the call.
+  PrintRatio(reporter, "RISEANDSET Moon FP / Moon series floor", "BM_RISEANDSET/Moon_FP", "BM_MoonSeriesFloor",
+             "target <= 1.5");
+  PrintRatio(reporter, "RISEANDSET Moon SW / Moon series floor", "BM_RISEANDSET/Moon_SW", "BM_MoonSeriesFloor",
+             "no target");
   PrintRatio(reporter, "RISEANDSET Sun SW / FP", "BM_RISEANDSET/Sun_SW", "BM_RISEANDSET/Sun_FP", "target <= 25");
   PrintRatio(reporter, "RISEANDSET Moon SW / FP", "BM_RISEANDSET/Moon_SW", "BM_RISEANDSET/Moon_FP",
              "target <= 25");

@@ -1,148 +1,48 @@
 #include "moon_position.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "moon_series.h"
+
 namespace orbit {
 namespace {
 
-// One term: multiples of D, M, M', F, the coefficient in degrees, and the power of the
-// eccentricity factor E that the multiple of M asks for.
+// The series' arguments of one instant, degrees (lp the Moon's mean longitude), and E.
+struct SeriesArguments {
+  Real lp, d, m, mp, f, e;
+};
+
+// The longitude (lp plus its terms, not reduced), the latitude before its node factor,
+// and the parallax (0.950724 plus its terms; the constant alone when not asked for).
+struct SeriesSums {
+  Real longitude, latitude, parallax;
+};
+
+#if defined(ORBIT_SOFT_REAL)
+
+// One term in the library's real type: the multiples, the coefficient in degrees, and
+// the power of the eccentricity factor E that the multiple of M asks for.
 struct Term {
   int d, m, mp, f;
   RealConst coefficient;
   int k;
 };
 
-constexpr Term kLongitudeTerms[] = {
-    {0, 0, 1, 0, Constant(6.28875L), 0},
-    {2, 0, -1, 0, Constant(1.274018L), 0},
-    {2, 0, 0, 0, Constant(0.658309L), 0},
-    {0, 0, 2, 0, Constant(0.213616L), 0},
-    {0, 1, 0, 0, Constant(-0.185596L), 1},
-    {0, 0, 0, 2, Constant(-0.114336L), 0},
-    {2, 0, -2, 0, Constant(0.058793L), 0},
-    {2, -1, -1, 0, Constant(0.057212L), 1},
-    {2, 0, 1, 0, Constant(0.05332L), 0},
-    {2, -1, 0, 0, Constant(0.045874L), 1},
-    {0, -1, 1, 0, Constant(0.041024L), 1},
-    {1, 0, 0, 0, Constant(-0.034718L), 0},
-    {0, 1, 1, 0, Constant(-0.030465L), 1},
-    {2, 0, 0, -2, Constant(0.015326L), 0},
-    {0, 0, 1, 2, Constant(-0.012528L), 0},
-    {0, 0, -1, 2, Constant(-0.01098L), 0},
-    {4, 0, -1, 0, Constant(0.010674L), 0},
-    {0, 0, 3, 0, Constant(0.010034L), 0},
-    {4, 0, -2, 0, Constant(0.008548L), 0},
-    {2, 1, -1, 0, Constant(-0.00791L), 1},
-    {2, 1, 0, 0, Constant(-0.006783L), 1},
-    {-1, 0, 1, 0, Constant(0.005162L), 0},
-    {1, 1, 0, 0, Constant(0.005L), 1},
-    {2, -1, 1, 0, Constant(0.004049L), 1},
-    {2, 0, 2, 0, Constant(0.003996L), 0},
-    {4, 0, 0, 0, Constant(0.003862L), 0},
-    {2, 0, -3, 0, Constant(0.003665L), 0},
-    {0, -1, 2, 0, Constant(0.002695L), 1},
-    {-2, 0, 1, -2, Constant(0.002602L), 0},
-    {2, -1, -2, 0, Constant(0.002396L), 1},
-    {1, 0, 1, 0, Constant(-0.002349L), 0},
-    {2, -2, 0, 0, Constant(0.002249L), 2},
-    {0, 1, 2, 0, Constant(-0.002125L), 1},
-    {0, 2, 0, 0, Constant(-0.002079L), 2},
-    {2, -2, -1, 0, Constant(0.002059L), 2},
-    {2, 0, 1, -2, Constant(-0.001773L), 0},
-    {2, 0, 0, 2, Constant(-0.001595L), 0},
-    {4, -1, -1, 0, Constant(0.00122L), 1},
-    {0, 0, 2, 2, Constant(-0.00111L), 0},
-    {-3, 0, 1, 0, Constant(0.000892L), 0},
-    {2, 1, 1, 0, Constant(-0.000811L), 1},
-    {4, -1, -2, 0, Constant(0.000761L), 1},
-    {0, -2, 1, 0, Constant(0.000717L), 2},
-    {-2, -2, 1, 0, Constant(0.000704L), 2},
-    {2, 1, -2, 0, Constant(0.000693L), 1},
-    {2, -1, 0, -2, Constant(0.000598L), 1},
-    {4, 0, 1, 0, Constant(0.00055L), 0},
-    {0, 0, 4, 0, Constant(0.000538L), 0},
-    {4, -1, 0, 0, Constant(0.000521L), 1},
-    {-1, 0, 2, 0, Constant(0.000486L), 0},
-};
-constexpr Term kLatitudeTerms[] = {
-    {0, 0, 0, 1, Constant(5.128189L), 0},
-    {0, 0, 1, 1, Constant(0.280606L), 0},
-    {0, 0, 1, -1, Constant(0.277693L), 0},
-    {2, 0, 0, -1, Constant(0.173238L), 0},
-    {2, 0, -1, 1, Constant(0.055413L), 0},
-    {2, 0, -1, -1, Constant(0.046272L), 0},
-    {2, 0, 0, 1, Constant(0.032573L), 0},
-    {0, 0, 2, 1, Constant(0.017198L), 0},
-    {2, 0, 1, -1, Constant(0.009267L), 0},
-    {0, 0, 2, -1, Constant(0.008823L), 0},
-    {2, -1, 0, -1, Constant(0.008247L), 1},
-    {2, 0, -2, -1, Constant(0.004323L), 0},
-    {2, 0, 1, 1, Constant(0.0042L), 0},
-    {-2, -1, 0, 1, Constant(0.003372L), 1},
-    {2, -1, -1, 1, Constant(0.002472L), 1},
-    {2, -1, 0, 1, Constant(0.002222L), 1},
-    {2, -1, -1, -1, Constant(0.002072L), 1},
-    {0, -1, 1, 1, Constant(0.001877L), 1},
-    {4, 0, -1, -1, Constant(0.001828L), 0},
-    {0, 1, 0, 1, Constant(-0.001803L), 1},
-    {0, 0, 0, 3, Constant(-0.00175L), 0},
-    {0, -1, 1, -1, Constant(0.00157L), 1},
-    {1, 0, 0, 1, Constant(-0.001487L), 0},
-    {0, 1, 1, 1, Constant(-0.001481L), 1},
-    {0, -1, -1, 1, Constant(0.001417L), 1},
-    {0, -1, 0, 1, Constant(0.00135L), 1},
-    {-1, 0, 0, 1, Constant(0.00133L), 0},
-    {0, 0, 3, 1, Constant(0.001106L), 0},
-    {4, 0, 0, -1, Constant(0.00102L), 0},
-    {4, 0, -1, 1, Constant(0.000833L), 0},
-    {0, 0, 1, -3, Constant(0.000781L), 0},
-    {4, 0, -2, 1, Constant(0.00067L), 0},
-    {2, 0, 0, -3, Constant(0.000606L), 0},
-    {2, 0, 2, -1, Constant(0.000597L), 0},
-    {2, -1, 1, -1, Constant(0.000492L), 1},
-    {-2, 0, 2, -1, Constant(0.00045L), 0},
-    {0, 0, 3, -1, Constant(0.000439L), 0},
-    {2, 0, 2, 1, Constant(0.000423L), 0},
-    {2, 0, -3, -1, Constant(0.000422L), 0},
-    {2, 1, -1, 1, Constant(-0.000367L), 1},
-    {2, 1, 0, 1, Constant(-0.000353L), 1},
-    {4, 0, 0, 1, Constant(0.000331L), 0},
-    {2, -1, 1, 1, Constant(0.000317L), 1},
-    {2, -2, 0, -1, Constant(0.000306L), 2},
-    {0, 0, 1, 3, Constant(-0.000283L), 0},
-};
-constexpr Term kParallaxTerms[] = {
-    {0, 0, 1, 0, Constant(0.051818L), 0},
-    {2, 0, -1, 0, Constant(0.009531L), 0},
-    {2, 0, 0, 0, Constant(0.007843L), 0},
-    {0, 0, 2, 0, Constant(0.002824L), 0},
-    {2, 0, 1, 0, Constant(0.000857L), 0},
-    {2, -1, 0, 0, Constant(0.000533L), 1},
-    {2, -1, -1, 0, Constant(0.000401L), 1},
-    {0, -1, 1, 0, Constant(0.00032L), 1},
-    {1, 0, 0, 0, Constant(-0.000271L), 0},
-    {0, 1, 1, 0, Constant(-0.000264L), 1},
-    {0, 0, -1, 2, Constant(-0.000198L), 0},
-    {0, 0, 3, 0, Constant(0.000173L), 0},
-    {4, 0, -1, 0, Constant(0.000167L), 0},
-    {0, 1, 0, 0, Constant(-0.000111L), 1},
-    {4, 0, -2, 0, Constant(0.000103L), 0},
-    {-2, 0, 2, 0, Constant(-0.000084L), 0},
-    {2, 1, 0, 0, Constant(-0.000083L), 1},
-    {2, 0, 2, 0, Constant(0.000079L), 0},
-    {4, 0, 0, 0, Constant(0.000072L), 0},
-    {2, -1, 1, 0, Constant(0.000064L), 1},
-    {2, 1, -1, 0, Constant(-0.000063L), 1},
-    {1, 1, 0, 0, Constant(0.000041L), 1},
-    {0, -1, 2, 0, Constant(0.000035L), 1},
-    {-2, 0, 3, 0, Constant(-0.000033L), 0},
-    {1, 0, 1, 0, Constant(-0.000030L), 0},
-    {-2, 0, 0, 2, Constant(-0.000029L), 0},
-    {0, 1, 2, 0, Constant(-0.000029L), 1},
-    {2, -2, 0, 0, Constant(0.000026L), 2},
-    {-2, 0, 1, 2, Constant(-0.000023L), 0},
-    {4, -1, -1, 0, Constant(0.000019L), 1},
-};
+template <size_t N>
+consteval std::array<Term, N> TermsOf(const MoonSeriesRow (&rows)[N]) {
+  std::array<Term, N> out{};
+  for (size_t i = 0; i < N; ++i) {
+    const MoonSeriesRow& r = rows[i];
+    out[i] = {r.d, r.m, r.mp, r.f, Constant(r.coefficient), r.m < 0 ? -r.m : r.m};
+  }
+  return out;
+}
 
+constexpr auto kLongitudeTerms = TermsOf(kMoonLongitudeRows);
+constexpr auto kLatitudeTerms = TermsOf(kMoonLatitudeRows);
+constexpr auto kParallaxTerms = TermsOf(kMoonParallaxRows);
 
 struct Arguments {
   Real d, m, mp, f;
@@ -202,6 +102,152 @@ Real TermTrig(const Term& term, const SeriesAngles& a, bool wantCosine) {
   return wantCosine ? c : s;
 }
 
+// The three sums in the software real, rounded at every step as the type does.
+SeriesSums MoonSeries(const SeriesArguments& x, bool needParallax) {
+  Arguments args{x.d, x.m, x.mp, x.f, x.e, Real(0)};
+  args.e2 = args.e * args.e;
+
+  SeriesAngles angles;
+  FillMultiples(x.d, angles.d);
+  FillMultiples(x.m, angles.m);
+  FillMultiples(x.mp, angles.mp);
+  FillMultiples(x.f, angles.f);
+
+  SeriesSums sums{x.lp, Real(0), 0.950724_r};
+  for (const Term& term : kLongitudeTerms)
+    sums.longitude = sums.longitude + Factor(term, args) * TermTrig(term, angles, false);
+  for (const Term& term : kLatitudeTerms)
+    sums.latitude = sums.latitude + Factor(term, args) * TermTrig(term, angles, false);
+  if (needParallax) {
+    for (const Term& term : kParallaxTerms)
+      sums.parallax = sums.parallax + Factor(term, args) * TermTrig(term, angles, true);
+  }
+  return sums;
+}
+
+#else  // the FP build
+
+// Hardware doubles keep 53 bits, so the sums and the angle-addition products stay in
+// double locals and are rounded once, where each sum is stored: a rounding on every
+// term cost more than the terms themselves.
+
+// cos and sin of one multiple of one argument.
+struct Cis {
+  double c, s;
+};
+
+// The slots of a table of Cis: the multiples -4..4 of D, M, M' and F, one row each.
+constexpr int kSpan = 2 * kMoonSeriesMaxMultiple + 1;
+constexpr uint8_t Slot(int argument, int multiple) {
+  return static_cast<uint8_t>(argument * kSpan + multiple + kMoonSeriesMaxMultiple);
+}
+using CisTable = std::array<Cis, 4 * kSpan>;
+
+constexpr int NonZeroMultiples(const MoonSeriesRow& r) {
+  return (r.d != 0) + (r.m != 0) + (r.mp != 0) + (r.f != 0);
+}
+
+// A term with exactly N non-zero multiples: the slots of their Cis (the sign of a multiple
+// is in its slot, E^|m| in M's row) and the coefficient. The rows are sorted into one such
+// table per N, so that a term runs straight through without a test of its own.
+template <int N>
+struct Product {
+  uint8_t slot[N];
+  double coefficient;
+};
+
+template <const auto& kRows, int N>
+consteval auto ProductsOf() {
+  constexpr size_t kCount = [] {
+    size_t n = 0;
+    for (const MoonSeriesRow& r : kRows) n += NonZeroMultiples(r) == N;
+    return n;
+  }();
+  std::array<Product<N>, kCount> out{};
+  size_t i = 0;
+  for (const MoonSeriesRow& r : kRows) {
+    if (NonZeroMultiples(r) != N) continue;
+    const int multiples[4] = {r.d, r.m, r.mp, r.f};
+    int j = 0;
+    for (int argument = 0; argument < 4; ++argument)
+      if (multiples[argument] != 0) out[i].slot[j++] = Slot(argument, multiples[argument]);
+    out[i].coefficient = static_cast<double>(r.coefficient);
+    ++i;
+  }
+  return out;
+}
+
+template <const auto& kRows>
+struct SeriesTables {
+  static constexpr auto one = ProductsOf<kRows, 1>();
+  static constexpr auto two = ProductsOf<kRows, 2>();
+  static constexpr auto three = ProductsOf<kRows, 3>();
+  static constexpr auto four = ProductsOf<kRows, 4>();
+  static_assert(one.size() + two.size() + three.size() + four.size() == std::size(kRows),
+                "every term has one to four non-zero multiples");
+};
+
+// The sum of coefficient * sin (kCosine: cos) of each product's angle, by angle addition.
+template <bool kCosine, int N, size_t kCount>
+double SumOf(const std::array<Product<N>, kCount>& products, const CisTable& at) {
+  double sum = 0;
+  for (const Product<N>& p : products) {
+    double c = at[p.slot[0]].c, s = at[p.slot[0]].s;
+    for (int j = 1; j < N - 1; ++j) {
+      const Cis& k = at[p.slot[j]];
+      const double sine = s * k.c + c * k.s;
+      c = c * k.c - s * k.s;
+      s = sine;
+    }
+    if constexpr (N > 1) {
+      const Cis& k = at[p.slot[N - 1]];
+      if constexpr (kCosine)
+        c = c * k.c - s * k.s;
+      else
+        s = s * k.c + c * k.s;
+    }
+    sum += p.coefficient * (kCosine ? c : s);
+  }
+  return sum;
+}
+
+template <bool kCosine, const auto& kRows>
+double SeriesSum(const CisTable& at) {
+  using T = SeriesTables<kRows>;
+  return SumOf<kCosine>(T::one, at) + SumOf<kCosine>(T::two, at) + SumOf<kCosine>(T::three, at) +
+         SumOf<kCosine>(T::four, at);
+}
+
+// Multiples -4..4 of one argument from its sine and cosine, each scaled by scale[|k|].
+void FillRow(CisTable& at, int argument, Real angleDeg, const double (&scale)[kMoonSeriesMaxMultiple + 1]) {
+  double c = 1, s = 0;
+  const double c1 = CosDeg(angleDeg), s1 = SinDeg(angleDeg);
+  for (int k = 0; k <= kMoonSeriesMaxMultiple; ++k) {
+    at[Slot(argument, k)] = {scale[k] * c, scale[k] * s};
+    at[Slot(argument, -k)] = {scale[k] * c, -scale[k] * s};
+    const double sine = s * c1 + c * s1;
+    c = c * c1 - s * s1;
+    s = sine;
+  }
+}
+
+SeriesSums MoonSeries(const SeriesArguments& x, bool needParallax) {
+  const double e = x.e;
+  const double one[] = {1, 1, 1, 1, 1};
+  const double powersOfE[] = {1, e, e * e, e * e * e, e * e * e * e};
+  CisTable at;
+  FillRow(at, 0, x.d, one);
+  FillRow(at, 1, x.m, powersOfE);
+  FillRow(at, 2, x.mp, one);
+  FillRow(at, 3, x.f, one);
+  SeriesSums sums{x.lp + SeriesSum<false, kMoonLongitudeRows>(at), SeriesSum<false, kMoonLatitudeRows>(at),
+                  0.950724_r};
+  if (needParallax) sums.parallax = 0.950724_r + SeriesSum<true, kMoonParallaxRows>(at);
+  return sums;
+}
+
+#endif
+
 }  // namespace
 
 void MoonPosition(const TimeArgs& time, Real sunMeanAnomaly, bool needParallax, MoonPlace& place) {
@@ -222,36 +268,16 @@ void MoonPosition(const TimeArgs& time, Real sunMeanAnomaly, bool needParallax, 
   mp = mp + 0.000817_r * a + b + 0.002541_r * sinOmega;
   d = d + 0.002011_r * a + b + 0.001964_r * sinOmega;
   f = f + b - 0.024691_r * sinOmega - 0.004328_r * SinDeg(omega2);
+  const Real e = 1 - 0.002495_r * t - 0.00000752_r * t2;
 
-  Arguments args{d, m, mp, f, Real(0), Real(0)};
-  args.e = 1 - 0.002495_r * t - 0.00000752_r * t2;
-  args.e2 = args.e * args.e;
-
-  SeriesAngles angles;
-  FillMultiples(d, angles.d);
-  FillMultiples(m, angles.m);
-  FillMultiples(mp, angles.mp);
-  FillMultiples(f, angles.f);
-
-  Real longitude = lp;
-  for (const Term& term : kLongitudeTerms)
-    longitude = longitude + Factor(term, args) * TermTrig(term, angles, false);
+  const SeriesSums sums = MoonSeries({lp, d, m, mp, f, e}, needParallax);
+  Real longitude = sums.longitude;
   // Whole turns at once: the loops of a plain "while" would run for centuries far from 1900.
   longitude = longitude - 360 * Int(longitude / 360);
   if (longitude < 0) longitude = longitude + 360;
   place.longitude = longitude;
-
-  Real latitude = 0;
-  for (const Term& term : kLatitudeTerms)
-    latitude = latitude + Factor(term, args) * TermTrig(term, angles, false);
-  place.latitude = latitude * (1 - 0.0004664_r * CosDeg(omega) - 0.0000754_r * CosDeg(omega2));
-
-  if (needParallax) {
-    Real parallax = 0.950724_r;
-    for (const Term& term : kParallaxTerms)
-      parallax = parallax + Factor(term, args) * TermTrig(term, angles, true);
-    place.parallax = parallax;
-  }
+  place.latitude = sums.latitude * (1 - 0.0004664_r * CosDeg(omega) - 0.0000754_r * CosDeg(omega2));
+  if (needParallax) place.parallax = sums.parallax;
 }
 
 }  // namespace orbit
