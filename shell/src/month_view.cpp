@@ -14,7 +14,6 @@
 #include "platform/fonts.h"
 #include "shell/month_input.h"
 #include "shell/month_zones.h"
-#include "almanac/moon_phase_list.h"
 
 namespace shell {
 namespace {
@@ -35,101 +34,6 @@ void BandText(Painter& p, const Rect& band, const std::string& text, platform::C
 }
 
 }  // namespace
-
-SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
-                             int day, int month, int year) {
-  const orbit::RiseSetDay sun =
-      orbit::RiseAndSet(api, true, calendar::YearStartWeekday(year, {false, false}), day, month, year,
-                        {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, {s.DstCountry, s.DstNotAutomatic, s.DstMode});
-  SunRiseSet out;
-  out.alwaysAbove = sun.alwaysAbove;
-  out.status = sun.status;
-  if (sun.status == 1) return out;
-  out.riseHour = sun.riseHour;
-  out.riseMinute = sun.riseMinute;
-  out.setHour = sun.setHour;
-  out.setMinute = sun.setMinute;
-  return out;
-}
-
-std::string SunBandText(const calendar::Settings& s, const almanac::Location& loc, const SunRiseSet& sun) {
-  std::string text;
-  if (s.ShowEarthPosition) text += loc.LatitudeText;
-  if (sun.riseHour == -1) {
-    text += sun.alwaysAbove ? " Sun constantly above the horizon!" : " Sun constantly below the horizon!";
-  } else {
-    text += s.ShowEarthPosition ? " Sunrise: " : "Sunrise: ";
-    // Only days with a rise and a set come here (their Status 0 or 3).
-    text += calendar::CurrentTimeText(sun.riseHour, sun.riseMinute, s.Clock24Hour) + ", Sunset: " +
-            calendar::SetTimeText(calendar::CurrentTimeText(sun.setHour, sun.setMinute, s.Clock24Hour),
-                                  calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
-                                                             sun.setMinute));
-  }
-  if (s.ShowEarthPosition) text += " " + loc.LongitudeText;
-  return text;
-}
-
-std::string DateBandText(const calendar::Settings& s, const platform::LocalDateTime& now) {
-  const calendar::CalendarMode mode{false, false};
-  const calendar::MonthLayoutResult layout = calendar::MonthLayout(now.month, now.year, mode);
-  const int sundayBased = (layout.firstWeekday + now.day) % 7;
-  const std::string day = std::to_string(now.day), month = calendar::MonthAbbrev(now.month);
-  const int week = layout.weekNumbers[(layout.firstWeekday + now.day - 1) / 7];
-  const int dayOfYear = calendar::DayOfYear(now.day, now.month, now.year, mode);
-  return std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " +
-         calendar::DayMonthText(s.DateFormatMDY, day, month) + ", " + std::to_string(now.year) + ", " +
-         calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour) + ", Week: " + std::to_string(week) +
-         ", Day: " + std::to_string(dayOfYear) + "-" +
-         std::to_string(calendar::DaysLeftInYear(dayOfYear, now.year, mode));
-}
-
-bool DaylightSavingNow(const orbit::Api& api, const calendar::Settings& s, const platform::LocalDateTime& now) {
-  return almanac::DaylightSavingActive(api, s, now.day, now.month, now.year, now.hour);
-}
-
-std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
-                           const platform::LocalDateTime& now) {
-  Real6 jd{};
-  api.GREGTOJUL(orbit::Real6FromDouble(now.day + (now.hour + now.minute / 60.0) / 24), now.month, now.year, &jd);
-  Real6 r[10];
-  api.NOWTIMES(jd, orbit::Real6FromDouble(loc.Latitude), orbit::Real6FromDouble(loc.Longitude),
-               orbit::Real6FromDouble(loc.TimeZoneHours), DaylightSavingNow(api, s, now), 2, &r[0], &r[1], &r[2],
-               &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]);
-  using almanac::AngleDegrees;
-  return "SAz: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[5])) + ", SAlt: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[4])) +
-         "; MAz: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[7])) + ", MAlt: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[6]));
-}
-
-const platform::DialogTemplate& WorldTimeZonesTemplate() {
-  static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"WORLDNEW", "World Time Zones", 520, 330, {}};
-    d.controls.push_back({501, platform::ControlKind::Static, "", {20, 10, 500, 32}, 80, false, true});
-    d.controls.push_back({502, platform::ControlKind::Static, "", {20, 34, 500, 56}, 80, false, true});
-    d.controls.push_back({988, platform::ControlKind::Picture, "world_zones", {16, 62, 504, 282}});
-    d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {220, 292, 300, 322}});
-    return d;
-  }();
-  return t;
-}
-
-std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTime& now) {
-  if (!s.IconTime && !s.IconDate) return "Sorvanta";
-  std::string text = " ";
-  if (s.IconDate) {
-    const int sundayBased = calendar::SundayBasedWeekday(now.weekday);
-    const std::string day = std::to_string(now.day), month = calendar::MonthAbbrev(now.month);
-    text += std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " + calendar::DayMonthText(s.DateFormatMDY, day, month);
-    text += s.IconTime ? ", " : "  ";
-  }
-  if (s.IconTime) {
-    int hour = now.hour;
-    const std::string suffix = calendar::ClockHour(s.Clock24Hour, hour);
-    text += (s.Clock24Hour ? calendar::TwoDigits(hour) : std::to_string(hour)) + ":" + calendar::TwoDigits(now.minute);
-    if (s.IconSeconds) text += ":" + calendar::TwoDigits(now.second);
-    text += suffix + " ";
-  }
-  return text;
-}
 
 void PaintPhaseIcon(Painter& p, int percent, int percentBefore) {
   // The dialog's Moon at the icon's size, seen from the north: the bright limb faces

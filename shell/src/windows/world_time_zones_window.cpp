@@ -9,6 +9,18 @@
 
 namespace shell {
 
+const platform::DialogTemplate& WorldTimeZonesTemplate() {
+  static const platform::DialogTemplate t = [] {
+    platform::DialogTemplate d{"WORLDNEW", "World Time Zones", 520, 330, {}};
+    d.controls.push_back({501, platform::ControlKind::Static, "", {20, 10, 500, 32}, 80, false, true});
+    d.controls.push_back({502, platform::ControlKind::Static, "", {20, 34, 500, 56}, 80, false, true});
+    d.controls.push_back({988, platform::ControlKind::Picture, "world_zones", {16, 62, 504, 282}});
+    d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {220, 292, 300, 322}});
+    return d;
+  }();
+  return t;
+}
+
 void OpenWorldTimeZones(WindowContext& context) {
   if (!context.Location()) return;
   auto dialog = context.MakeDialog(WorldTimeZonesTemplate());
