@@ -108,6 +108,7 @@ Commands:
                       years 1583-2153, or with --julian 1 to 1752 (1582 for code 6);
                       the lines as UTF-8 (the file has CR LF and Windows-1252)
       --month M             the rise/set table's first month (default 1)
+      --months M-N          months M to N of YEAR in one table ("1-12": the year)
       --indent              "Indent Report"
       --azimuths            "Show Azimuths": Sun azimuths and the Moon's lit part
                             instead of dawn and dusk

@@ -8,9 +8,9 @@
 namespace cli::internal {
 
 int Report(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
-  const Options o(args, 1, {"month", "city", "lat", "lon", "tz", "country", "dst", "twilight"},
+  const Options o(args, 1, {"month", "months", "city", "lat", "lon", "tz", "country", "dst", "twilight"},
                   {"indent", "azimuths", "clock24", "mdy", "approx", "sunday", "julian"});
-  ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M] [options]");
+  ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M | --months M-N] [options]");
   const std::string& kind = o.Positional()[0];
   if (kind != "cal" && kind != "lun" && kind != "riseset")
     throw UsageError("bad report (cal, lun or riseset): " + Quoted(kind));
@@ -24,8 +24,17 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
   const int reformYear = settings.DstCountry == 6 ? 1582 : 1752;
   const int year = settings.JulianCalendar ? ParseYear(o.Positional()[1], 1, reformYear)
                                            : ParseYear(o.Positional()[1], kFirstGregorianYear, kLastYear);
-  int month = 1;
+  int month = 1, months = 2;
   if (auto v = o.Get("month")) month = static_cast<int>(ParseInteger(*v, 1, 12, "month"));
+  if (auto v = o.Get("months")) {
+    // A run of the year's months under one header, "1-12" or "4-6", or one month.
+    if (kind != "riseset") throw UsageError("--months is the rise/set report's");
+    if (o.Has("month")) throw UsageError("give --month or --months, not both");
+    const size_t dash = v->find('-');
+    month = static_cast<int>(ParseInteger(v->substr(0, dash), 1, 12, "first month"));
+    const int last = dash == std::string::npos ? month : static_cast<int>(ParseInteger(v->substr(dash + 1), month, 12, "last month"));
+    months = last - month + 1;
+  }
   if (settings.JulianCalendar && year == reformYear && month > (reformYear == 1582 ? 9 : 8))
     throw UsageError(std::string("the Julian calendar's last month of ") + std::to_string(reformYear) + " is " +
                      (reformYear == 1582 ? "September" : "August"));
@@ -38,7 +47,7 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
   else if (kind == "lun")
     reports::LunarReport(*env.api, place, year, options, sink);
   else
-    reports::RiseSetReport(*env.api, place, month, year, options, sink);
+    reports::RiseSetReport(*env.api, place, month, year, options, sink, months);
   for (const std::string& line : sink.lines) out << line << "\n";
   return 0;
 }

@@ -2,7 +2,9 @@
 // rise, transit, set and dusk (or its azimuths), the Moon's three events and, with
 // azimuths, its illuminated fraction (the rise/set report).
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "almanac/astro_data.h"
@@ -98,18 +100,27 @@ std::string Illumination(const orbit::Api& api, int day, int month, int year) {
 }  // namespace
 
 void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, int year, const ReportOptions& options,
-                   LineSink& out) {
+                   LineSink& out, int months) {
   const calendar::Settings& s = *place.settings;
   const almanac::Location& location = *place.location;
   const calendar::CalendarMode mode = calendar::ModeOf(s);
-  const int nextMonth = month == 12 ? 1 : month + 1, nextYear = month == 12 ? year + 1 : year;
+  months = std::max(1, months);
+  // The months in order, December running into January of the next year.
+  const auto monthAt = [month, year](int part) {
+    const int index = month - 1 + part;
+    return std::pair{index % 12 + 1, year + index / 12};
+  };
+  const auto [nextMonth, nextYear] = monthAt(1);
+  const auto [lastShownMonth, lastShownYear] = monthAt(months - 1);
 
   // Header.
   const std::string where = text::LocationText(place.cityName, location.LatitudeText, location.LongitudeText);
   const int k = text::LengthToSecondBracket(where);
   const std::string saving = text::DaylightSavingLine(s.DstMode, location.TimeZoneHours);
-  const std::string period = std::string(calendar::MonthName(month)) + " " + calendar::FourDigitYear(year) + ", " +
-                             calendar::MonthName(nextMonth) + " " + calendar::FourDigitYear(nextYear);
+  const auto monthYear = [](int m, int y) { return std::string(calendar::MonthName(m)) + " " + calendar::FourDigitYear(y); };
+  const std::string period = months == 1   ? monthYear(month, year)
+                             : months == 2 ? monthYear(month, year) + ", " + monthYear(nextMonth, nextYear)
+                                           : monthYear(month, year) + " to " + monthYear(lastShownMonth, lastShownYear);
   out.Line("");
   out.Line("");
   out.Line(Spaces(std::max(1, (71 - k) / 2 + (options.indent ? 3 : 0))) + where);
@@ -129,8 +140,8 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
   const orbit::DstRules rules{s.DstCountry, s.DstNotAutomatic, s.DstMode};
   const std::string indent = options.indent ? "  " : "";
   bool ended = false;
-  for (int part = 0; part < 2 && !ended; ++part) {
-    const int m = part == 0 ? month : nextMonth, y = part == 0 ? year : nextYear;
+  for (int part = 0; part < months && !ended; ++part) {
+    const auto [m, y] = monthAt(part);
     const int jan1 = calendar::YearStartWeekday(y, mode);
     const int first = calendar::MonthStartWeekday(m, y, jan1, mode);  // 0 = Monday
     const int days = calendar::DaysInMonth(m, y, mode);
@@ -147,7 +158,7 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
       out.Line(line);
       ended = s.JulianCalendar && y == lastYear && m == lastMonth && day == lastDay;
     }
-    if (part == 0) out.Line(indent + std::string(options.azimuths ? 73 : 72, '-'));
+    if (part + 1 < months) out.Line(indent + std::string(options.azimuths ? 73 : 72, '-'));
   }
   out.Line("");
 }

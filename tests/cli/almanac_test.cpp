@@ -252,6 +252,9 @@ TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
       {"astro", "1997-06-21", "--city", "London", "--lat", "51.5", "--lon", "0"},
       {"astro", "1997-06-21", "--city", "London", "--units", "furlongs"},
       {"astro", "1997-06-21", "--city", "London", "--twilight", "dusk"},
+      {"report", "riseset", "2027", "--months", "12-3"},  // backwards
+      {"report", "riseset", "2027", "--months", "1-12", "--month", "3"},
+      {"report", "cal", "2027", "--months", "1-12"},
       // What was typed stays inside one line of the message.
       {"day\nnext"},
       {"day", "2025-01-01\n2025-01-02"},

@@ -123,9 +123,9 @@ std::vector<std::string> Lines(void (*report)(const orbit::Api&, const ReportPla
 }
 
 std::vector<std::string> RiseSetLines(const orbit::Api& api, const Place& p, int month, int year,
-                                      ReportOptions options = {}) {
+                                      ReportOptions options = {}, int months = 2) {
   VectorSink sink;
-  reports::RiseSetReport(api, p.Get(), month, year, options, sink);
+  reports::RiseSetReport(api, p.Get(), month, year, options, sink, months);
   return sink.lines;
 }
 
@@ -316,6 +316,30 @@ TEST_P(RiseSetReport, DecemberRunsIntoJanuaryOfTheNextYear) {
   ASSERT_EQ(lines.size(), 8u + 31 + 1 + 31 + 1);
   EXPECT_EQ(lines[4], std::string(3 + (68 - 27) / 2, ' ') + "December 2005, January 2006");
   EXPECT_EQ(lines[40].substr(0, 9), "Sun  1:  ") << "1 January 2006";
+}
+
+// A run of months under one header, as the command line writes a year: the same day lines
+// as the two-month files, a separator between months, the span in the header.
+TEST_P(RiseSetReport, AnyRunOfMonthsUnderOneHeader) {
+  const Place adelaide = CityPlace("Adelaide");
+  const auto year = RiseSetLines(api(), adelaide, 1, 2027, {}, 12);
+  EXPECT_EQ(year[4], std::string(3 + (68 - 29) / 2, ' ') + "January 2027 to December 2027");
+  std::vector<std::string> days, pairs;
+  for (size_t i = 8; i < year.size(); ++i)
+    if (year[i].size() == 72 && year[i][0] != '-') days.push_back(year[i]);
+  for (int month = 1; month <= 11; month += 2) {
+    const auto two = RiseSetLines(api(), adelaide, month, 2027);
+    for (size_t i = 8; i < two.size(); ++i)
+      if (two[i].size() == 72 && two[i][0] != '-') pairs.push_back(two[i]);
+  }
+  EXPECT_EQ(days.size(), 365u);
+  EXPECT_EQ(days, pairs);
+  EXPECT_EQ(std::count(year.begin(), year.end(), std::string(72, '-')), 11);
+
+  const auto winter = RiseSetLines(api(), adelaide, 11, 2027, {}, 3);
+  EXPECT_EQ(winter[4], std::string(3 + (68 - 29) / 2, ' ') + "November 2027 to January 2028");
+  ASSERT_EQ(winter.size(), 8u + 30 + 1 + 31 + 1 + 31 + 1);
+  EXPECT_EQ(RiseSetLines(api(), adelaide, 5, 2027, {}, 1)[4], std::string(3 + (68 - 8) / 2, ' ') + "May 2027");
 }
 
 TEST_P(RiseSetReport, PolarDayAndDaysWithoutMoonrise) {

@@ -63,9 +63,11 @@ void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, cons
                  LineSink& out);
 
 // The rise/set report of month (1-12) of year and the month after it (December is
-// followed by January of year + 1), one line a day.
+// followed by January of year + 1), one line a day; with months, that many months from
+// month under one header (the REPORTS dialog's file holds two; the command line writes a
+// year in one run).
 void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, int year,
-                   const ReportOptions& options, LineSink& out);
+                   const ReportOptions& options, LineSink& out, int months = 2);
 
 // "CAL_1997.TXT", "LUN_1997.TXT", "JAN_1997.TXT" (the month's three upper-case letters);
 // the year with leading zeros to four digits ("CAL_0998.TXT").
