@@ -111,8 +111,8 @@ Frame::Frame(const std::string& title, int clientWidth, int clientHeight) : m_so
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);  // the pointer's shape follows the zones without a button held
-  const QString icon = QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png");
-  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+  if (const QImage icon = ReadPng(QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png")); !icon.isNull())
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   m_sound->chime.setSource(QUrl::fromLocalFile(QString::fromStdString(DataDirectory() + "/sounds/chime.wav")));
 }
 
@@ -162,8 +162,9 @@ std::optional<QCursor> LoadPointer(const std::string& name, qreal ratio) {
     if (scale == 2 && ratio <= 1.25) continue;
     const std::string image = scale == 2 ? name + "@2x" : name;
     const auto spot = spots.find(image);
-    QPixmap pixmap;
-    if (spot == spots.end() || !pixmap.load(QString::fromStdString(dir + image + ".png"))) continue;
+    if (spot == spots.end()) continue;
+    QPixmap pixmap = QPixmap::fromImage(ReadPng(QString::fromStdString(dir + image + ".png")));
+    if (pixmap.isNull()) continue;
     pixmap.setDevicePixelRatio(scale);
     // QCursor takes the hot spot in logical pixels, as it takes the pixmap's size.
     return QCursor(pixmap, spot->second.x() / scale, spot->second.y() / scale);
@@ -184,8 +185,8 @@ void Frame::SetPointer(const std::string& name) {
 
 void Frame::SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) {
   if (!draw) {
-    const QString icon = QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png");
-    setWindowIcon(QFile::exists(icon) ? QIcon(icon) : QIcon());
+    const QImage icon = ReadPng(QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png"));
+    setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
     return;
   }
   // Drawn at device pixels, so that the Moon's curves are not doubled on a dense screen.

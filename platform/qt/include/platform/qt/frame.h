@@ -148,6 +148,11 @@ std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent);
 // Places a window in the middle of its screen without changing its size or stacking.
 void CenterOnScreen(QWidget* window);
 
+// The PNG file at path, read by Qt's built-in PNG reader alone; a null image when it is
+// missing or not a PNG. Every picture of ours is a PNG: a reader left to guess the format
+// loads and asks each of Qt's image-format plugins first, a tenth of the start's work.
+QImage ReadPng(const QString& path);
+
 // A picture of DataDirectory()/bitmaps: <name>@2x.png, at a device pixel ratio of 2,
 // when the device's ratio is above 1.25 and the file exists (Qt's @2x convention);
 // <name>.png otherwise.
