@@ -7,7 +7,6 @@
 #include <QSysInfo>
 #include <QSignalBlocker>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDBusInterface>
 #include <QDBusReply>
@@ -18,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -26,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSoundEffect>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -39,8 +36,13 @@
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
+
+#include "chime_module.h"
 
 namespace platform::qt {
 
@@ -99,11 +101,41 @@ void ChildWindow::mouseDoubleClickEvent(QMouseEvent* e) {
   if (onMouse) onMouse(MakeMouse(MouseKind::DoubleClick, e));
 }
 
+// The chime of the module; the module stays loaded to the end, as its Qt objects may.
 struct Frame::Sound {
-  QSoundEffect chime;
+  void* chime = nullptr;
+  SorvantaChimePlay play = nullptr;
+  SorvantaChimeClose close = nullptr;
+  ~Sound() {
+    if (chime != nullptr) close(chime);
+  }
 };
 
-Frame::Frame(const std::string& title, int clientWidth, int clientHeight) : m_sound(std::make_unique<Sound>()) {
+namespace {
+
+// The chime module beside the program, or in ../lib/sorvanta as installed; null when it
+// is missing or cannot be loaded (the chime is then silent).
+std::unique_ptr<Frame::Sound> LoadChime(const std::string& wavPath) {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  for (const std::filesystem::path& file : {dir / kChimeModuleFile, dir / ".." / "lib" / "sorvanta" / kChimeModuleFile}) {
+    if (ec || !std::filesystem::is_regular_file(file, ec)) continue;
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) continue;
+    const auto open = reinterpret_cast<SorvantaChimeOpen>(dlsym(module, "sorvanta_chime_open"));
+    auto sound = std::make_unique<Frame::Sound>();
+    sound->play = reinterpret_cast<SorvantaChimePlay>(dlsym(module, "sorvanta_chime_play"));
+    sound->close = reinterpret_cast<SorvantaChimeClose>(dlsym(module, "sorvanta_chime_close"));
+    if (open == nullptr || sound->play == nullptr || sound->close == nullptr) return nullptr;
+    sound->chime = open(wavPath.c_str());
+    return sound;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Frame::Frame(const std::string& title, int clientWidth, int clientHeight) {
   setWindowTitle(QString::fromStdString(title));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -113,7 +145,6 @@ Frame::Frame(const std::string& title, int clientWidth, int clientHeight) : m_so
   setMouseTracking(true);  // the pointer's shape follows the zones without a button held
   if (const QImage icon = ReadPng(QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png")); !icon.isNull())
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-  m_sound->chime.setSource(QUrl::fromLocalFile(QString::fromStdString(DataDirectory() + "/sounds/chime.wav")));
 }
 
 Frame::~Frame() = default;
@@ -259,6 +290,11 @@ void Frame::paintEvent(QPaintEvent*) {
     if (onPaint) onPaint(*MakePainter(p));
   }
   QPainter(this).drawImage(0, 0, image);
+  if (!m_chimeAsked) {
+    // After the first paint has reached the screen, never before it.
+    m_chimeAsked = true;
+    QTimer::singleShot(0, this, [this] { m_sound = LoadChime(DataDirectory() + "/sounds/chime.wav"); });
+  }
 }
 
 void Frame::keyPressEvent(QKeyEvent* e) {
@@ -481,11 +517,7 @@ Progress& Frame::ProgressWindow() {
 
 std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent) { return std::make_unique<ProgressWindow>(parent); }
 
-bool Frame::PlayChime() {
-  if (QMediaDevices::audioOutputs().isEmpty() || m_sound->chime.status() == QSoundEffect::Error) return false;
-  m_sound->chime.play();
-  return true;
-}
+bool Frame::PlayChime() { return m_sound != nullptr && m_sound->play(m_sound->chime); }
 
 void Frame::ShowHelpTopic(int topic) {
   if (!m_help) m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), this);

@@ -118,6 +118,7 @@ class Frame : public QWidget, public WindowHost {
   MachineFacts CollectMachineFacts() const override;
   // The help viewer, once a topic was asked for (null before).
   HelpWindow* HelpViewer() const { return m_help; }
+  struct Sound;  // the chime, from a module loaded after the first paint
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -130,11 +131,11 @@ class Frame : public QWidget, public WindowHost {
   bool event(QEvent* e) override;
 
  private:
-  struct Sound;
   QTimer* m_timer = nullptr;
   QScrollBar* m_years = nullptr;
   QScrollBar* m_months = nullptr;
   std::unique_ptr<Sound> m_sound;
+  bool m_chimeAsked = false;
   std::unique_ptr<Progress> m_progress;
   std::unique_ptr<Printer> m_printer;  // made on first use, kept with its choices for the run
   bool m_topmost = false;
