@@ -6,7 +6,10 @@
 #
 #   bench/first_paint.sh [runs] [sorvanta-binary]      (defaults: 20, build/bin/sorvanta)
 #
-# Needs Debian's xvfb, gsimplecal, libx11-dev and libxdamage-dev. Prints each run's
+# A session bus of its own runs too, as on a desktop (FIRST_PAINT_BUS=0 leaves it out:
+# then both toolkits' D-Bus libraries try to start one through dbus-launch, which is
+# missing here, and gsimplecal waits for that before its first paint).
+# Needs Debian's xvfb, dbus-daemon, gsimplecal, libx11-dev and libxdamage-dev. Prints each run's
 # times in ms, then the median and the fastest of each and the ratio of the medians.
 # One unmeasured run of each comes first: it writes the settings files of a first start
 # (so that the measured starts are not first runs) and fills the file cache. The settings
@@ -20,8 +23,8 @@ command -v Xvfb >/dev/null || { echo "Xvfb missing (apt-get install xvfb)"; exit
 command -v gsimplecal >/dev/null || { echo "gsimplecal missing (apt-get install gsimplecal)"; exit 2; }
 
 scratch=$(mktemp -d)
-xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+xvfb="" bus=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; [ -n "$bus" ] && kill "$bus" 2>/dev/null; rm -rf "$scratch"' EXIT
 cc -O2 -o "$scratch/first_paint" "$top/bench/first_paint/first_paint.c" -lX11 -lXdamage -lXfixes
 
 # Xvfb picks a free display and writes its number once it accepts clients.
@@ -31,6 +34,12 @@ xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$scratch/display")"
+if [ "${FIRST_PAINT_BUS:-1}" = 1 ]; then
+  { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS
+else
+  unset DBUS_SESSION_BUS_ADDRESS
+fi
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -61,4 +70,5 @@ mg=$(median "$scratch/gsimplecal.ms")
 echo "sorvanta:   median $ms ms, fastest $(fastest "$scratch/sorvanta.ms") ms"
 echo "gsimplecal: median $mg ms, fastest $(fastest "$scratch/gsimplecal.ms") ms"
 awk -v s="$ms" -v g="$mg" 'BEGIN {printf "ratio of the medians: %.2f\n", s / g}'
+echo "session bus: $([ -n "$bus" ] && echo yes || echo no)"
 echo "machine load at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
