@@ -118,8 +118,9 @@ namespace {
 std::unique_ptr<Frame::Sound> LoadChime(const std::string& wavPath) {
   std::error_code ec;
   const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) return nullptr;
   for (const std::filesystem::path& file : {dir / kChimeModuleFile, dir / ".." / "lib" / "sorvanta" / kChimeModuleFile}) {
-    if (ec || !std::filesystem::is_regular_file(file, ec)) continue;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;  // a missing one sets ec: only this file's answer
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) continue;
     const auto open = reinterpret_cast<SorvantaChimeOpen>(dlsym(module, "sorvanta_chime_open"));
