@@ -2,7 +2,9 @@
 // The system's font configuration read on a thread of its own while the program starts.
 // Reading it (the XML of /etc/fonts and the font caches) is a third of the work before
 // the first paint, and Qt would do it on the main thread when the window first draws
-// text; by then it is done, and Qt takes the configuration already loaded.
+// text; by then it is done, and Qt takes the configuration already loaded. Should Qt
+// reach fontconfig first (a platform theme reading fonts at start), fontconfig's own
+// start is thread-safe: one of the two loads is kept, the other freed.
 
 #include <thread>
 
