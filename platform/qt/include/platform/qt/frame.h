@@ -151,7 +151,7 @@ void CenterOnScreen(QWidget* window);
 
 // The PNG file at path, read by Qt's built-in PNG reader alone; a null image when it is
 // missing or not a PNG. Every picture of ours is a PNG: a reader left to guess the format
-// loads and asks each of Qt's image-format plugins first, a tenth of the start's work.
+// loads and asks each of Qt's image-format plugins first (GIF, ICO, JPEG and libjpeg).
 QImage ReadPng(const QString& path);
 
 // A picture of DataDirectory()/bitmaps: <name>@2x.png, at a device pixel ratio of 2,

@@ -27,7 +27,7 @@ class SingleInstance {
  private:
   std::unique_ptr<platform::InstanceLock> m_lock;
   // The listening socket, watched by the event loop: a plain notifier rather than Qt's
-  // local server, whose network module and its libraries cost a tenth of the start.
+  // local server, whose network module brought nine more libraries to every start.
   int m_listenFd = -1;
   std::unique_ptr<QSocketNotifier> m_knocks;
   std::string m_problem;
