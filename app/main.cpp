@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/orbit_library.h"
+#include "platform/qt/font_warm_up.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sorvanta: cannot open the window: %s\n", reason.c_str());
     return 1;
   }
+
+  // Runs beside Qt's start, the lock and the ephemeris; waited for before the first paint.
+  platform::qt::FontWarmUp fonts;
 
   std::vector<std::string> startMessages;
   g_startMessages = &startMessages;
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
     frame.raise();
     frame.activateWindow();
   });
+  fonts.Wait();
   program.Show();
   return QApplication::exec();
 }

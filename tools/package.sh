@@ -55,6 +55,8 @@ if ! kill -0 "$pid" 2>/dev/null; then
 fi
 # It runs on the ephemeris of its own scratch root, never one found elsewhere.
 grep -q "$root/usr/lib/sorvanta/liborbit_fp.so" "/proc/$pid/maps" || { echo "ephemeris not from the scratch root"; kill "$pid"; exit 1; }
+# The chime module comes from there too, once the first paint is done (offscreen paints too).
+grep -q "$root/usr/lib/sorvanta/libsorvanta_chime.so" "/proc/$pid/maps" || { echo "chime module not loaded from the scratch root"; kill "$pid"; exit 1; }
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "package checks passed"

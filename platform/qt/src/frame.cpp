@@ -7,7 +7,6 @@
 #include <QSysInfo>
 #include <QSignalBlocker>
 #include <QLabel>
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDBusInterface>
 #include <QDBusReply>
@@ -18,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -26,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSoundEffect>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -39,8 +36,13 @@
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
+
+#include "chime_module.h"
 
 namespace platform::qt {
 
@@ -99,11 +101,42 @@ void ChildWindow::mouseDoubleClickEvent(QMouseEvent* e) {
   if (onMouse) onMouse(MakeMouse(MouseKind::DoubleClick, e));
 }
 
+// The chime of the module; the module stays loaded to the end, as its Qt objects may.
 struct Frame::Sound {
-  QSoundEffect chime;
+  void* chime = nullptr;
+  SorvantaChimePlay play = nullptr;
+  SorvantaChimeClose close = nullptr;
+  ~Sound() {
+    if (chime != nullptr) close(chime);
+  }
 };
 
-Frame::Frame(const std::string& title, int clientWidth, int clientHeight) : m_sound(std::make_unique<Sound>()) {
+namespace {
+
+// The chime module beside the program, or in ../lib/sorvanta as installed; null when it
+// is missing or cannot be loaded (the chime is then silent).
+std::unique_ptr<Frame::Sound> LoadChime(const std::string& wavPath) {
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) return nullptr;
+  for (const std::filesystem::path& file : {dir / kChimeModuleFile, dir / ".." / "lib" / "sorvanta" / kChimeModuleFile}) {
+    if (!std::filesystem::is_regular_file(file, ec)) continue;  // a missing one sets ec: only this file's answer
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) continue;
+    const auto open = reinterpret_cast<SorvantaChimeOpen>(dlsym(module, "sorvanta_chime_open"));
+    auto sound = std::make_unique<Frame::Sound>();
+    sound->play = reinterpret_cast<SorvantaChimePlay>(dlsym(module, "sorvanta_chime_play"));
+    sound->close = reinterpret_cast<SorvantaChimeClose>(dlsym(module, "sorvanta_chime_close"));
+    if (open == nullptr || sound->play == nullptr || sound->close == nullptr) return nullptr;
+    sound->chime = open(wavPath.c_str());
+    return sound;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Frame::Frame(const std::string& title, int clientWidth, int clientHeight) {
   setWindowTitle(QString::fromStdString(title));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -111,9 +144,8 @@ Frame::Frame(const std::string& title, int clientWidth, int clientHeight) : m_so
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);  // the pointer's shape follows the zones without a button held
-  const QString icon = QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png");
-  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
-  m_sound->chime.setSource(QUrl::fromLocalFile(QString::fromStdString(DataDirectory() + "/sounds/chime.wav")));
+  if (const QImage icon = ReadPng(QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png")); !icon.isNull())
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 Frame::~Frame() = default;
@@ -162,8 +194,9 @@ std::optional<QCursor> LoadPointer(const std::string& name, qreal ratio) {
     if (scale == 2 && ratio <= 1.25) continue;
     const std::string image = scale == 2 ? name + "@2x" : name;
     const auto spot = spots.find(image);
-    QPixmap pixmap;
-    if (spot == spots.end() || !pixmap.load(QString::fromStdString(dir + image + ".png"))) continue;
+    if (spot == spots.end()) continue;
+    QPixmap pixmap = QPixmap::fromImage(ReadPng(QString::fromStdString(dir + image + ".png")));
+    if (pixmap.isNull()) continue;
     pixmap.setDevicePixelRatio(scale);
     // QCursor takes the hot spot in logical pixels, as it takes the pixmap's size.
     return QCursor(pixmap, spot->second.x() / scale, spot->second.y() / scale);
@@ -184,8 +217,8 @@ void Frame::SetPointer(const std::string& name) {
 
 void Frame::SetDrawnIcon(int size, const std::function<void(Painter&)>& draw) {
   if (!draw) {
-    const QString icon = QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png");
-    setWindowIcon(QFile::exists(icon) ? QIcon(icon) : QIcon());
+    const QImage icon = ReadPng(QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png"));
+    setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
     return;
   }
   // Drawn at device pixels, so that the Moon's curves are not doubled on a dense screen.
@@ -258,6 +291,11 @@ void Frame::paintEvent(QPaintEvent*) {
     if (onPaint) onPaint(*MakePainter(p));
   }
   QPainter(this).drawImage(0, 0, image);
+  if (!m_chimeAsked) {
+    // After the first paint has reached the screen, never before it.
+    m_chimeAsked = true;
+    QTimer::singleShot(0, this, [this] { m_sound = LoadChime(DataDirectory() + "/sounds/chime.wav"); });
+  }
 }
 
 void Frame::keyPressEvent(QKeyEvent* e) {
@@ -480,11 +518,7 @@ Progress& Frame::ProgressWindow() {
 
 std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent) { return std::make_unique<ProgressWindow>(parent); }
 
-bool Frame::PlayChime() {
-  if (QMediaDevices::audioOutputs().isEmpty() || m_sound->chime.status() == QSoundEffect::Error) return false;
-  m_sound->chime.play();
-  return true;
-}
+bool Frame::PlayChime() { return m_sound != nullptr && m_sound->play(m_sound->chime); }
 
 void Frame::ShowHelpTopic(int topic) {
   if (!m_help) m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), this);

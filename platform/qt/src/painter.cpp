@@ -1,6 +1,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cmath>
@@ -10,19 +11,28 @@
 #include "platform/qt/frame.h"
 
 namespace platform::qt {
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  // Without this the reader still offers the file to every plugin before its own handler.
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 QImage LoadPicture(const std::string& name, qreal ratio) {
   // A bare name is one of the bitmaps; one with a folder ("icons/sorvanta-64") any picture
   // of the data folder.
   const bool inFolder = name.find('/') != std::string::npos;
   const QString base = QString::fromStdString(DataDirectory() + (inFolder ? "/" : "/bitmaps/") + name);
-  QImage image;
-  if (ratio > 1.25 && image.load(base + "@2x.png")) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    image.setDevicePixelRatio(2);
-    return image;
+  if (ratio > 1.25) {
+    QImage image = ReadPng(base + "@2x.png");
+    if (!image.isNull()) {
+      image = image.convertToFormat(QImage::Format_ARGB32);
+      image.setDevicePixelRatio(2);
+      return image;
+    }
   }
-  image.load(base + ".png");
-  return image.convertToFormat(QImage::Format_ARGB32);
+  return ReadPng(base + ".png").convertToFormat(QImage::Format_ARGB32);
 }
 
 namespace {

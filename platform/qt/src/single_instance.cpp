@@ -1,8 +1,9 @@
 #include "platform/qt/single_instance.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,7 +12,10 @@
 namespace platform::qt {
 
 SingleInstance::SingleInstance() = default;
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  m_knocks.reset();
+  if (m_listenFd >= 0) ::close(m_listenFd);
+}
 
 bool SingleInstance::AnotherIsRunning() {
   const std::string folder = platform::InstanceFolder(&m_problem);
@@ -34,14 +38,17 @@ void SingleInstance::Listen(std::function<void()> raise) {
   if (!m_lock) return;
   const int fd = m_lock->Listen();
   if (fd < 0) return;
-  m_server = std::make_unique<QLocalServer>();
-  if (!m_server->listen(fd)) {
+  // Non-blocking, so that the loop below ends when every waiting knock is taken.
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
     ::close(fd);
     return;
   }
-  QObject::connect(m_server.get(), &QLocalServer::newConnection, [this, raise] {
-    while (QLocalSocket* s = m_server->nextPendingConnection()) {
-      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+  m_listenFd = fd;
+  m_knocks = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  QObject::connect(m_knocks.get(), &QSocketNotifier::activated, [fd, raise] {
+    // A knock is the connection itself; what the later start sends is not needed.
+    for (int knock; (knock = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      ::close(knock);
       raise();
     }
   });

@@ -118,6 +118,7 @@ class Frame : public QWidget, public WindowHost {
   MachineFacts CollectMachineFacts() const override;
   // The help viewer, once a topic was asked for (null before).
   HelpWindow* HelpViewer() const { return m_help; }
+  struct Sound;  // the chime, from a module loaded after the first paint
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -130,11 +131,11 @@ class Frame : public QWidget, public WindowHost {
   bool event(QEvent* e) override;
 
  private:
-  struct Sound;
   QTimer* m_timer = nullptr;
   QScrollBar* m_years = nullptr;
   QScrollBar* m_months = nullptr;
   std::unique_ptr<Sound> m_sound;
+  bool m_chimeAsked = false;
   std::unique_ptr<Progress> m_progress;
   std::unique_ptr<Printer> m_printer;  // made on first use, kept with its choices for the run
   bool m_topmost = false;
@@ -147,6 +148,11 @@ std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent);
 
 // Places a window in the middle of its screen without changing its size or stacking.
 void CenterOnScreen(QWidget* window);
+
+// The PNG file at path, read by Qt's built-in PNG reader alone; a null image when it is
+// missing or not a PNG. Every picture of ours is a PNG: a reader left to guess the format
+// loads and asks each of Qt's image-format plugins first (GIF, ICO, JPEG and libjpeg).
+QImage ReadPng(const QString& path);
 
 // A picture of DataDirectory()/bitmaps: <name>@2x.png, at a device pixel ratio of 2,
 // when the device's ratio is above 1.25 and the file exists (Qt's @2x convention);

@@ -8,7 +8,7 @@
 
 #include "platform/instance_lock.h"
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace platform::qt {
 
@@ -26,7 +26,10 @@ class SingleInstance {
 
  private:
   std::unique_ptr<platform::InstanceLock> m_lock;
-  std::unique_ptr<QLocalServer> m_server;
+  // The listening socket, watched by the event loop: a plain notifier rather than Qt's
+  // local server, whose network module brought nine more libraries to every start.
+  int m_listenFd = -1;
+  std::unique_ptr<QSocketNotifier> m_knocks;
   std::string m_problem;
 };
 
