@@ -662,6 +662,47 @@ for e in cal.walk('VEVENT'):
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), ics.out);
 }
 
+// The export of two years with every kind of event, written as it is computed, is the
+// document the export built whole in memory before it streamed: the digest and the count
+// below were taken from that builder's output (the same place, the same fixed stamp; the
+// digest leaves out the PRODID line, which carries the version).
+TEST(SorvantaCli, IcsStreamedIsTheDocumentBuiltWhole) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::vector<std::string> args = {"ics", "1990", "1991", "--include",
+                                         "holidays,feasts,phases,seasons,dst,sun,moon", "--city", "Adelaide"};
+  const Outcome streamed = RunCli(args);
+  ASSERT_EQ(streamed.status, 0) << streamed.err;
+  std::vector<std::string> toFile = args;
+  const std::string target = folder.Path() + "/two-years.ics";
+  toFile.insert(toFile.end(), {"-o", target});
+  const Outcome written = RunCli(toFile);
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  std::ifstream in(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), streamed.out) << "-o FILE and stdout differ";
+
+  const std::string script = folder.Write("digest.py", R"(import hashlib, sys
+import icalendar
+data = open(sys.argv[1], 'rb').read()
+cal = icalendar.Calendar.from_ical(data)
+events = cal.walk('VEVENT')
+kinds = {}
+for e in events:
+    kind = e.get('categories').to_ical().decode()
+    kinds[kind] = kinds.get(kind, 0) + 1
+# The product line names the version: a new release is no change of the document.
+print(hashlib.sha256(b''.join(l for l in data.splitlines(True) if not l.startswith(b'PRODID:'))).hexdigest())
+print(len(events), ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
+)");
+  int status = -1;
+  const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + target + " 2>&1", &status));
+  ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
+  ASSERT_EQ(parsed.size(), 2u);
+  EXPECT_EQ(parsed[0], "e1c1042776b6a0db9754fd7b7b3fdfe941bc71e26e33f92797f343da1a567193");
+  EXPECT_EQ(parsed[1], "3025 Daylight saving=4 Feast=24 Holiday=20 Moon=1410 Moon phase=99 Season=8 Sun=1460");
+}
+
 // The command line's output is data: under a language with a decimal comma it is the
 // same byte for byte. In-process with the process locale set (as the window's toolkit
 // sets it), so that every conversion of the commands' code runs under it, and the built
