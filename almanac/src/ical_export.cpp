@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -96,8 +97,15 @@ std::string IcalEscape(std::string_view text) {
   return out;
 }
 
-std::string IcalFold(std::string_view line) {
-  std::string out;
+namespace {
+
+// Appends one content line folded, with its CR LF.
+void AppendFolded(std::string& out, std::string_view line) {
+  if (line.size() <= 75) {  // nearly every line: no octet to look at
+    out.append(line);
+    out.append("\r\n");
+    return;
+  }
   size_t used = 0;  // octets on the current physical line
   for (size_t i = 0; i < line.size();) {
     // The whole UTF-8 sequence moves together; a sequence is at most four octets, so a
@@ -106,14 +114,22 @@ std::string IcalFold(std::string_view line) {
     while (length < 4 && i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
       ++length;
     if (used + length > 75) {
-      out += "\r\n ";
+      out.append("\r\n ");
       used = 1;
     }
     out.append(line.substr(i, length));
     used += length;
     i += length;
   }
-  return out + "\r\n";
+  out.append("\r\n");
+}
+
+}  // namespace
+
+std::string IcalFold(std::string_view line) {
+  std::string out;
+  AppendFolded(out, line);
+  return out;
 }
 
 namespace {
@@ -122,16 +138,40 @@ constexpr int kNoDst = 8;  // the country code without daylight saving
 
 using calendar::TwoDigits;
 
-std::string DateValue(int y, int m, int d) { return calendar::FourDigitYear(y) + TwoDigits(m) + TwoDigits(d); }
+// value (0 or more) in at least width digits, zeros in front.
+void AppendDigits(std::string& out, long value, size_t width) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  const size_t length = ec == std::errc() ? static_cast<size_t>(end - digits) : 0;
+  if (length < width) out.append(width - length, '0');
+  out.append(digits, length);
+}
+
+// YYYYMMDD: the years exported are four-digit.
+void AppendDate(std::string& out, int y, int m, int d) {
+  AppendDigits(out, y, 4);
+  AppendDigits(out, m, 2);
+  AppendDigits(out, d, 2);
+}
+
+std::string DateValue(int y, int m, int d) {
+  std::string out;
+  AppendDate(out, y, m, d);
+  return out;
+}
 
 // A UTC DATE-TIME from a date and minutes from its midnight (any sign).
-std::string UtcValue(int y, int m, int d, long minutes) {
+void AppendUtc(std::string& out, int y, int m, int d, long minutes) {
+  long days = minutes / 1440;  // rounded down, also below midnight
+  if (minutes % 1440 < 0) --days;
+  minutes -= days * 1440;  // 0..1439
   // The years exported are all Gregorian (1583 on).
-  const long n = calendar::JulianDayNumber({d, m, y}, false) + static_cast<long>(std::floor(minutes / 1440.0));
-  minutes -= static_cast<long>(std::floor(minutes / 1440.0)) * 1440;
-  const calendar::Date utc = calendar::DateOfJulianDayNumber(n, false);
-  return DateValue(utc.year, utc.month, utc.day) + "T" + TwoDigits(static_cast<int>(minutes / 60)) +
-         TwoDigits(static_cast<int>(minutes % 60)) + "00Z";
+  const calendar::Date utc = calendar::DateOfJulianDayNumber(calendar::JulianDayNumber({d, m, y}, false) + days, false);
+  AppendDate(out, utc.year, utc.month, utc.day);
+  out += 'T';
+  AppendDigits(out, minutes / 60, 2);
+  AppendDigits(out, minutes % 60, 2);
+  out.append("00Z");
 }
 
 // Lower-case letters and digits of a text, the rest as single hyphens: a UID part.
@@ -147,57 +187,89 @@ std::string Slug(std::string_view text) {
   return out;
 }
 
+// Writes the events into a buffer that goes to the sink a piece at a time. The lines
+// that are the same in every event (the stamp, the place) are formatted and folded once.
 class Writer {
  public:
-  Writer(const UtcStamp& s, const IcalPlace& place) : m_place(place) {
+  Writer(const UtcStamp& s, const IcalPlace& place, const IcalSink& sink) : m_sink(sink) {
     char b[32];
     std::snprintf(b, sizeof b, "%04d%02d%02dT%02d%02d%02dZ", s.year, s.month, s.day, s.hour, s.minute, s.second);
-    m_stamp = b;
+    AppendFolded(m_stampLine, std::string("DTSTAMP:") + b);
     // The place part of a UID: its name and its position to a hundredth of a degree, so
     // that two places of one name differ.
     m_placeKey = Slug(place.name) + "_" + calendar::FixedDecimals(place.latitudeDeg, 2) + "_" +
                  calendar::FixedDecimals(-place.longitudeWestDeg, 2);
+    AppendFolded(m_placeLines, "LOCATION:" + IcalEscape(place.name));
+    AppendFolded(m_placeLines, "GEO:" + calendar::FixedDecimals(place.latitudeDeg, 6) + ";" +
+                                   calendar::FixedDecimals(-place.longitudeWestDeg, 6));
+    m_text.reserve(kPiece + 4096);
   }
-  void Line(const std::string& line) { m_text += IcalFold(line); }
+  void Line(std::string_view line) { AppendFolded(m_text, line); }
   const std::string& PlaceKey() const { return m_placeKey; }
+  // True once the sink refused a piece: nothing more is computed.
+  bool Failed() const { return m_failed; }
 
   // An all-day event of a country's list.
-  void AllDay(const std::string& uid, int y, int m, int d, const std::string& summary, const char* category) {
+  void AllDay(std::string_view uid, int y, int m, int d, std::string_view summary, const char* category) {
     const calendar::Date next = calendar::DateOfJulianDayNumber(calendar::JulianDayNumber({d, m, y}, false) + 1, false);
     Begin(uid);
-    Line("DTSTART;VALUE=DATE:" + DateValue(y, m, d));
-    Line("DTEND;VALUE=DATE:" + DateValue(next.year, next.month, next.day));
-    End(summary, category, false);
+    m_text.append("DTSTART;VALUE=DATE:");
+    AppendDate(m_text, y, m, d);
+    m_text.append("\r\nDTEND;VALUE=DATE:");
+    AppendDate(m_text, next.year, next.month, next.day);
+    m_text.append("\r\n");
+    End(SummaryLine(summary), category, false);
   }
-  // An instant (no DTEND: it ends where it starts), or a one-minute event at the place.
-  void Timed(const std::string& uid, const std::string& start, const std::string& summary, const char* category,
-             bool atPlace) {
+  // An instant (no DTEND: it ends where it starts), or a one-minute event at the place;
+  // summaryLine is already a folded SUMMARY line.
+  void Timed(std::string_view uid, int y, int m, int d, long minutes, std::string_view summaryLine,
+             const char* category, bool atPlace) {
     Begin(uid);
-    Line("DTSTART:" + start);
-    if (atPlace) Line("DURATION:PT1M");
-    End(summary, category, atPlace);
+    m_text.append("DTSTART:");
+    AppendUtc(m_text, y, m, d, minutes);
+    m_text.append(atPlace ? "\r\nDURATION:PT1M\r\n" : "\r\n");
+    End(summaryLine, category, atPlace);
   }
-  std::string Take() { return std::move(m_text); }
+  // The folded SUMMARY line of a text.
+  static std::string SummaryLine(std::string_view summary) {
+    std::string line;
+    AppendFolded(line, "SUMMARY:" + IcalEscape(summary));
+    return line;
+  }
+  // Hands the rest to the sink; true when every piece was taken.
+  bool Finish() {
+    Flush();
+    return !m_failed;
+  }
 
  private:
-  void Begin(const std::string& uid) {
-    Line("BEGIN:VEVENT");
-    Line("UID:" + uid + "@sorvanta");
-    Line("DTSTAMP:" + m_stamp);
+  // About 1,400 rise and set events: a piece is neither a write per event nor a year.
+  static constexpr size_t kPiece = 256 * 1024;
+
+  void Begin(std::string_view uid) {
+    m_text.append("BEGIN:VEVENT\r\n");
+    m_line.assign("UID:");
+    m_line.append(uid);
+    m_line.append("@sorvanta");
+    AppendFolded(m_text, m_line);
+    m_text.append(m_stampLine);
   }
-  void End(const std::string& summary, const char* category, bool atPlace) {
-    Line("SUMMARY:" + IcalEscape(summary));
-    Line(std::string("CATEGORIES:") + category);
-    if (atPlace) {
-      Line("LOCATION:" + IcalEscape(m_place.name));
-      Line("GEO:" + calendar::FixedDecimals(m_place.latitudeDeg, 6) + ";" +
-           calendar::FixedDecimals(-m_place.longitudeWestDeg, 6));
-    }
-    Line("TRANSP:TRANSPARENT");
-    Line("END:VEVENT");
+  void End(std::string_view summaryLine, const char* category, bool atPlace) {
+    m_text.append(summaryLine);
+    m_line.assign("CATEGORIES:");
+    m_line.append(category);
+    AppendFolded(m_text, m_line);
+    if (atPlace) m_text.append(m_placeLines);
+    m_text.append("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+    if (m_text.size() >= kPiece) Flush();
   }
-  const IcalPlace& m_place;
-  std::string m_stamp, m_placeKey, m_text;
+  void Flush() {
+    if (!m_failed && !m_text.empty() && !m_sink(m_text)) m_failed = true;
+    m_text.clear();
+  }
+  const IcalSink& m_sink;
+  bool m_failed = false;
+  std::string m_stampLine, m_placeKey, m_placeLines, m_line, m_text;
 };
 
 // The clock change of a change day as "01:00 to 02:00": the first standard hour whose
@@ -228,6 +300,7 @@ void CountryEvents(const orbit::Api& api, int year, const IcalPlace& place, cons
     lastDate = date;
     const std::string key = DateValue(year, e.month, e.day) + "-" + std::to_string(ordinal) + "-c" +
                             std::to_string(place.dstCountry);
+    if (w.Failed()) return;
     if (e.kind == EventKind::Holiday && content.holidays)
       w.AllDay("holiday-" + key, year, e.month, e.day, EventName(e), "Holiday");
     else if (e.kind == EventKind::Feast && content.feasts)
@@ -257,8 +330,8 @@ void PhaseEvents(const orbit::Api& api, int year, Writer& w) {
       if (colon == std::string_view::npos) continue;
       const auto h = calendar::ParseInteger(text.substr(0, colon)), mi = calendar::ParseInteger(text.substr(colon + 1));
       if (!h || !mi || kinds[i] < 0 || kinds[i] > 3) continue;
-      w.Timed("phase-" + DateValue(year, month, days[i]), UtcValue(year, month, days[i], *h * 60 + *mi),
-              kNames[kinds[i]], "Moon phase", false);
+      w.Timed("phase-" + DateValue(year, month, days[i]), year, month, days[i], *h * 60L + *mi,
+              Writer::SummaryLine(kNames[kinds[i]]), "Moon phase", false);
     }
   }
 }
@@ -271,7 +344,7 @@ void SeasonEvents(const orbit::Api& api, int year, Writer& w) {
     int16_t d = 0, m = 0, y = 0, h = 0, mi = 0;
     api.FIRSTEQUINOX(orbit::Real6FromDouble(0), year, static_cast<int16_t>(kind), static_cast<int16_t>(jan1), kNoDst,
                      0, 2, &d, &m, &y, &h, &mi);
-    w.Timed("season-" + DateValue(y, m, d), UtcValue(y, m, d, h * 60L + mi), kNames[kind], "Season", false);
+    w.Timed("season-" + DateValue(y, m, d), y, m, d, h * 60L + mi, Writer::SummaryLine(kNames[kind]), "Season", false);
   }
 }
 
@@ -280,33 +353,41 @@ void RiseSetEvents(const orbit::Api& api, int year, const IcalPlace& place, bool
   const int jan1 = calendar::YearStartWeekday(year, {});
   const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
   const long zoneMinutes = std::lround(place.timeZoneHours * 60);
-  const std::string body = sun ? "sun" : "moon";
+  const std::string riseLine = Writer::SummaryLine((sun ? "Sunrise at " : "Moonrise at ") + place.name);
+  const std::string setLine = Writer::SummaryLine((sun ? "Sunset at " : "Moonset at ") + place.name);
+  std::string uid;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= calendar::DaysInMonth(month, year, {}); ++day) {
+      if (w.Failed()) return;
       const DayEvents e = DayEventsOf(orbit::RiseAndSet(api, sun, jan1, day, month, year, at, {kNoDst, true, 2}), sun);
-      const auto add = [&](const std::optional<ClockEvent>& c, const char* what, const char* title) {
+      const auto add = [&](const std::optional<ClockEvent>& c, const char* what, const std::string& summaryLine) {
         if (!c) return;
         const long minutes = c->hour * 60L + c->minute + (c->nextDay ? 1440 : 0) - zoneMinutes;
-        w.Timed(body + what + "-" + DateValue(year, month, day) + "-" + w.PlaceKey(),
-                UtcValue(year, month, day, minutes), title + (" at " + place.name), sun ? "Sun" : "Moon", true);
+        uid.assign(sun ? "sun" : "moon");
+        uid.append(what);
+        uid += '-';
+        AppendDate(uid, year, month, day);
+        uid += '-';
+        uid.append(w.PlaceKey());
+        w.Timed(uid, year, month, day, minutes, summaryLine, sun ? "Sun" : "Moon", true);
       };
-      add(e.rise, "rise", sun ? "Sunrise" : "Moonrise");
-      add(e.set, "set", sun ? "Sunset" : "Moonset");
+      add(e.rise, "rise", riseLine);
+      add(e.set, "set", setLine);
     }
   }
 }
 
 }  // namespace
 
-std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
-                         const IcalContent& content, const UtcStamp& stamp) {
-  Writer w(stamp, place);
+bool WriteIcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
+                       const IcalContent& content, const UtcStamp& stamp, const IcalSink& sink) {
+  Writer w(stamp, place, sink);
   w.Line("BEGIN:VCALENDAR");
   w.Line("VERSION:2.0");
   w.Line(std::string("PRODID:-//Sorvanta//Almanac ") + sorvanta::kVersion + "//EN");
   w.Line("CALSCALE:GREGORIAN");
   w.Line("METHOD:PUBLISH");
-  for (int year = firstYear; year <= lastYear; ++year) {
+  for (int year = firstYear; year <= lastYear && !w.Failed(); ++year) {
     if (content.holidays || content.feasts || content.dst) CountryEvents(api, year, place, content, w);
     if (content.phases) PhaseEvents(api, year, w);
     if (content.seasons) SeasonEvents(api, year, w);
@@ -314,7 +395,17 @@ std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, con
     if (content.moon) RiseSetEvents(api, year, place, false, w);
   }
   w.Line("END:VCALENDAR");
-  return w.Take();
+  return w.Finish();
+}
+
+std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
+                         const IcalContent& content, const UtcStamp& stamp) {
+  std::string text;
+  WriteIcalCalendar(api, firstYear, lastYear, place, content, stamp, [&text](std::string_view bytes) {
+    text.append(bytes);
+    return true;
+  });
+  return text;
 }
 
 IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location, const calendar::Settings& settings) {

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <locale>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
 
 #include "commands.h"
 
@@ -45,31 +47,80 @@ int Dispatch(const std::vector<std::string>& args, const Environment& env, std::
 
 }  // namespace internal
 
-int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err) {
-  // The output is gathered first: a refusal midway then prints nothing but its message,
-  // and the last line always gets its newline. The numbers inserted into it are data: no
-  // grouping of a global locale a caller may have set.
-  std::ostringstream buffer;
-  buffer.imbue(std::locale::classic());
-  try {
-    const int status = internal::Dispatch(args, env, buffer);
-    std::string text = std::move(buffer).str();
-    if (!text.empty() && text.back() != '\n') text += '\n';
+namespace {
+
+// Hands a command's output to the real stream a piece at a time, so that a long output
+// needs no more memory than a short one. A piece that cannot be written ends the command
+// there (WriteError, with the system's reason). Commands check all their arguments
+// before their first line, so a refusal still prints nothing but its message.
+class ForwardingBuffer : public std::streambuf {
+ public:
+  explicit ForwardingBuffer(std::ostream& out) : m_out(out) { m_piece.reserve(kPiece); }
+  // Writes what is held, with a newline if the output does not end in one yet.
+  void Finish() {
+    if (m_written + m_piece.size() > 0 && LastChar() != '\n') m_piece += '\n';
+    Forward();
+  }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    m_piece += traits_type::to_char_type(ch);
+    if (m_piece.size() >= kPiece) Forward();
+    return ch;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    m_piece.append(s, static_cast<size_t>(n));
+    if (m_piece.size() >= kPiece) Forward();
+    return n;
+  }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+
+  char LastChar() const { return m_piece.empty() ? m_last : m_piece.back(); }
+  void Forward() {
+    if (m_piece.empty()) return;
+    m_last = m_piece.back();
     errno = 0;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
+    m_out.write(m_piece.data(), static_cast<std::streamsize>(m_piece.size()));
+    m_out.flush();
+    if (!m_out) {
       const int code = errno;
-      err << "sorvanta-cli: write error on standard output" << (code ? std::string(": ") + std::strerror(code) : "")
-          << "\n";
-      return 1;
+      throw internal::WriteError(std::string("write error on standard output") +
+                                 (code ? std::string(": ") + std::strerror(code) : ""));
     }
+    m_written += m_piece.size();
+    m_piece.clear();
+  }
+  std::ostream& m_out;
+  std::string m_piece;
+  size_t m_written = 0;
+  char m_last = '\n';
+};
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err) {
+  // The numbers inserted into the output are data: no grouping of a global locale a
+  // caller may have set.
+  ForwardingBuffer forwarding(out);
+  std::ostream stream(&forwarding);
+  stream.imbue(std::locale::classic());
+  // A failed piece stops the command at once instead of letting it compute on.
+  stream.exceptions(std::ios::badbit);
+  try {
+    const int status = internal::Dispatch(args, env, stream);
+    forwarding.Finish();
     return status;
   } catch (const internal::UsageError& e) {
     err << "sorvanta-cli: " << internal::OneLine(e.what()) << "\n";
     return 2;
   } catch (const internal::WriteError& e) {
     err << "sorvanta-cli: " << internal::OneLine(e.what()) << "\n";
+    return 1;
+  } catch (const std::ios_base::failure&) {
+    err << "sorvanta-cli: write error on standard output\n";
     return 1;
   }
 }

@@ -23,14 +23,20 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
   const AstroSetup a = ReadAstroSetup(o, env, false);
   const almanac::IcalPlace place = almanac::IcalPlaceOf(a.name, a.location, a.settings);
   const auto& n = env.now;
-  const std::string text = almanac::IcalCalendar(*env.api, first, last, place, content,
-                                               {n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond});
+  const almanac::UtcStamp stamp{n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond};
+  // Written as computed: fifty years of rise and set times are tens of megabytes.
+  const auto write = [&](const almanac::IcalSink& sink) {
+    return almanac::WriteIcalCalendar(*env.api, first, last, place, content, stamp, sink);
+  };
   if (auto file = o.Get("output")) {
+    // The file takes the place of the old one only once the whole document is on disk.
     std::string error;
-    if (!platform::WriteDocumentAtomically(*file, text, &error)) throw WriteError(error);  // it names the file
+    if (!platform::WriteDocumentStreamed(*file, write, &error)) throw WriteError(error);  // it names the file
     return 0;
   }
-  out << text;
+  write([&out](std::string_view bytes) {
+    return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+  });
   return 0;
 }
 

@@ -63,7 +63,7 @@ std::string TemporaryName(const std::string& target) {
   return name;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
@@ -175,7 +175,8 @@ mode_t DocumentMode() {
   return 0666 & ~mask;
 }
 
-bool WriteAtomically(const std::string& path, const std::string& bytes, bool document, std::string* error) {
+bool WriteAtomically(const std::string& path, const std::function<bool(const ByteSink&)>& produce, bool document,
+                     std::string* error) {
   const std::string target = ResolveLinks(path);
   const std::string folder = FolderOf(target);
   std::error_code ec;
@@ -202,7 +203,30 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, bool doc
     *error = "cannot create a file beside " + target + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0;
+  int writeErrno = 0;  // the first failed write's, kept past the producer's own calls
+  bool abandoned = false;  // the producer gave up without a failed write
+  if (ok) {
+    const ByteSink sink = [fd, &writeErrno](std::string_view bytes) {
+      if (writeErrno != 0) return false;
+      errno = 0;
+      if (WriteAll(fd, bytes)) return true;
+      writeErrno = errno != 0 ? errno : EIO;
+      return false;
+    };
+    bool finished = false;
+    try {
+      finished = produce(sink);
+    } catch (...) {
+      close(fd);
+      if (named) unlink(temp.c_str());
+      throw;
+    }
+    ok = finished && writeErrno == 0;
+    abandoned = !finished && writeErrno == 0;
+    if (writeErrno != 0) errno = writeErrno;
+  }
+  ok = ok && fsync(fd) == 0;
   if (ok && !named) ok = named = NameUnnamed(fd, target, &temp);
   int savedErrno = errno;
   close(fd);
@@ -211,7 +235,8 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, bool doc
     savedErrno = errno;
   }
   if (!ok) {
-    *error = "cannot write " + path + ": " + std::strerror(savedErrno);
+    *error = "cannot write " + path + ": " +
+             (abandoned ? std::string("the document was not finished") : std::strerror(savedErrno));
     if (named) unlink(temp.c_str());
     return false;
   }
@@ -226,11 +251,16 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, bool doc
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  return WriteAtomically(path, bytes, false, error);
+  return WriteAtomically(path, [&bytes](const ByteSink& sink) { return sink(bytes); }, false, error);
 }
 
 bool WriteDocumentAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  return WriteAtomically(path, bytes, true, error);
+  return WriteAtomically(path, [&bytes](const ByteSink& sink) { return sink(bytes); }, true, error);
+}
+
+bool WriteDocumentStreamed(const std::string& path, const std::function<bool(const ByteSink&)>& produce,
+                           std::string* error) {
+  return WriteAtomically(path, produce, true, error);
 }
 
 std::optional<std::uintmax_t> FreeBytes(const std::string& path) {

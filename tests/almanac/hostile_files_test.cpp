@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "almanac/city_table.h"
 #include "almanac/home.h"
@@ -342,6 +343,47 @@ TEST_F(HostileFiles, DocumentsFollowTheUmaskAndKeepTheirModeOurFilesStayPrivate)
     EXPECT_EQ(static_cast<int>(fs::status(path).permissions() & fs::perms::all), row.after);
   }
   umask(savedMask);
+}
+
+// A document written in pieces replaces the old one only when the producer finished;
+// giving up or throwing midway leaves the old file and no temporary beside it.
+TEST_F(HostileFiles, AStreamedDocumentReplacesTheOldOneOnlyWhenFinished) {
+  fs::create_directories(m_dir);
+  const std::string path = (m_dir / "almanac.ics").string();
+  struct Row {
+    const char* note;
+    int pieces;        // written before the producer stops
+    bool finishes;     // returns true after them
+    bool throws;       // throws after them instead
+  };
+  const Row rows[] = {{"gives up after two pieces", 2, false, false},
+                      {"throws after one piece", 1, false, true},
+                      {"gives up before any byte", 0, false, false},
+                      {"finishes", 3, true, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    Spit(path, "the old document\n");
+    std::string error;
+    const auto produce = [&row](const platform::ByteSink& sink) {
+      for (int i = 0; i < row.pieces; ++i)
+        if (!sink("piece " + std::to_string(i) + "\n")) return false;
+      if (row.throws) throw std::runtime_error("midway");
+      return row.finishes;
+    };
+    bool written = false;
+    if (row.throws) {
+      EXPECT_THROW(platform::WriteDocumentStreamed(path, produce, &error), std::runtime_error);
+    } else {
+      written = platform::WriteDocumentStreamed(path, produce, &error);
+      EXPECT_EQ(written, row.finishes) << error;
+    }
+    EXPECT_EQ(Slurp(path), written ? "piece 0\npiece 1\npiece 2\n" : "the old document\n");
+    if (!written && !row.throws) {
+      EXPECT_EQ(error, "cannot write " + path + ": the document was not finished");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+        << "no temporary file is left beside the target";
+  }
 }
 
 TEST_F(HostileFiles, CityFileSaysWhyItCannotBeUsedAndIsLeftAlone) {

@@ -662,6 +662,146 @@ for e in cal.walk('VEVENT'):
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), ics.out);
 }
 
+// The export of two years with every kind of event, written as it is computed, is the
+// document the export built whole in memory before it streamed: the digest and the count
+// below were taken from that builder's output (the same place, the same fixed stamp; the
+// digest leaves out the PRODID line, which carries the version).
+TEST(SorvantaCli, IcsStreamedIsTheDocumentBuiltWhole) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::vector<std::string> args = {"ics", "1990", "1991", "--include",
+                                         "holidays,feasts,phases,seasons,dst,sun,moon", "--city", "Adelaide"};
+  const Outcome streamed = RunCli(args);
+  ASSERT_EQ(streamed.status, 0) << streamed.err;
+  std::vector<std::string> toFile = args;
+  const std::string target = folder.Path() + "/two-years.ics";
+  toFile.insert(toFile.end(), {"-o", target});
+  const Outcome written = RunCli(toFile);
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  std::ifstream in(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), streamed.out) << "-o FILE and stdout differ";
+
+  const std::string script = folder.Write("digest.py", R"(import hashlib, sys
+import icalendar
+data = open(sys.argv[1], 'rb').read()
+cal = icalendar.Calendar.from_ical(data)
+events = cal.walk('VEVENT')
+kinds = {}
+for e in events:
+    kind = e.get('categories').to_ical().decode()
+    kinds[kind] = kinds.get(kind, 0) + 1
+# The product line names the version: a new release is no change of the document.
+print(hashlib.sha256(b''.join(l for l in data.splitlines(True) if not l.startswith(b'PRODID:'))).hexdigest())
+print(len(events), ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
+)");
+  int status = -1;
+  const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + target + " 2>&1", &status));
+  ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
+  ASSERT_EQ(parsed.size(), 2u);
+  EXPECT_EQ(parsed[0], "e1c1042776b6a0db9754fd7b7b3fdfe941bc71e26e33f92797f343da1a567193");
+  EXPECT_EQ(parsed[1], "3025 Daylight saving=4 Feast=24 Holiday=20 Moon=1410 Moon phase=99 Season=8 Sun=1460");
+}
+
+// Takes the first `room` bytes it is offered and refuses the rest, as a disk that fills
+// up does; counts what it was offered.
+class FillingBuffer : public std::streambuf {
+ public:
+  explicit FillingBuffer(size_t room) : m_room(room) {}
+  std::string taken;
+  size_t offered = 0;
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    const char c = traits_type::to_char_type(ch);
+    return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    offered += static_cast<size_t>(n);
+    const size_t take = std::min(static_cast<size_t>(n), m_room - taken.size());
+    taken.append(s, take);
+    return static_cast<std::streamsize>(take);
+  }
+
+ private:
+  size_t m_room;
+};
+
+// The export goes out as it is computed: a standard output that fills up after the first
+// year stops it there with one message, long before ten years were computed; under -o
+// the same failure leaves the old file as it was and nothing beside it.
+TEST(SorvantaCli, IcsStopsAtTheFirstWriteThatFails) {
+  const std::vector<std::string> oneYear = {"ics", "1990", "--include", "holidays,feasts,phases,seasons,dst,sun,moon",
+                                            "--lat", "-34.93", "--lon", "138.6", "--tz", "9.5"};
+  std::vector<std::string> tenYears = oneYear;
+  tenYears.insert(tenYears.begin() + 2, "1999");
+  const Outcome first = RunCli(oneYear), all = RunCli(tenYears);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(all.status, 0) << all.err;
+  const size_t room = first.out.size() - std::string("END:VCALENDAR\r\n").size();  // the first year's events
+  ASSERT_GT(all.out.size(), 9 * room);
+
+  std::string error;
+  const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
+  ASSERT_NE(library, nullptr) << error;
+  const cli::Environment env{.api = &library->Api(), .strings = FakeString, .configFolder = "",
+                             .now = {2025, 1, 20, 2025, 1, 20, 9, 30, 0}};
+  FillingBuffer filling(room);
+  std::ostream out(&filling);
+  std::ostringstream err;
+  EXPECT_EQ(cli::Run(tenYears, env, out, err), 1);
+  EXPECT_EQ(err.str(), "sorvanta-cli: write error on standard output\n");
+  EXPECT_EQ(filling.taken, all.out.substr(0, room)) << "what was written is the document's beginning";
+  EXPECT_LT(filling.offered, room + 1024 * 1024) << "the later years were never computed";
+
+  TempFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string target = folder.Write("almanac.ics", "the old calendar\n");
+  std::string command = "trap '' XFSZ; ulimit -f " + std::to_string(room / 512 + 1) + "; exec env XDG_CONFIG_HOME=" +
+                        folder.Path() + " " + SORVANTA_CLI;
+  for (const std::string& arg : tenYears) command += " " + arg;
+  int status = -1;
+  // The file size limit (in 512-byte blocks) makes the write past the first year fail.
+  const std::string shown = RunShell(command + " -o " + target + " 2>&1", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, "sorvanta-cli: cannot write " + target + ": File too large\n");
+  std::ifstream in(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old calendar\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
+      << "no part of the new document is left";
+}
+
+// Long outputs go out a piece at a time, yet a refusal still prints only its message: every
+// command checks its arguments before its first line.
+TEST(SorvantaCli, ACenturyOfLinesStreamsAndItsRefusalsPrintNothing) {
+  const Outcome century = RunCli({"sun", "1950", "2049", "--lat", "51.5", "--lon", "-0.12"});
+  ASSERT_EQ(century.status, 0) << century.err;
+  const std::vector<std::string> lines = Lines(century.out);
+  ASSERT_EQ(lines.size(), 36525u);
+  EXPECT_EQ(lines.front().substr(0, 11), "1950-01-01\t");
+  EXPECT_EQ(lines.back().substr(0, 11), "2049-12-31\t");
+  const std::vector<std::vector<std::string>> refused = {
+      {"sun", "1950", "2150", "--lat", "51.5", "--lon", "-0.12"},  // above 200 years
+      {"moon", "1950", "2049", "--lat", "51.5", "--lon", "-0.12", "--dst", "sometimes"},
+      {"ics", "1900", "1949", "--include", "sun,stars"},
+      {"ics", "1900", "1950"},
+      {"astro", "1990-01-01", "1999-12-31", "--city", "London", "--units", "furlongs"},
+  };
+  for (const auto& args : refused) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const Outcome o = RunCli(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+  }
+  int status = -1;
+  const std::string shown =
+      RunShell(std::string(SORVANTA_CLI) + " sun 1950 2049 --lat 51.5 --lon -0.12 2>&1 >/dev/full", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, "sorvanta-cli: write error on standard output: No space left on device\n");
+}
+
 // The command line's output is data: under a language with a decimal comma it is the
 // same byte for byte. In-process with the process locale set (as the window's toolkit
 // sets it), so that every conversion of the commands' code runs under it, and the built

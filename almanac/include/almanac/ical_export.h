@@ -4,6 +4,7 @@
 // each day's rise and set of the Sun or the Moon at a place. Also the rise, transit and
 // set of a day in their true order, which the command line shares.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,11 +67,19 @@ struct UtcStamp {
   int year, month, day, hour, minute, second;  // the DTSTAMP of every event
 };
 
+// Takes the next piece of the document; false stops the export.
+using IcalSink = std::function<bool(std::string_view bytes)>;
+
 // The whole VCALENDAR for the years firstYear..lastYear (1583..2153, first <= last), lines
 // ended by CR LF and folded at 75 octets. UIDs come from the kind, the date and the place,
 // so that a new export of the same year replaces the events of an older one.
 std::string IcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
                          const IcalContent& content, const UtcStamp& stamp);
+// The same document handed to sink as it is computed, in pieces of a few hundred
+// kilobytes, so that memory stays the same for any number of years. False when the sink
+// refused a piece; nothing more is computed or handed on after that.
+bool WriteIcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
+                       const IcalContent& content, const UtcStamp& stamp, const IcalSink& sink);
 
 // A TEXT value escaped: backslash, semicolon, comma and line breaks.
 std::string IcalEscape(std::string_view text);

@@ -3,9 +3,11 @@
 // by an odd file in their place, and replacing them without ever leaving a torn file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -40,6 +42,16 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // The same for a document the user may share (a report, an export): a file written over
 // keeps its mode, a new one gets the user's umask (0644 under the usual 022).
 bool WriteDocumentAtomically(const std::string& path, const std::string& bytes, std::string* error);
+
+// Takes the next bytes of a document being written; false when they could not be written.
+using ByteSink = std::function<bool(std::string_view bytes)>;
+// WriteDocumentAtomically for a document too large to hold whole: produce writes it in
+// pieces into the sink it is given and returns true when it is complete. The target is
+// replaced only then, and only when every piece reached the disk; otherwise it is left as
+// it was and nothing of the new document remains. An exception from produce does the
+// same and passes on.
+bool WriteDocumentStreamed(const std::string& path, const std::function<bool(const ByteSink&)>& produce,
+                           std::string* error);
 
 // The bytes free to the user on the disk that holds path, or of the nearest folder above
 // it that exists (path need not exist yet); nothing when even that cannot be asked.
