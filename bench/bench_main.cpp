@@ -30,6 +30,14 @@
 //            SW/FP 7.2-7.5x (Sun), 22.4-23.7x (Moon: the SW build is unchanged)
 // The floor measured 2.51-2.70 us; libnova 112-126 us (Sun) and 4.25-4.68 ms (Moon).
 //
+// Then the Sun's shared sines (M, Omega, the latitude, the standard altitude; same bits in
+// both builds) and the Moon's longitude rounded at each term again, by the exact shortcut that
+// brings back every shown minute of the earlier FP build; load average 1-3, three runs of
+// medians of 5 repetitions (--benchmark_filter='RISEANDSET|ln_get|Floor'):
+//   Sun 1.21-1.28 us (98-101x libnova; 1.21-1.26 us before), Moon 4.28-4.43 us (1.53-1.58x the
+//   floor; 3.80 us, 1.42x, before in the same session); SW/FP 6.9-7.0x (Sun), 20.7-21.7x (Moon)
+// The floor measured 2.71-2.85 us; libnova 119-128 us (Sun) and 4.53-4.75 ms (Moon).
+//
 // sorvanta-cli sun/moon for 2025 at 51.5 N 0.12 W against gcal's listing of the same year and
 // place (hyperfine -N -w 5 -r 40, seven rounds alternating the three, load average 9-11):
 //   sun:  before 5.46 ms, after 3.27 ms, gcal 4.66 ms (after/gcal 0.56-0.73 in every round)

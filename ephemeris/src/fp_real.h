@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -44,6 +45,57 @@ inline double RoundToReal6(double v) {
   if (exponent - kLowestExponent > kHighestExponent - kLowestExponent) [[unlikely]]
     return OutOfRange(rounded, bits);
   return std::bit_cast<double>(rounded);
+}
+
+// start + terms[0] + terms[1] + ..., each partial sum rounded to a Real6 as a library
+// variable would be: the result of `for (t : terms) sum = sum + t;` with a Real sum, start
+// already a Real6 value.
+//
+// While every partial sum stays in the binade of start, a Real6 unit u apart, each step adds
+// to the sum (a multiple of u) that term rounded to a double's unit there, u/8192, and then
+// to u; neither rounding depends on the sum but for an exact tie at u/2, where the sum's last
+// bit decides. So the terms are rounded one by one, independently, and added exactly; a tie,
+// or a sum that could leave the binade, takes the step-by-step way.
+inline double SumRoundedAtEachTerm(double start, const double* terms, size_t count) {
+  // The binade from the bits: frexp and ldexp are calls of the C library.
+  const uint64_t field = (std::bit_cast<uint64_t>(start) >> 52) & 0x7FF;  // 2^(field - 1023) <= |start|
+  if (field > 40 && field < 0x7FF - 14) {
+    constexpr uint64_t kHalf = uint64_t{1} << 51;
+    const double binadeLow = std::bit_cast<double>(field << 52);
+    const double unit = std::bit_cast<double>((field - 39) << 52);          // of a Real6 in the binade
+    const double toDouble = std::bit_cast<double>(field << 52 | kHalf);     // adding it rounds to unit/8192
+    const double toReal6 = std::bit_cast<double>((field + 13) << 52 | kHalf);  // adding it rounds to unit
+    // Four lanes: the rounded terms are multiples of unit, far fewer than 2^53 of them, so
+    // their sum is exact in any order.
+    double sum[4] = {0, 0, 0, 0}, reach[4] = {0, 0, 0, 0}, ties[4] = {0, 0, 0, 0};
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+      for (size_t j = 0; j < 4; ++j) {
+        const double inDouble = (terms[i + j] + toDouble) - toDouble;
+        const double inReal6 = (inDouble + toReal6) - toReal6;
+        ties[j] += std::fabs(inDouble - inReal6) == unit / 2;
+        sum[j] += inReal6;
+        reach[j] += std::fabs(terms[i + j]);
+      }
+    }
+    for (; i < count; ++i) {
+      const double inDouble = (terms[i] + toDouble) - toDouble;
+      const double inReal6 = (inDouble + toReal6) - toReal6;
+      ties[0] += std::fabs(inDouble - inReal6) == unit / 2;
+      sum[0] += inReal6;
+      reach[0] += std::fabs(terms[i]);
+    }
+    // How far a partial sum can stray: the terms, each rounding's half unit, and a margin for
+    // the rounding of reach itself.
+    const double far = (reach[0] + reach[1] + reach[2] + reach[3]) * 1.001 + static_cast<double>(count) * unit;
+    const double magnitude = std::fabs(start);
+    if (ties[0] + ties[1] + ties[2] + ties[3] == 0 && far < binadeLow / 4 && magnitude - far >= binadeLow &&
+        magnitude + far < 2 * binadeLow)
+      return start + ((sum[0] + sum[1]) + (sum[2] + sum[3]));
+  }
+  double running = start;
+  for (size_t i = 0; i < count; ++i) running = RoundToReal6(running + terms[i]);
+  return running;
 }
 
 }  // namespace fp_detail

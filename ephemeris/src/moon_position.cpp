@@ -129,7 +129,10 @@ SeriesSums MoonSeries(const SeriesArguments& x, bool needParallax) {
 
 // Hardware doubles keep 53 bits, so the sums and the angle-addition products stay in
 // double locals and are rounded once, where each sum is stored: a rounding on every
-// term cost more than the terms themselves.
+// term cost more than the terms themselves. The longitude is the exception: it starts from
+// the unreduced mean longitude (up to about a million degrees), where the rounding of the
+// running sum at every term, as the library's variables do, moves shown minutes; it is
+// reproduced exactly, and cheaply, by SumRoundedAtEachTerm.
 
 // cos and sin of one multiple of one argument.
 struct Cis {
@@ -153,6 +156,7 @@ constexpr int NonZeroMultiples(const MoonSeriesRow& r) {
 template <int N>
 struct Product {
   uint8_t slot[N];
+  uint8_t row;  // the term's place in its table, the order of the longitude's rounded sum
   double coefficient;
 };
 
@@ -171,6 +175,7 @@ consteval auto ProductsOf() {
     int j = 0;
     for (int argument = 0; argument < 4; ++argument)
       if (multiples[argument] != 0) out[i].slot[j++] = Slot(argument, multiples[argument]);
+    out[i].row = static_cast<uint8_t>(&r - kRows);
     out[i].coefficient = static_cast<double>(r.coefficient);
     ++i;
   }
@@ -187,28 +192,37 @@ struct SeriesTables {
                 "every term has one to four non-zero multiples");
 };
 
-// The sum of coefficient * sin (kCosine: cos) of each product's angle, by angle addition.
+// Coefficient * sin (kCosine: cos) of a product's angle, by angle addition.
+template <bool kCosine, int N>
+double TermOf(const Product<N>& p, const CisTable& at) {
+  double c = at[p.slot[0]].c, s = at[p.slot[0]].s;
+  for (int j = 1; j < N - 1; ++j) {
+    const Cis& k = at[p.slot[j]];
+    const double sine = s * k.c + c * k.s;
+    c = c * k.c - s * k.s;
+    s = sine;
+  }
+  if constexpr (N > 1) {
+    const Cis& k = at[p.slot[N - 1]];
+    if constexpr (kCosine)
+      c = c * k.c - s * k.s;
+    else
+      s = s * k.c + c * k.s;
+  }
+  return p.coefficient * (kCosine ? c : s);
+}
+
 template <bool kCosine, int N, size_t kCount>
 double SumOf(const std::array<Product<N>, kCount>& products, const CisTable& at) {
   double sum = 0;
-  for (const Product<N>& p : products) {
-    double c = at[p.slot[0]].c, s = at[p.slot[0]].s;
-    for (int j = 1; j < N - 1; ++j) {
-      const Cis& k = at[p.slot[j]];
-      const double sine = s * k.c + c * k.s;
-      c = c * k.c - s * k.s;
-      s = sine;
-    }
-    if constexpr (N > 1) {
-      const Cis& k = at[p.slot[N - 1]];
-      if constexpr (kCosine)
-        c = c * k.c - s * k.s;
-      else
-        s = s * k.c + c * k.s;
-    }
-    sum += p.coefficient * (kCosine ? c : s);
-  }
+  for (const Product<N>& p : products) sum += TermOf<kCosine>(p, at);
   return sum;
+}
+
+// Each term at its place in the table.
+template <int N, size_t kCount>
+void PlaceTerms(const std::array<Product<N>, kCount>& products, const CisTable& at, double* out) {
+  for (const Product<N>& p : products) out[p.row] = TermOf<false>(p, at);
 }
 
 template <bool kCosine, const auto& kRows>
@@ -240,8 +254,14 @@ SeriesSums MoonSeries(const SeriesArguments& x, bool needParallax) {
   FillRow(at, 1, x.m, powersOfE);
   FillRow(at, 2, x.mp, one);
   FillRow(at, 3, x.f, one);
-  SeriesSums sums{x.lp + SeriesSum<false, kMoonLongitudeRows>(at), SeriesSum<false, kMoonLatitudeRows>(at),
-                  0.950724_r};
+  using Longitude = SeriesTables<kMoonLongitudeRows>;
+  double terms[std::size(kMoonLongitudeRows)];
+  PlaceTerms(Longitude::one, at, terms);
+  PlaceTerms(Longitude::two, at, terms);
+  PlaceTerms(Longitude::three, at, terms);
+  PlaceTerms(Longitude::four, at, terms);
+  SeriesSums sums{fp_detail::SumRoundedAtEachTerm(x.lp, terms, std::size(terms)),
+                  SeriesSum<false, kMoonLatitudeRows>(at), 0.950724_r};
   if (needParallax) sums.parallax = 0.950724_r + SeriesSum<true, kMoonParallaxRows>(at);
   return sums;
 }

@@ -43,6 +43,7 @@ struct Observer {
   Real phi;        // latitude
   Real longitude;  // west positive
   Real deltaTDays;
+  Real sinPhi, cosPhi;  // worked out once for every refinement of the call
 };
 
 // Second-difference interpolation of three daily values at n days from the middle one.
@@ -63,7 +64,7 @@ Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Obse
     triple.alpha[2] = triple.alpha[2] + 360;
   }
   if (Abs(triple.alpha[2] - triple.alpha[1]) > 30) triple.alpha[2] = triple.alpha[2] + 360;
-  const Real sinPhi = SinDeg(obs.phi), cosPhi = CosDeg(obs.phi);
+  const Real sinPhi = obs.sinPhi, cosPhi = obs.cosPhi;
   // The azimuth is the last iteration's: its terms are kept and it is worked out once.
   Real sinDelta = 0, cosDelta = 0, sinH = 0, altitude = 0;
   bool haveAzimuth = false;
@@ -117,7 +118,7 @@ struct Body {
 class MoonSky {
  public:
   MoonSky(const Body place[4], Real theta0, Real h0, const Observer& obs)
-      : m_theta0(theta0), m_sinH0(SinDeg(h0)), m_obs(obs), m_sinPhi(SinDeg(obs.phi)), m_cosPhi(CosDeg(obs.phi)) {
+      : m_theta0(theta0), m_sinH0(SinDeg(h0)), m_obs(obs), m_sinPhi(obs.sinPhi), m_cosPhi(obs.cosPhi) {
     Real alpha[4];
     for (int i = 0; i < 4; ++i) alpha[i] = place[i].alpha;
     for (int i = 1; i < 4; ++i) {  // continuous across 0/360
@@ -297,8 +298,10 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   Real theta0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
   for (int k = 1; k < (sun ? 4 : 5); ++k) {
     const SunBasicsResult basics = SunBasics(j + (k - 2));
+    // The sines of M and Omega serve the Sun's place and, on day J, the nutation.
+    const SunElementTrig trig = SunTrigOf(basics.sun);
     if (sun) {
-      const Equatorial e = SunEquatorial(basics);
+      const Equatorial e = SunEquatorial(basics, trig);
       place[k] = {e.alpha, e.delta, Real(0)};
       h0[k] = -0.8333_r;
     } else {
@@ -309,7 +312,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
       h0[k] = 0.7275_r * moon.parallax - 0.5666666_r;
     }
     if (k == 2)
-      theta0[k] = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2));
+      theta0[k] = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2), trig);
   }
   if (sun) {
     *SunRA = place[2].alpha.ToReal6();
@@ -330,8 +333,10 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
 
   // Step 3: approximate times from the hour angle of the standard altitude.
   const Real delta2 = place[2].delta;
-  const Real num = SinDeg(h0[2]) - SinDeg(phi) * SinDeg(delta2);
-  const Real den = CosDeg(phi) * CosDeg(delta2);
+  const Real sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
+  static const Real kSinSunH0 = SinDeg(-0.8333_r);  // the Sun's standard altitude is fixed
+  const Real num = (sun ? kSinSunH0 : SinDeg(h0[2])) - sinPhi * SinDeg(delta2);
+  const Real den = cosPhi * CosDeg(delta2);
   *AlwaysAbove = num < 0 ? 1 : 0;
   const bool noHourAngle = den == 0 || Abs(num) > Abs(den);  // |cos H0| > 1, or a pole
   if (sun && noHourAngle) {
@@ -378,7 +383,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
 
   // Steps 5 and 6: refinement, every event from the triple of J (its days J-1..J+1 span
   // every local date's events, whose n runs from about -0.6 to 1.5).
-  const Observer obs{phi, longitude, DeltaT(Year) / 86400};
+  const Observer obs{phi, longitude, DeltaT(Year) / 86400, sinPhi, cosPhi};
   const Triple today = tripleOf(2);
   Real riseAzimuth = 0, setAzimuth = 0;
   bool riseToday = true, transitToday = true, setToday = true;

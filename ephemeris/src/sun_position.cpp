@@ -30,6 +30,10 @@ SunBasicsResult SunBasics(Real jd) {
   return out;
 }
 
+SunElementTrig SunTrigOf(const SunElements& sun) {
+  return {SinDeg(sun.m), CosDeg(sun.m), SinDeg(sun.omega), CosDeg(sun.omega)};
+}
+
 Real MeanSiderealTime(Real t, Real t2) {
   // 100.0021359 revolutions a century, split so that the whole revolutions stay exact.
   Real s = 0.276919398_r + 0.0021359_r * t + 0.000001075_r * t2 + 100 * t;
@@ -38,13 +42,17 @@ Real MeanSiderealTime(Real t, Real t2) {
 }
 
 Real NutationInLongitude(Real t, Real t2, Real l, Real omega, Real m) {
+  return NutationInLongitude(t, t2, l, SunTrigOf({l, omega, m}));
+}
+
+Real NutationInLongitude(Real t, Real t2, Real l, const SunElementTrig& trig) {
   const Real moonL = 270.4342_r + 481267.8831_r * t - 0.001133_r * t2;
   const Real moonM = 296.1046_r + 477198.8491_r * t + 0.009192_r * t2;
   // The sines of the sums and differences by angle addition from five pairs of sine and
   // cosine, instead of a library call for each of the thirteen.
-  const Real sO = SinDeg(omega), cO = CosDeg(omega);
+  const Real sO = trig.sinOmega, cO = trig.cosOmega;
   const Real sL = SinDeg(2 * l), cL = CosDeg(2 * l);
-  const Real sM = SinDeg(m), cM = CosDeg(m);
+  const Real sM = trig.sinM, cM = trig.cosM;
   const Real sN = SinDeg(2 * moonL), cN = CosDeg(2 * moonL);
   const Real sP = SinDeg(moonM), cP = CosDeg(moonM);
   const Real sLN = sL * cN - cL * sN, cLN = cL * cN + sL * sN;  // 2l - 2 moonL
@@ -60,13 +68,18 @@ Real NutationInLongitude(Real t, Real t2, Real l, Real omega, Real m) {
 }
 
 Real ApparentSiderealTime(const SunBasicsResult& b, Real hours) {
-  const Real dpsi = NutationInLongitude(b.time.t, b.time.t2, b.sun.l, b.sun.omega, b.sun.m);
+  return ApparentSiderealTime(b, hours, SunTrigOf(b.sun));
+}
+
+Real ApparentSiderealTime(const SunBasicsResult& b, Real hours, const SunElementTrig& trig) {
+  const Real dpsi = NutationInLongitude(b.time.t, b.time.t2, b.sun.l, trig);
   return 15 * (hours + (dpsi * CosDeg(b.eps) / 15) * 0.000277777_r);
 }
 
-Real SunTrueLongitude(Real t, Real t2, Real l, Real m) {
+Real SunTrueLongitude(Real t, Real t2, Real l, Real m) { return SunTrueLongitude(t, t2, l, SinDeg(m), CosDeg(m)); }
+
+Real SunTrueLongitude(Real t, Real t2, Real l, Real s, Real co) {
   // sin 2m and sin 3m from the sine and cosine of m: one library call instead of three.
-  const Real s = SinDeg(m), co = CosDeg(m);
   const Real c = (1.91946_r - 0.004789_r * t - 0.000014_r * t2) * s + (0.020094_r - 0.0001_r * t) * (2 * s * co) +
                  0.000293_r * (s * (3 - 4 * s * s));
   Real sun = l + c;
@@ -78,10 +91,12 @@ Real SunApparentLongitude(Real sunLongitude, Real omega) {
   return sunLongitude - 0.00569_r - 0.00479_r * SinDeg(omega);
 }
 
-Equatorial SunEquatorial(const SunBasicsResult& b) {
-  const Real sun = SunTrueLongitude(b.time.t, b.time.t2, b.sun.l, b.sun.m);
-  const Real lambda = SunApparentLongitude(sun, b.sun.omega);
-  const Real e = b.eps + 0.00256_r * CosDeg(b.sun.omega);
+Equatorial SunEquatorial(const SunBasicsResult& b) { return SunEquatorial(b, SunTrigOf(b.sun)); }
+
+Equatorial SunEquatorial(const SunBasicsResult& b, const SunElementTrig& trig) {
+  const Real sun = SunTrueLongitude(b.time.t, b.time.t2, b.sun.l, trig.sinM, trig.cosM);
+  const Real lambda = sun - 0.00569_r - 0.00479_r * trig.sinOmega;  // the apparent longitude, from the sine at hand
+  const Real e = b.eps + 0.00256_r * trig.cosOmega;
   const Real numerator = CosDeg(e) * SinDeg(lambda);
   const Real denominator = CosDeg(lambda);
   Equatorial out;

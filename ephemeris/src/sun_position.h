@@ -32,17 +32,27 @@ struct SunBasicsResult {
 };
 SunBasicsResult SunBasics(Real jd);
 
+// The sines and cosines of M and Omega, which the Sun's place and the nutation of one
+// instant share: worked out once, stored as the library stores any value.
+struct SunElementTrig {
+  Real sinM, cosM, sinOmega, cosOmega;
+};
+SunElementTrig SunTrigOf(const SunElements& sun);
+
 // Greenwich mean sidereal time at 0 h of the day, hours (negative before 1900).
 Real MeanSiderealTime(Real t, Real t2);
 
 // Nutation in longitude, arcseconds.
 Real NutationInLongitude(Real t, Real t2, Real l, Real omega, Real m);
+Real NutationInLongitude(Real t, Real t2, Real l, const SunElementTrig& trig);
 
 // Apparent sidereal time in degrees (not reduced) for a mean sidereal time in hours.
 Real ApparentSiderealTime(const SunBasicsResult& basics, Real hours);
+Real ApparentSiderealTime(const SunBasicsResult& basics, Real hours, const SunElementTrig& trig);
 
 // The Sun's true longitude, reduced by whole turns toward zero (stays negative if negative).
 Real SunTrueLongitude(Real t, Real t2, Real l, Real m);
+Real SunTrueLongitude(Real t, Real t2, Real l, Real sinM, Real cosM);
 Real SunApparentLongitude(Real sunLongitude, Real omega);
 
 struct Equatorial {
@@ -53,6 +63,7 @@ struct Equatorial {
 // The Sun's apparent right ascension (in the quadrant of its longitude, not reduced
 // to 0-360) and declination.
 Equatorial SunEquatorial(const SunBasicsResult& basics);
+Equatorial SunEquatorial(const SunBasicsResult& basics, const SunElementTrig& trig);
 
 // Ecliptic to equatorial with the fixed obliquity of J2000; 0 <= alpha < 360.
 Equatorial EclipticToEquatorial(Real lambda, Real beta);

@@ -98,4 +98,31 @@ TEST(FpReal, ExpressionsRunInDoubleUntilStored) {
   EXPECT_EQ(static_cast<long double>(lost), 0.0L);
 }
 
+// The independent rounding of each term must give the running sum's rounding exactly, also
+// where its shortcut does not apply: sums that cross a power of two, terms that land on a
+// Real6 tie, starts of every magnitude and sign.
+TEST(FpReal, SumRoundedAtEachTermMatchesARunningSum) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-2, 24);
+  std::uniform_int_distribution<int> count(1, 60);
+  for (int i = 0; i < 200000; ++i) {
+    const int e = exponent(random);
+    double start = FpReal(std::ldexp(unit(random), e));
+    if (i % 7 == 0) start = FpReal(std::ldexp(i % 2 ? 1.0 : -1.0, e) + unit(random));  // at a binade's edge
+    const double ulp = std::ldexp(1.0, std::ilogb(start) - 39);
+    std::array<double, 60> terms{};
+    const int n = count(random);
+    for (int k = 0; k < n; ++k) {
+      terms[k] = std::ldexp(unit(random), -(k % 12));
+      if (k % 5 == 0 && start != 0) terms[k] = (std::round(terms[k] / ulp) + 0.5) * ulp;  // a tie
+    }
+    FpReal running = start;
+    for (int k = 0; k < n; ++k) running = running + terms[k];
+    ASSERT_EQ(orbit::fp_detail::SumRoundedAtEachTerm(start, terms.data(), static_cast<size_t>(n)),
+              static_cast<double>(running))
+        << "start " << start << ", " << n << " terms";
+  }
+}
+
 }  // namespace
