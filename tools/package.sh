@@ -57,6 +57,11 @@ fi
 grep -q "$root/usr/lib/sorvanta/liborbit_fp.so" "/proc/$pid/maps" || { echo "ephemeris not from the scratch root"; kill "$pid"; exit 1; }
 # The chime module comes from there too, once the first paint is done (offscreen paints too).
 grep -q "$root/usr/lib/sorvanta/libsorvanta_chime.so" "/proc/$pid/maps" || { echo "chime module not loaded from the scratch root"; kill "$pid"; exit 1; }
+# So does the print module, and Qt's print support comes only with it.
+grep -q "$root/usr/lib/sorvanta/libsorvanta_print.so" "/proc/$pid/maps" || { echo "print module not loaded from the scratch root"; kill "$pid"; exit 1; }
+if readelf -d "$root/usr/bin/sorvanta" | grep -q 'NEEDED.*libQt6PrintSupport'; then
+  echo "the program links Qt's print support itself"; kill "$pid"; exit 1
+fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "package checks passed"

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "calendar/numbers.h"
 #include "platform/printing.h"
+#include "platform/qt/print_module.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/template_dialog.h"
 #include "run_folder.h"
@@ -252,6 +254,19 @@ TEST_F(PdfPrinting, AReportTallerThanThePageIsCutAndTheNextStillFollows) {
   EXPECT_NE(pages[0].find("line " + std::to_string(shown) + "\n"), std::string::npos);
   EXPECT_EQ(pages[0].find("line " + std::to_string(shown + 1) + "\n"), std::string::npos);
   EXPECT_NE(pages[1].find("LUN report"), std::string::npos);
+}
+
+// The program reaches the printouts only through the module in its own library folder;
+// in the build tree that is beside this test program.
+TEST(PrintModule, LoadsFromTheProgramsFolderAndAnswers) {
+  const platform::qt::PrintModule* module = platform::qt::LoadPrintModule();
+  ASSERT_NE(module, nullptr) << kPrintModuleFile << " not loaded";
+  EXPECT_EQ(platform::qt::LoadPrintModule(), module) << "loaded once";
+  std::string name = "junk";
+  module->defaultPrinterName(&name);
+  EXPECT_EQ(name, QPrinterInfo::defaultPrinterName().toStdString());
+  const std::unique_ptr<platform::Printer> printer(module->newPrinter(nullptr));
+  EXPECT_NE(printer, nullptr);
 }
 
 TEST(ReportsDialogUi, Screenshot) {

@@ -31,18 +31,18 @@
 
 #include "platform/popup_window.h"
 #include "platform/printing.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "chime_module.h"
+#include "own_module.h"
+#include "platform/qt/print_module.h"
 
 namespace platform::qt {
 
@@ -113,26 +113,33 @@ struct Frame::Sound {
 
 namespace {
 
-// The chime module beside the program, or in ../lib/sorvanta as installed; null when it
-// is missing or cannot be loaded (the chime is then silent).
+// The chime module from the program's own library folder; null when it is missing or
+// cannot be loaded (the chime is then silent).
 std::unique_ptr<Frame::Sound> LoadChime(const std::string& wavPath) {
-  std::error_code ec;
-  const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  if (ec) return nullptr;
-  for (const std::filesystem::path& file : {dir / kChimeModuleFile, dir / ".." / "lib" / "sorvanta" / kChimeModuleFile}) {
-    if (!std::filesystem::is_regular_file(file, ec)) continue;  // a missing one sets ec: only this file's answer
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) continue;
-    const auto open = reinterpret_cast<SorvantaChimeOpen>(dlsym(module, "sorvanta_chime_open"));
-    auto sound = std::make_unique<Frame::Sound>();
-    sound->play = reinterpret_cast<SorvantaChimePlay>(dlsym(module, "sorvanta_chime_play"));
-    sound->close = reinterpret_cast<SorvantaChimeClose>(dlsym(module, "sorvanta_chime_close"));
-    if (open == nullptr || sound->play == nullptr || sound->close == nullptr) return nullptr;
-    sound->chime = open(wavPath.c_str());
-    return sound;
-  }
-  return nullptr;
+  void* module = OpenOwnModule(kChimeModuleFile);
+  if (module == nullptr) return nullptr;
+  const auto open = reinterpret_cast<SorvantaChimeOpen>(dlsym(module, "sorvanta_chime_open"));
+  auto sound = std::make_unique<Frame::Sound>();
+  sound->play = reinterpret_cast<SorvantaChimePlay>(dlsym(module, "sorvanta_chime_play"));
+  sound->close = reinterpret_cast<SorvantaChimeClose>(dlsym(module, "sorvanta_chime_close"));
+  if (open == nullptr || sound->play == nullptr || sound->close == nullptr) return nullptr;
+  sound->chime = open(wavPath.c_str());
+  return sound;
 }
+
+// What the printouts do when the print module could not be loaded: say so, print nothing.
+class NoPrinter final : public Printer {
+ public:
+  explicit NoPrinter(QWidget* parent) : m_parent(parent) {}
+  PrintResult Print(const PrintRequest&) override { return {PrintOutcome::Failed, Reason()}; }
+  void Setup() override { QMessageBox::warning(m_parent, "Printer Setup", QString::fromStdString(Reason())); }
+
+ private:
+  static std::string Reason() {
+    return std::string("Printing is not available: ") + kPrintModuleFile + " could not be loaded.";
+  }
+  QWidget* m_parent;
+};
 
 }  // namespace
 
@@ -291,10 +298,14 @@ void Frame::paintEvent(QPaintEvent*) {
     if (onPaint) onPaint(*MakePainter(p));
   }
   QPainter(this).drawImage(0, 0, image);
-  if (!m_chimeAsked) {
+  if (!m_modulesAsked) {
     // After the first paint has reached the screen, never before it.
-    m_chimeAsked = true;
-    QTimer::singleShot(0, this, [this] { m_sound = LoadChime(DataDirectory() + "/sounds/chime.wav"); });
+    m_modulesAsked = true;
+    QTimer::singleShot(0, this, [this] {
+      m_sound = LoadChime(DataDirectory() + "/sounds/chime.wav");
+      // Now rather than at the first printout, so that its dialog does not wait for it.
+      LoadPrintModule();
+    });
   }
 }
 
@@ -559,7 +570,11 @@ std::optional<std::string> Frame::ChooseProgramToRun(const std::string& initialP
 void Frame::ShowPrinterSetup() { PrintService().Setup(); }
 
 Printer& Frame::PrintService() {
-  if (!m_printer) m_printer = std::make_unique<QtPrinter>(this);
+  if (!m_printer) {
+    const PrintModule* module = LoadPrintModule();
+    if (module != nullptr) m_printer.reset(module->newPrinter(this));
+    else m_printer = std::make_unique<NoPrinter>(this);
+  }
   return *m_printer;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -16,6 +15,8 @@
 #include <locale>
 #include <sstream>
 #include <thread>
+
+#include "platform/qt/print_module.h"
 
 namespace platform::qt {
 
@@ -101,7 +102,8 @@ MachineFacts SystemInfoSource::Collect() const {
                                static_cast<int>(std::lround(screen->size().height() * ratio)), screen->depth()};
   }
 
-  facts.defaultPrinter = QPrinterInfo::defaultPrinterName().toStdString();
+  // From the print module; without it the slot says none.
+  if (const PrintModule* module = LoadPrintModule()) module->defaultPrinterName(&facts.defaultPrinter);
   return facts;
 }
 

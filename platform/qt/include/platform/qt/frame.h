@@ -118,7 +118,7 @@ class Frame : public QWidget, public WindowHost {
   MachineFacts CollectMachineFacts() const override;
   // The help viewer, once a topic was asked for (null before).
   HelpWindow* HelpViewer() const { return m_help; }
-  struct Sound;  // the chime, from a module loaded after the first paint
+  struct Sound;  // the chime, from a module loaded after the first paint (as is printing)
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -135,7 +135,7 @@ class Frame : public QWidget, public WindowHost {
   QScrollBar* m_years = nullptr;
   QScrollBar* m_months = nullptr;
   std::unique_ptr<Sound> m_sound;
-  bool m_chimeAsked = false;
+  bool m_modulesAsked = false;
   std::unique_ptr<Progress> m_progress;
   std::unique_ptr<Printer> m_printer;  // made on first use, kept with its choices for the run
   bool m_topmost = false;
