@@ -199,7 +199,7 @@ struct SeriesTables {
 
 // Coefficient * sin (kCosine: cos) of a product's angle, by angle addition.
 template <bool kCosine, int N>
-double TermOf(const Product<N>& p, const CisTable& at) {
+[[gnu::always_inline]] inline double TermOf(const Product<N>& p, const CisTable& at) {
   double c = at[p.slot[0]].c, s = at[p.slot[0]].s;
   for (int j = 1; j < N - 1; ++j) {
     const Cis& k = at[p.slot[j]];
