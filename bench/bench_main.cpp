@@ -38,6 +38,15 @@
 //   floor; 3.80 us, 1.42x, before in the same session); SW/FP 6.9-7.0x (Sun), 20.7-21.7x (Moon)
 // The floor measured 2.71-2.85 us; libnova 119-128 us (Sun) and 4.53-4.75 ms (Moon).
 //
+// Then the longitude's terms rounded inside the per-group sums instead of stored in table
+// order, and the three-multiple terms inlined; load average 1-7, two runs each of the earlier
+// and the new library under the same bench binary, alternating, medians of 5 repetitions
+// (--benchmark_filter='RISEANDSET|ln_get|Floor'):
+//   before:  Moon 4.53-4.54 us (1.58-1.59x the floor)
+//   after:   Moon 4.17-4.31 us (1.41-1.48x the floor); Sun 1.28-1.38 us (its code unchanged);
+//            SW/FP 6.9-7.0x (Sun), 21.8-22.5x (Moon: the SW build is unchanged)
+// The floor measured 2.82-3.05 us; libnova 123-131 us (Sun) and 4.71-4.91 ms (Moon).
+//
 // sorvanta-cli sun/moon for 2025 at 51.5 N 0.12 W against gcal's listing of the same year and
 // place (hyperfine -N -w 5 -r 40, seven rounds alternating the three, load average 9-11):
 //   sun:  before 5.46 ms, after 3.27 ms, gcal 4.66 ms (after/gcal 0.56-0.73 in every round)

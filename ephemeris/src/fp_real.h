@@ -5,6 +5,7 @@
 // bits of the double in integer registers: no trip through memory and no change of the
 // floating-point control word.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -47,55 +48,88 @@ inline double RoundToReal6(double v) {
   return std::bit_cast<double>(rounded);
 }
 
-// start + terms[0] + terms[1] + ..., each partial sum rounded to a Real6 as a library
-// variable would be: the result of `for (t : terms) sum = sum + t;` with a Real sum, start
-// already a Real6 value.
+// The rounding of a running sum that starts at a Real6 value and steps through terms, each
+// partial sum rounded to a Real6 as a library variable would be, done term by term and out
+// of order.
 //
-// While every partial sum stays in the binade of start, a Real6 unit u apart, each step adds
-// to the sum (a multiple of u) that term rounded to a double's unit there, u/8192, and then
-// to u; neither rounding depends on the sum but for an exact tie at u/2, where the sum's last
-// bit decides. So the terms are rounded one by one, independently, and added exactly; a tie,
-// or a sum that could leave the binade, takes the step-by-step way.
+// While every partial sum stays in the binade of the start, a Real6 unit u apart, each step
+// adds to the sum (a multiple of u) that term rounded to a double's unit there, u/8192, and
+// then to u; neither rounding depends on the sum but for a tie at u/2, where the sum's last
+// bit decides. So the terms can be rounded one by one to u, independently, and added exactly
+// in any order. Rounding a term straight to u gives the same unless it lies within u/16384 of
+// a half unit, where the first rounding could land on the tie; such a term, or a sum that
+// could leave the binade, sends the caller back to the step-by-step way.
+class TermRounding {
+ public:
+  explicit TermRounding(double start) : m_start(start) {
+    // The binade from the bits: frexp and ldexp are calls of the C library.
+    const uint64_t field = (std::bit_cast<uint64_t>(start) >> 52) & 0x7FF;  // 2^(field - 1023) <= |start|
+    m_usable = field > 40 && field < 0x7FF - 14;
+    if (!m_usable) return;
+    m_binadeLow = std::bit_cast<double>(field << 52);
+    m_unit = std::bit_cast<double>((field - 39) << 52);
+    m_toUnit = std::bit_cast<double>((field + 13) << 52 | uint64_t{1} << 51);  // adding it rounds to u
+  }
+
+  // The start is finite and away from zero; otherwise only the step-by-step way applies.
+  bool Usable() const { return m_usable; }
+
+  // The term rounded to u; worst becomes the largest distance yet of a term from its rounding.
+  double Round(double term, double& worst) const {
+    const double rounded = (term + m_toUnit) - m_toUnit;
+    worst = std::max(worst, std::fabs(term - rounded));
+    return rounded;
+  }
+
+  // start + roundedSum when it is the step-by-step result of count terms whose magnitudes add
+  // up to at most reach (a bound is enough); NaN when the caller must step.
+  double Finish(double roundedSum, double worst, double reach, size_t count) const {
+    // How far a partial sum can stray: the terms, each step's rounding, and a margin for the
+    // rounding of reach itself. The test on the sum also turns a NaN away.
+    const double far = reach * 1.001 + static_cast<double>(count) * m_unit;
+    const double magnitude = std::fabs(m_start);
+    if (worst < m_unit * (0.5 - 1.0 / 16384) && far < m_binadeLow / 4 && std::fabs(roundedSum) <= far &&
+        magnitude - far >= m_binadeLow && magnitude + far < 2 * m_binadeLow)
+      return m_start + roundedSum;
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+
+ private:
+  double m_start;
+  bool m_usable;
+  double m_binadeLow = 0, m_unit = 0, m_toUnit = 0;
+};
+
+// start + terms[0] + terms[1] + ..., each partial sum rounded to a Real6: the result of
+// `for (t : terms) sum = sum + t;` with a Real sum, start already a Real6 value.
+inline double SumRoundedInOrder(double start, const double* terms, size_t count) {
+  double running = start;
+  for (size_t i = 0; i < count; ++i) running = RoundToReal6(running + terms[i]);
+  return running;
+}
+
+// The same sum by TermRounding where it applies: four lanes, the rounded terms being
+// multiples of u, far fewer than 2^53 of them, so their sum is exact in any order.
 inline double SumRoundedAtEachTerm(double start, const double* terms, size_t count) {
-  // The binade from the bits: frexp and ldexp are calls of the C library.
-  const uint64_t field = (std::bit_cast<uint64_t>(start) >> 52) & 0x7FF;  // 2^(field - 1023) <= |start|
-  if (field > 40 && field < 0x7FF - 14) {
-    constexpr uint64_t kHalf = uint64_t{1} << 51;
-    const double binadeLow = std::bit_cast<double>(field << 52);
-    const double unit = std::bit_cast<double>((field - 39) << 52);          // of a Real6 in the binade
-    const double toDouble = std::bit_cast<double>(field << 52 | kHalf);     // adding it rounds to unit/8192
-    const double toReal6 = std::bit_cast<double>((field + 13) << 52 | kHalf);  // adding it rounds to unit
-    // Four lanes: the rounded terms are multiples of unit, far fewer than 2^53 of them, so
-    // their sum is exact in any order.
-    double sum[4] = {0, 0, 0, 0}, reach[4] = {0, 0, 0, 0}, ties[4] = {0, 0, 0, 0};
+  const TermRounding rounding(start);
+  if (rounding.Usable()) {
+    double sum[4] = {0, 0, 0, 0}, reach[4] = {0, 0, 0, 0}, worst = 0;
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
       for (size_t j = 0; j < 4; ++j) {
-        const double inDouble = (terms[i + j] + toDouble) - toDouble;
-        const double inReal6 = (inDouble + toReal6) - toReal6;
-        ties[j] += std::fabs(inDouble - inReal6) == unit / 2;
-        sum[j] += inReal6;
+        sum[j] += rounding.Round(terms[i + j], worst);
         reach[j] += std::fabs(terms[i + j]);
       }
     }
     for (; i < count; ++i) {
-      const double inDouble = (terms[i] + toDouble) - toDouble;
-      const double inReal6 = (inDouble + toReal6) - toReal6;
-      ties[0] += std::fabs(inDouble - inReal6) == unit / 2;
-      sum[0] += inReal6;
+      sum[0] += rounding.Round(terms[i], worst);
       reach[0] += std::fabs(terms[i]);
     }
-    // How far a partial sum can stray: the terms, each rounding's half unit, and a margin for
-    // the rounding of reach itself.
-    const double far = (reach[0] + reach[1] + reach[2] + reach[3]) * 1.001 + static_cast<double>(count) * unit;
-    const double magnitude = std::fabs(start);
-    if (ties[0] + ties[1] + ties[2] + ties[3] == 0 && far < binadeLow / 4 && magnitude - far >= binadeLow &&
-        magnitude + far < 2 * binadeLow)
-      return start + ((sum[0] + sum[1]) + (sum[2] + sum[3]));
+    const double result = rounding.Finish((sum[0] + sum[1]) + (sum[2] + sum[3]), worst,
+                                          (reach[0] + reach[1]) + (reach[2] + reach[3]), count);
+    if (result == result) return result;
   }
-  double running = start;
-  for (size_t i = 0; i < count; ++i) running = RoundToReal6(running + terms[i]);
-  return running;
+  return SumRoundedInOrder(start, terms, count);
 }
 
 }  // namespace fp_detail

@@ -1,8 +1,11 @@
 #include "moon_position.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "moon_series.h"
 
@@ -131,8 +134,10 @@ SeriesSums MoonSeries(const SeriesArguments& x, bool needParallax) {
 // double locals and are rounded once, where each sum is stored: a rounding on every
 // term cost more than the terms themselves. The longitude is the exception: it starts from
 // the unreduced mean longitude (up to about a million degrees), where the rounding of the
-// running sum at every term, as the library's variables do, moves shown minutes; it is
-// reproduced exactly, and cheaply, by SumRoundedAtEachTerm.
+// running sum at every term, as the library's variables do, moves shown minutes. It is
+// reproduced exactly by rounding each term on its own inside the per-group sums
+// (fp_detail::TermRounding); only where that cannot vouch for the result are the terms
+// formed again and summed in table order.
 
 // cos and sin of one multiple of one argument.
 struct Cis {
@@ -194,7 +199,7 @@ struct SeriesTables {
 
 // Coefficient * sin (kCosine: cos) of a product's angle, by angle addition.
 template <bool kCosine, int N>
-double TermOf(const Product<N>& p, const CisTable& at) {
+[[gnu::always_inline]] inline double TermOf(const Product<N>& p, const CisTable& at) {
   double c = at[p.slot[0]].c, s = at[p.slot[0]].s;
   for (int j = 1; j < N - 1; ++j) {
     const Cis& k = at[p.slot[j]];
@@ -217,6 +222,29 @@ double SumOf(const std::array<Product<N>, kCount>& products, const CisTable& at)
   double sum = 0;
   for (const Product<N>& p : products) sum += TermOf<kCosine>(p, at);
   return sum;
+}
+
+// The group's terms rounded to the longitude's Real6 unit, and the largest rounding.
+struct RoundedSum {
+  double sum, worst;
+};
+
+template <int N, size_t kCount>
+RoundedSum RoundedSumOf(const std::array<Product<N>, kCount>& products, const CisTable& at,
+                        const fp_detail::TermRounding& rounding) {
+  RoundedSum out{0, 0};
+  for (const Product<N>& p : products) out.sum += rounding.Round(TermOf<false>(p, at), out.worst);
+  return out;
+}
+
+// The sum of |coefficient| over the rows whose multiple of M is +-k: with E^k, a bound on the
+// magnitudes of their terms.
+template <const auto& kRows>
+consteval double AmplitudeOf(int k) {
+  long double sum = 0;
+  for (const MoonSeriesRow& r : kRows)
+    if (r.m == k || r.m == -k) sum += r.coefficient < 0 ? -r.coefficient : r.coefficient;
+  return static_cast<double>(sum);
 }
 
 // Each term at its place in the table.
@@ -255,13 +283,32 @@ SeriesSums MoonSeries(const SeriesArguments& x, bool needParallax) {
   FillRow(at, 2, x.mp, one);
   FillRow(at, 3, x.f, one);
   using Longitude = SeriesTables<kMoonLongitudeRows>;
-  double terms[std::size(kMoonLongitudeRows)];
-  PlaceTerms(Longitude::one, at, terms);
-  PlaceTerms(Longitude::two, at, terms);
-  PlaceTerms(Longitude::three, at, terms);
-  PlaceTerms(Longitude::four, at, terms);
-  SeriesSums sums{fp_detail::SumRoundedAtEachTerm(x.lp, terms, std::size(terms)),
-                  SeriesSum<false, kMoonLatitudeRows>(at), 0.950724_r};
+  constexpr size_t kLongitudeCount = std::size(kMoonLongitudeRows);
+  static_assert(AmplitudeOf<kMoonLongitudeRows>(3) == 0 && AmplitudeOf<kMoonLongitudeRows>(4) == 0,
+                "the longitude's bound below counts E up to the square");
+  const double lp = x.lp;
+  double longitude = std::numeric_limits<double>::quiet_NaN();
+  const fp_detail::TermRounding rounding(lp);
+  if (rounding.Usable()) {
+    const RoundedSum one = RoundedSumOf(Longitude::one, at, rounding);
+    const RoundedSum two = RoundedSumOf(Longitude::two, at, rounding);
+    const RoundedSum three = RoundedSumOf(Longitude::three, at, rounding);
+    const RoundedSum four = RoundedSumOf(Longitude::four, at, rounding);
+    const double reach = AmplitudeOf<kMoonLongitudeRows>(0) + std::fabs(e) * AmplitudeOf<kMoonLongitudeRows>(1) +
+                         e * e * AmplitudeOf<kMoonLongitudeRows>(2);
+    longitude = rounding.Finish((one.sum + two.sum) + (three.sum + four.sum),
+                                std::max(std::max(one.worst, two.worst), std::max(three.worst, four.worst)),
+                                reach, kLongitudeCount);
+  }
+  if (!(longitude == longitude)) [[unlikely]] {
+    double terms[kLongitudeCount];
+    PlaceTerms(Longitude::one, at, terms);
+    PlaceTerms(Longitude::two, at, terms);
+    PlaceTerms(Longitude::three, at, terms);
+    PlaceTerms(Longitude::four, at, terms);
+    longitude = fp_detail::SumRoundedInOrder(lp, terms, kLongitudeCount);
+  }
+  SeriesSums sums{longitude, SeriesSum<false, kMoonLatitudeRows>(at), 0.950724_r};
   if (needParallax) sums.parallax = 0.950724_r + SeriesSum<true, kMoonParallaxRows>(at);
   return sums;
 }
