@@ -75,16 +75,20 @@ std::optional<almanac::CityRecord> CityRecordOf(int region, int index, const alm
   return table.Record(2, 135);
 }
 
+almanac::Location LocationOfRecord(const almanac::CityRecord& record, const calendar::Settings& settings) {
+  almanac::Location location;
+  location.CityRegion = settings.CityRegion;
+  location.CityIndex = settings.CityIndex;
+  almanac::ReadCityRecord(record, location);
+  location.DstCountry = settings.DstCountry;
+  return location;
+}
+
 std::optional<almanac::Location> LoadLocation(const calendar::Settings& settings, const almanac::CityTable& table,
                                               const std::string& folder, std::string* problem) {
   const auto record = CityRecordOf(settings.CityRegion, settings.CityIndex, table, folder, problem);
   if (!record) return std::nullopt;
-  almanac::Location location;
-  location.CityRegion = settings.CityRegion;
-  location.CityIndex = settings.CityIndex;
-  almanac::ReadCityRecord(*record, location);
-  location.DstCountry = settings.DstCountry;
-  return location;
+  return LocationOfRecord(*record, settings);
 }
 
 }  // namespace almanac

@@ -105,16 +105,14 @@ std::optional<Place> HomePlace(const Environment& env) {
     throw refuse(path + " is damaged at line " + std::to_string(read.damagedLines.front()));
   const calendar::Settings& settings = read.settings;
   const almanac::CityTable table(env.strings);
+  // One read of the own city's file gives both the place and its name.
   std::string problem;
-  const auto location = almanac::LoadLocation(settings, table, env.configFolder, &problem);
-  const auto record = almanac::CityRecordOf(settings.CityRegion, settings.CityIndex, table, env.configFolder);
-  if (!location || !record) {
+  const auto record = almanac::CityRecordOf(settings.CityRegion, settings.CityIndex, table, env.configFolder, &problem);
+  if (!record) {
     if (!problem.empty() && problem.back() == '.') problem.pop_back();
     throw refuse(problem.empty() ? "its city is not in the table" : problem);
   }
-  Place place{*location, (*record)[0], settings.DstMode};
-  place.location.DstCountry = settings.DstCountry;
-  return place;
+  return Place{almanac::LocationOfRecord(*record, settings), (*record)[0], settings.DstMode};
 }
 
 std::optional<Place> PlaceOption(const Options& o, const Environment& env, bool defaultCity) {

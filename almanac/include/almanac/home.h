@@ -38,6 +38,10 @@ bool WriteSettings(const std::string& folder, const calendar::Settings& settings
 std::optional<almanac::CityRecord> CityRecordOf(int region, int index, const almanac::CityTable& table,
                                                 const std::string& folder, std::string* problem = nullptr);
 
+// The Location of the settings' current city from its record (CityRecordOf's), with the
+// settings' region, index and rule code.
+almanac::Location LocationOfRecord(const almanac::CityRecord& record, const calendar::Settings& settings);
+
 // The Location of the current city: a table city, or the user's own city from
 // SORVANTA.ZON in the folder. Nothing when the user city's file cannot be used (see
 // CityRecordOf). DstCountry stays the settings file's.
