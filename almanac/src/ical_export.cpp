@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <utility>
 
@@ -192,9 +191,13 @@ std::string Slug(std::string_view text) {
 class Writer {
  public:
   Writer(const UtcStamp& s, const IcalPlace& place, const IcalSink& sink) : m_sink(sink) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%04d%02d%02dT%02d%02d%02dZ", s.year, s.month, s.day, s.hour, s.minute, s.second);
-    AppendFolded(m_stampLine, std::string("DTSTAMP:") + b);
+    std::string stamp = "DTSTAMP:";
+    AppendDate(stamp, s.year, s.month, s.day);
+    stamp += 'T';
+    AppendDigits(stamp, s.hour, 2);
+    AppendDigits(stamp, s.minute, 2);
+    AppendDigits(stamp, s.second, 2);
+    AppendFolded(m_stampLine, stamp + "Z");
     // The place part of a UID: its name and its position to a hundredth of a degree, so
     // that two places of one name differ.
     m_placeKey = Slug(place.name) + "_" + calendar::FixedDecimals(place.latitudeDeg, 2) + "_" +
