@@ -83,10 +83,13 @@ void OpenCalendarExport(WindowContext& context) {
   const almanac::Location& location = *context.Location();
   const almanac::IcalPlace place = almanac::IcalPlaceOf(context.CityName(), location, settings);
   const platform::LocalDateTime utc = context.Clock().UtcNow();
-  const std::string text = almanac::IcalCalendar(context.Api(), year, year, place, content,
-                                        {utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second});
+  const almanac::UtcStamp stamp{utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second};
+  // Written as the command line's export is: straight into the file that replaces the old one.
+  const auto write = [&](const almanac::IcalSink& sink) {
+    return almanac::WriteIcalCalendar(context.Api(), year, year, place, content, stamp, sink);
+  };
   std::string error;
-  if (!platform::WriteDocumentAtomically(*file, text, &error)) {
+  if (!platform::WriteDocumentStreamed(*file, write, &error)) {
     Alert(host, settings.DialogSounds, FillMessage(context.String(msg::kExportNotWritten), {error}),
           std::string(context.String(msg::kFileError)));
     return;
