@@ -27,6 +27,8 @@
 
 namespace {
 
+using testing_support::RunShell;
+
 // A small string table: a day text, one "On this day" day, and a few cities.
 const std::map<int, std::string>& FakeStrings() {
   static const std::map<int, std::string> table = [] {
@@ -271,21 +273,11 @@ TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
 }
 
 TEST(SorvantaCli, EndToEnd) {
-  const std::string command = std::string(SORVANTA_CLI) + " easter 2024 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe);
-  std::array<char, 256> buffer{};
-  std::string output;
-  while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-  const int status = pclose(pipe.release());
-  EXPECT_EQ(output, "2024-03-31\n");
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string help = std::string(SORVANTA_CLI) + " --help";
-  std::unique_ptr<FILE, int (*)(FILE*)> helpPipe(popen(help.c_str(), "r"), pclose);
-  ASSERT_TRUE(helpPipe);
-  output.clear();
-  while (fgets(buffer.data(), buffer.size(), helpPipe.get())) output += buffer.data();
-  EXPECT_NE(output.find("seasons YEAR"), std::string::npos);
+  int status = -1;
+  EXPECT_EQ(RunShell(std::string(SORVANTA_CLI) + " easter 2024 2>&1", &status), "2024-03-31\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(RunShell(std::string(SORVANTA_CLI) + " --help", &status).find("seasons YEAR"), std::string::npos);
+  EXPECT_EQ(status, 0);
 }
 
 // A private folder under the test's TMPDIR, removed at the end.
@@ -310,7 +302,6 @@ class TempFolder {
   std::string m_path;
 };
 
-using testing_support::RunShell;
 
 // With no place option the place is the user's own city from the settings file; without
 // a settings file the old defaults stand.
