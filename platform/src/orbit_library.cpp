@@ -24,17 +24,18 @@ const char* OrbitFileName(OrbitBuild build) {
   return build == OrbitBuild::Fp ? "liborbit_fp.so" : "liborbit_sw.so";
 }
 
-std::string FindOrbitLibrary(OrbitBuild build) {
+std::string FindOwnLibrary(const std::string& fileName) {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
   const std::filesystem::path dir = exe.parent_path();
-  for (const std::filesystem::path& candidate :
-       {dir / OrbitFileName(build), dir / ".." / "lib" / "sorvanta" / OrbitFileName(build)}) {
+  for (const std::filesystem::path& candidate : {dir / fileName, dir / ".." / "lib" / "sorvanta" / fileName}) {
     if (std::filesystem::is_regular_file(candidate, ec))
       return std::filesystem::weakly_canonical(candidate, ec).string();
   }
   return {};
 }
+
+std::string FindOrbitLibrary(OrbitBuild build) { return FindOwnLibrary(OrbitFileName(build)); }
 
 }  // namespace platform

@@ -31,9 +31,11 @@ class OrbitLibrary {
 // File name of a build: liborbit_fp.so or liborbit_sw.so.
 const char* OrbitFileName(OrbitBuild build);
 
-// Where the program finds its builds: the directory of its own executable (the build
-// tree and the installed bin/ layout), then ../lib/sorvanta beside it. Returns the first
-// existing absolute path, or an empty string.
-std::string FindOrbitLibrary(OrbitBuild build);
+// Where the program finds its own libraries (the ephemeris builds, its modules): the
+// directory of its own executable (the build tree and the installed bin/ layout), then
+// ../lib/sorvanta beside it, never a search path. Returns the first existing absolute
+// path of the file, or an empty string.
+std::string FindOwnLibrary(const std::string& fileName);
+std::string FindOrbitLibrary(OrbitBuild build);  // FindOwnLibrary of the build's file
 
 }  // namespace platform

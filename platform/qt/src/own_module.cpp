@@ -2,20 +2,15 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <system_error>
+#include <string>
+
+#include "platform/orbit_library.h"
 
 namespace platform::qt {
 
 void* OpenOwnModule(const char* file) {
-  std::error_code ec;
-  const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  if (ec) return nullptr;
-  for (const std::filesystem::path& path : {dir / file, dir / ".." / "lib" / "sorvanta" / file}) {
-    if (!std::filesystem::is_regular_file(path, ec)) continue;  // a missing one sets ec: only this file's answer
-    if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
-  }
-  return nullptr;
+  const std::string path = platform::FindOwnLibrary(file);
+  return path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,8 @@
 #pragma once
-// The program's own modules (the chime, the print support) are looked for only in its own
-// library folder: beside the executable in the build tree, ../lib/sorvanta as installed.
-// Never through the library search path or the current directory.
+// The program's own modules (the chime, the print support) are looked for only where its
+// ephemeris is (platform::FindOwnLibrary): beside the executable in the build tree,
+// ../lib/sorvanta as installed. Never through the library search path or the current
+// directory.
 
 namespace platform::qt {
 
