@@ -1,5 +1,6 @@
 // Equinoxes and solstices, the Sun's distance, the equation of time, twilight, the
-// Moon's distance, and the present positions of the Sun and the Moon.
+// Moon's distance, the present positions of the Sun and the Moon, and the Moon as it is
+// seen from a place on the ground.
 
 
 #include "calendar_conversions.h"
@@ -23,6 +24,19 @@ Horizontal AltitudeAzimuth(Real phi, Real dec, Real h) {
   out.altitude = ArcSinDeg(SinDeg(dec) * SinDeg(phi) + CosDeg(dec) * CosDeg(phi) * CosDeg(h));
   out.azimuth = Azimuth(phi, dec, h, out.altitude);
   return out;
+}
+
+// Greenwich apparent sidereal time in degrees (not reduced) at a universal instant: the
+// mean value at 0 h UT of the day, advanced at the sidereal rate over the part of the day
+// gone, then nutation. b is SunBasics of the same instant.
+Real GreenwichSiderealDegrees(Real ut, const SunBasicsResult& b) {
+  Real midnight = Int(ut - 0.5_r) + 0.5_r;
+  if (midnight > ut) midnight = midnight - 1;  // dates before JD 0.5 truncate upward
+  const TimeArgs atMidnight = TimePowers(midnight);
+  Real hours = MeanSiderealTime(atMidnight.t, atMidnight.t2) + (ut - midnight) * 24 * 1.002737908_r;
+  hours = hours - 24 * Int(hours / 24);
+  if (hours < 0) hours = hours + 24;
+  return ApparentSiderealTime(b, hours);
 }
 
 // The periodic terms of the equinoxes and solstices (amplitude in 1e-5 day, phase in
@@ -193,16 +207,7 @@ void NOWTIMES(Real6 JD, Real6 Latitude, Real6 Longitude, Real6 TimeZone, uint8_t
   if (DstInForce) hoursAhead = hoursAhead + 1;
   const Real ut = Real::FromReal6(JD) - hoursAhead / 24;
   const SunBasicsResult b = SunBasics(ut);
-
-  // Greenwich sidereal time: the mean value at 0 h UT of the day, advanced at the
-  // sidereal rate over the part of the day gone, then nutation.
-  Real midnight = Int(ut - 0.5_r) + 0.5_r;
-  if (midnight > ut) midnight = midnight - 1;  // dates before JD 0.5 truncate upward
-  const TimeArgs atMidnight = TimePowers(midnight);
-  Real hours = MeanSiderealTime(atMidnight.t, atMidnight.t2) + (ut - midnight) * 24 * 1.002737908_r;
-  hours = hours - 24 * Int(hours / 24);
-  if (hours < 0) hours = hours + 24;
-  const Real theta = ApparentSiderealTime(b, hours);
+  const Real theta = GreenwichSiderealDegrees(ut, b);
 
   const Real zero = 0;
   *SunAltitude = *SunAzimuth = *MoonAltitude = *MoonAzimuth = *MoonIlluminatedPercent = zero.ToReal6();
@@ -247,6 +252,56 @@ void NOWTIMES(Real6 JD, Real6 Latitude, Real6 Longitude, Real6 TimeZone, uint8_t
   const Real mp = 296.1046_r + 477198.8491_r * b.time.t + 0.009192_r * b.time.t2;
   const Real i = 180 - psi - 0.1468_r * (1 - 0.0549_r * SinDeg(mp)) / (1 - 0.0167_r * SinDeg(b.sun.m)) * SinDeg(psi);
   *MoonIlluminatedPercent = Real(100 * (1 + CosDeg(i)) / 2).ToReal6();
+}
+
+void MOONTOPOCENTRIC(Real6 JD, Real6 Latitude, Real6 Longitude, Real6* MoonRA, Real6* MoonDec,
+                     Real6* MoonAltitude, Real6* MoonAzimuth, Real6* MoonParallax, Real6* ParallacticAngle) {
+  using namespace orbit;
+  const Real ut = Real::FromReal6(JD);
+  const Real phi = Real::FromReal6(Latitude);
+  const SunBasicsResult b = SunBasics(ut);
+  const Real theta = GreenwichSiderealDegrees(ut, b);
+  const Real zero = 0;
+  MoonPlace moon{zero, zero, zero};
+  MoonPosition(b.time, b.sun.m, true, moon);
+  const Equatorial geo = EclipticToEquatorial(moon.longitude, moon.latitude);
+  const Real hourAngle = theta - Real::FromReal6(Longitude) - geo.alpha;
+
+  // The observer's distance from the Earth's axis and from the equator's plane, in
+  // equatorial radii, at sea level on the ellipsoid of flattening 1/298.257 (b/a below).
+  const Real sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
+  const Real u = FullCircleAngle(0.99664719_r * sinPhi, cosPhi);
+  const Real rhoCos = CosDeg(u), rhoSin = 0.99664719_r * SinDeg(u);
+
+  // The Moon's direction from the observer: the geocentric one shifted by the parallax.
+  // The denominator stays above 0.85, the Moon keeping within 29 degrees of the equator.
+  const Real sinParallax = SinDeg(moon.parallax);
+  const Real cosH = CosDeg(hourAngle);
+  const Real den = CosDeg(geo.delta) - rhoCos * sinParallax * cosH;
+  const Real shift = ArcTan(-rhoCos * sinParallax * SinDeg(hourAngle) / den) * kDeg;  // in right ascension
+  const Real delta = ArcTan((SinDeg(geo.delta) - rhoSin * sinParallax) * CosDeg(shift) / den) * kDeg;
+  Real alpha = geo.alpha + shift;
+  if (alpha < 0) alpha = alpha + 360;
+  if (alpha >= 360) alpha = alpha - 360;
+  const Real h = hourAngle - shift;
+  const Horizontal seen = AltitudeAzimuth(phi, delta, h);
+
+  // The parallactic angle: the zenith's position angle on the Moon's disc, from north
+  // through east, in its full circle (the northern form tan q = sin H / (tan phi cos
+  // delta - sin delta cos H) multiplied through by cos phi, which is never negative, so
+  // the south, where q is near 180 at the meridian, and the poles keep their quadrant).
+  Real q = FullCircleAngle(cosPhi * SinDeg(h), sinPhi * CosDeg(delta) - cosPhi * SinDeg(delta) * CosDeg(h));
+  // A quotient a hair below zero comes back as 360 from the arctangent's quadrant step.
+  if (q >= 360) q = q - 360;
+  Real azimuth = seen.azimuth;
+  if (azimuth >= 360) azimuth = azimuth - 360;
+
+  *MoonRA = alpha.ToReal6();
+  *MoonDec = delta.ToReal6();
+  *MoonAltitude = seen.altitude.ToReal6();
+  *MoonAzimuth = azimuth.ToReal6();
+  *MoonParallax = moon.parallax.ToReal6();
+  *ParallacticAngle = q.ToReal6();
 }
 
 }  // extern "C"

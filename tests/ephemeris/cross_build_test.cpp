@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -108,6 +109,28 @@ TEST(CrossBuild, RiseSetAndPhasesAgree) {
       both.sw->FLMOON((year - 1900) * 12, phase, 0, &wb, &fb);
       ASSERT_NEAR(wa + D(fa), wb + D(fb), 1e-6) << year << " " << phase;  // well under a second
     }
+  }
+}
+
+// The Moon seen from a place: one series in both builds, so the results agree to the
+// last digits of a Real6 of the Julian Day (2^-18 day, in which the Moon moves 0.002
+// degree and the sky turns 0.001).
+TEST(CrossBuild, TheMoonSeenFromAPlaceAgrees) {
+  const Both both = LoadBoth();
+  ASSERT_TRUE(both.fp && both.sw);
+  for (int k = 0; k < 200; ++k) {
+    const double jd = 2415020.5 + k * 367.123, lat = -89 + (k * 37) % 179, lonWest = -180 + (k * 53) % 360;
+    Real6 a[6], b[6];
+    both.fp->MOONTOPOCENTRIC(R6(jd), R6(lat), R6(lonWest), &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+    both.sw->MOONTOPOCENTRIC(R6(jd), R6(lat), R6(lonWest), &b[0], &b[1], &b[2], &b[3], &b[4], &b[5]);
+    SCOPED_TRACE(testing::Message() << jd << " " << lat << " " << lonWest);
+    for (const int i : {0, 3, 5}) {  // the angles of a full circle
+      const double d = std::fabs(D(a[i]) - D(b[i]));
+      EXPECT_LT(std::min(d, 360 - d), 0.01) << "result " << i;
+    }
+    EXPECT_NEAR(D(a[1]), D(b[1]), 0.01);
+    EXPECT_NEAR(D(a[2]), D(b[2]), 0.01);
+    EXPECT_NEAR(D(a[4]), D(b[4]), 1e-6);
   }
 }
 

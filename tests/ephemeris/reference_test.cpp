@@ -350,4 +350,47 @@ TEST_P(ReferenceTables, PresentPositionsAndTheLitFraction) {
   EXPECT_LT(fractionWorst, 0.1);
 }
 
+// The Moon as a place on the ground sees it (topocentric, unrefracted) at 300 instants
+// and places, three of them near the poles, and at the four instants the dialogs are
+// checked at. The parallax shifts the Moon by up to a degree; what is left is the
+// series' own error, as for the geocentric place (a few hundredths of a degree), and
+// that of its parallax series (its largest left-out terms are some 0.0003 degree of
+// 0.95, a few hundredths of a percent of the distance). The parallactic angle turns fast
+// near the zenith, where a small error of place is a large one of angle: its error is
+// weighed by the sine of the zenith distance, which makes it an arc on the sky again.
+TEST_P(ReferenceTables, TheMoonSeenFromThePlace) {
+  const auto rows = ReadTable("reference_moon_seen.tsv");
+  ASSERT_GT(rows.size(), 300u);
+  Figures figures;
+  double placeWorst = 0, distanceWorst = 0, angleWorst = 0;
+  const double kRad = 3.14159265358979 / 180;
+  for (const auto& row : rows) {
+    // R: JD, latitude, longitude; N: name, latitude, longitude, offset, date, time, JD.
+    const bool named = row[0] == "N";
+    const size_t at = named ? 8 : 4;
+    const double jd = std::stod(row[named ? 7 : 1]), lat = std::stod(row[2]), lonEast = std::stod(row[3]);
+    Real6 r[6] = {};
+    api().MOONTOPOCENTRIC(R6(jd), R6(lat), R6(-lonEast), &r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
+    const double altitude = std::stod(row[at]), azimuth = std::stod(row[at + 1]), km = std::stod(row[at + 2]);
+    const double q = std::stod(row[at + 3]);
+    const double placeError =
+        std::hypot(D(r[2]) - altitude, Circle(D(r[3]) - azimuth) * std::cos(altitude * kRad));
+    const double distanceError = (6378.137 / std::sin(D(r[4]) * kRad) - km) / km * 100;
+    const double angleError = Circle(D(r[5]) - q) * std::cos(altitude * kRad);
+    SCOPED_TRACE(row[0] + " " + row[1] + " " + row[2] + " " + row[3]);
+    EXPECT_GE(D(r[5]), 0);
+    EXPECT_LT(D(r[5]), 360);
+    figures.Add("Moon seen, place (deg)", placeError);
+    figures.Add("Moon distance (percent)", distanceError);
+    figures.Add("parallactic angle x sin z (deg)", angleError);
+    placeWorst = std::max(placeWorst, placeError);
+    distanceWorst = std::max(distanceWorst, std::fabs(distanceError));
+    angleWorst = std::max(angleWorst, std::fabs(angleError));
+  }
+  figures.Print(IsSoftware() ? "the Moon seen from the place, SW" : "the Moon seen from the place, FP");
+  EXPECT_LT(placeWorst, 0.1);
+  EXPECT_LT(distanceWorst, 0.05);
+  EXPECT_LT(angleWorst, 0.1);
+}
+
 }  // namespace

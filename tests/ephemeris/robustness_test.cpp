@@ -48,6 +48,10 @@ TEST_P(OrbitEdges, FiniteResultsEverywhere) {
           api().NOWTIMES(jd, R6(lat), R6(lon), R6(tz), 1, 3, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5],
                          &n[6], &n[7], &n[8], &n[9]);
           for (const Real6& v : n) EXPECT_TRUE(Finite(v));
+          Real6 seen[6];
+          for (Real6& v : seen) v = R6(-999);
+          api().MOONTOPOCENTRIC(jd, R6(lat), R6(lon), &seen[0], &seen[1], &seen[2], &seen[3], &seen[4], &seen[5]);
+          for (const Real6& v : seen) EXPECT_TRUE(Finite(v) && D(v) > -91 && D(v) < 360);
           Real6 e[4] = {R6(0), R6(0), R6(0), R6(0)};
           Str255 twilight{};
           for (int16_t type = -1; type <= 3; ++type)

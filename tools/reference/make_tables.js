@@ -145,7 +145,67 @@ function positionsTable() {
   fs.writeFileSync(path.join(out, 'reference_positions.tsv'), lines.join('\n') + '\n');
 }
 
+// The Moon as a place on the ground sees it: from the observer (topocentric), of date,
+// without refraction. Angles in degrees.
+function moonSeen(jd, lat, lon) {
+  const time = A.MakeTime(jd - 2451545);
+  const observer = new A.Observer(lat, lon, 0);
+  const rad = Math.PI / 180;
+  const seen = A.Equator(A.Body.Moon, time, observer, true, true);
+  const sky = A.Horizon(time, observer, seen.ra, seen.dec, undefined);
+  const ofDate = (vector) => A.EquatorFromVector(A.RotateVector(A.Rotation_EQJ_EQD(time), vector));
+  const sun = ofDate(A.GeoVector(A.Body.Sun, time, true)), moon = ofDate(A.GeoMoon(time));
+  // The bright limb's position angle (from north through east) on a disc at (ra, dec).
+  const limb = (ra, dec) => {
+    const d = (sun.ra - ra) * 15 * rad;
+    return Math.atan2(Math.cos(sun.dec * rad) * Math.sin(d), Math.sin(sun.dec * rad) * Math.cos(dec * rad) -
+                      Math.cos(sun.dec * rad) * Math.sin(dec * rad) * Math.cos(d)) / rad;
+  };
+  const h = (A.SiderealTime(time) + lon / 15 - seen.ra) * 15 * rad;
+  const q = Math.atan2(Math.sin(h), Math.tan(lat * rad) * Math.cos(seen.dec * rad) -
+                       Math.sin(seen.dec * rad) * Math.cos(h)) / rad;
+  const circle = (a) => ((a % 360) + 360) % 360;
+  return [sky.altitude.toFixed(4), sky.azimuth.toFixed(4), (A.GeoMoon(time).Length() * A.KM_PER_AU).toFixed(1),
+          circle(q).toFixed(3), circle(limb(moon.ra, moon.dec)).toFixed(3),
+          circle(limb(seen.ra, seen.dec) - q).toFixed(3)];
+}
+
+function moonSeenTable() {
+  const lines = [source,
+                 '# R JD(UT) latitude longitude-east, then the Moon from there:',
+                 '# N name latitude longitude-east clock-offset(hours east, summer hour included) yyyymmdd HH:MM JD(UT), then the same',
+                 '#   altitude azimuth distance-km(centre to centre) parallactic-angle bright-limb(geocentric, from north)',
+                 '#   bright-limb-from-zenith(as the place sees it)'];
+  // The instants the astronomical data and Moon data lines are checked at, on the
+  // program's own coordinates of the cities: London just after a moonset and at
+  // nightfall, St. John's at noon in summer time, Adelaide before dawn in summer time.
+  const named = [
+    ['London', 51.5, -10 / 60, 0, [2027, 1, 1], [11, 44]],
+    ['London', 51.5, -10 / 60, 0, [2027, 1, 1], [16, 33]],
+    ["St. John's", 47 + 34 / 60, -(52 + 43 / 60), -2.5, [2027, 7, 15], [12, 0]],
+    ['Adelaide', -(34 + 55 / 60), 138 + 35 / 60, 10.5, [2027, 1, 1], [3, 30]],
+  ];
+  for (const [name, lat, lon, offset, [y, m, d], [hh, mm]] of named) {
+    const jd = Date.UTC(y, m - 1, d, hh, mm) / 86400000 + 2440587.5 - offset / 24;
+    lines.push(['N', name, lat.toFixed(6), lon.toFixed(6), offset, `${y}${String(m).padStart(2, '0')}${String(d).padStart(2, '0')}`,
+                `${String(hh).padStart(2, '0')}:${String(mm).padStart(2, '0')}`, jd.toFixed(5),
+                ...moonSeen(jd, lat, lon)].join('\t'));
+  }
+  // A fixed pseudo-random walk over 1900-2100, the places and three near the poles.
+  const far = [[-77.85, 166.67], [78.22, 15.65], [82.50, -62.35]];
+  let seed = 4242;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+  for (let i = 0; i < 300; ++i) {
+    const jd = 2415020.5 + next() * 73414;
+    const k = Math.floor(next() * (places.length + far.length));
+    const [lat, lon] = k < places.length ? places[k].slice(1, 3) : far[k - places.length];
+    lines.push(['R', jd.toFixed(5), lat, lon, ...moonSeen(jd, lat, lon)].join('\t'));
+  }
+  fs.writeFileSync(path.join(out, 'reference_moon_seen.tsv'), lines.join('\n') + '\n');
+}
+
 riseSetTable();
 seasonsTable();
 quartersTable();
 positionsTable();
+moonSeenTable();

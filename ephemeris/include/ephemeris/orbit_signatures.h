@@ -98,6 +98,17 @@ using NEXTGIVENPHASE_t = void(int16_t DstCountry, int16_t YearStartWeekday, int3
     FoundDay, int16_t* FoundMonth, int16_t* FoundYear, int16_t* FoundYearStartWeekday, Str255*
     FoundTime);
 
+// The Moon seen from a place at sea level at a universal instant (JD of universal time,
+// not of the local clock; Latitude north positive, Longitude west positive, degrees): its
+// topocentric right ascension (0 <= RA < 360) and declination, its altitude (no
+// refraction) and azimuth (from north through east) with the Moon's parallax taken
+// into account, the horizontal parallax of that instant (degrees; ASTROEXTRAS2 turns it
+// into the distance between the centres), and the parallactic angle (degrees, 0 <= q <
+// 360: the position angle of the zenith on the Moon's disc, from north through east; the
+// bright limb stands at MOONS_ANGLE - q from the top of the disc as the place sees it).
+using MOONTOPOCENTRIC_t = void(Real6 JD, Real6 Latitude, Real6 Longitude, Real6* MoonRA, Real6* MoonDec,
+    Real6* MoonAltitude, Real6* MoonAzimuth, Real6* MoonParallax, Real6* ParallacticAngle);
+
 // ---- Library frame --------------------------------------------------------------------
 
 // Exit procedure kept for callers of the historical table; does nothing and returns 1.
