@@ -47,6 +47,25 @@ SkyNow NowTimesAt(const orbit::Api& api, const Location& loc, double jd, bool ds
   return n;
 }
 
+double UniversalJulianDay(double clockJd, const Location& loc, bool dst) {
+  return clockJd - (loc.TimeZoneHours + (dst ? 1 : 0)) / 24;
+}
+
+MoonSeen MoonSeenAt(const orbit::Api& api, const Location& loc, double ut) {
+  Real6 r[6] = {};
+  api.MOONTOPOCENTRIC(Real6FromDouble(ut), Real6FromDouble(loc.Latitude), Real6FromDouble(loc.Longitude), &r[0],
+                      &r[1], &r[2], &r[3], &r[4], &r[5]);
+  return {Real6ToDouble(r[0]), Real6ToDouble(r[1]), Real6ToDouble(r[2]),
+          Real6ToDouble(r[3]), Real6ToDouble(r[4]), Real6ToDouble(r[5])};
+}
+
+double BrightLimbAngle(const orbit::Api& api, double sunRa, double sunDec, double moonRa, double moonDec) {
+  Real6 angle{};
+  api.MOONS_ANGLE(Real6FromDouble(sunRa), Real6FromDouble(sunDec), Real6FromDouble(moonRa), Real6FromDouble(moonDec),
+                  &angle);
+  return Real6ToDouble(angle);
+}
+
 bool MoonSetsFirst(int status) { return status == 2 || status == 4; }
 
 MoonFieldLabels MoonLabelsOf(int status) {

@@ -158,7 +158,10 @@ std::string EquationOfTimeText(double hours) {
   const double minutes = hours * 60;
   const int m = static_cast<int>(std::trunc(minutes));
   const int s = static_cast<int>(std::trunc(std::fabs(minutes - m) * 60));
-  return "Time Equation: " + std::to_string(m) + (std::abs(m) == 1 ? " min " : " mins ") + std::to_string(s) +
+  // Whole minutes toward zero leave no sign to a value between -1 and 0 minutes: the
+  // sign is written for itself ("-0 mins 9 secs"), unless nothing is left to show.
+  const std::string sign = minutes < 0 && m == 0 && s > 0 ? "-" : "";
+  return "Time Equation: " + sign + std::to_string(m) + (std::abs(m) == 1 ? " min " : " mins ") + std::to_string(s) +
          (s == 1 ? " sec" : " secs");
 }
 
@@ -189,15 +192,17 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   const orbit::Place place{loc.Latitude, loc.Longitude, loc.TimeZoneHours};
   const int jan1 = Jan1Weekday(t.year);
 
-  // Julian Date and weekday.
-  const double jd = Real6ToDouble(JulianDayOf(api, t.day, t.month, t.year, t.hour, t.minute));
+  // The weekday from the clock's date; the Julian Date, and every position of the instant,
+  // from universal time.
+  const double clockJd = Real6ToDouble(JulianDayOf(api, t.day, t.month, t.year, t.hour, t.minute));
+  const bool dst = DaylightSavingActive(api, s, t.day, t.month, t.year, t.hour);
+  const double jd = UniversalJulianDay(clockJd, loc, dst);
   const int weekday =
-      t.given ? static_cast<int>(((static_cast<long long>(std::floor(jd + 1.5)) % 7) + 7) % 7) : t.weekday;
+      t.given ? static_cast<int>(((static_cast<long long>(std::floor(clockJd + 1.5)) % 7) + 7) % 7) : t.weekday;
   slot[0] = DateLine(weekday, shown, s);
   slot[1] = "Julian Date: " + Fixed(jd, 4);
-  const PlaceLines lines = PlaceAndDaylightSaving(api, s, loc, cityName, t.day, t.month, t.year, t.hour);
-  slot[2] = lines.place;
-  slot[3] = lines.daylightSaving;
+  slot[2] = PlaceLine(cityName, loc);
+  slot[3] = DaylightSavingLine(s, loc, dst);
 
   // The Sun.
   const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, t.day, t.month, t.year, place, RulesOf(s));
@@ -248,8 +253,9 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
                               calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
                                                          sun.setMinute));
 
-  // The Sun and the Moon at the instant.
-  const SkyNow now = NowTimes(api, s, loc, t.day, t.month, t.year, t.hour, t.minute, 3);
+  // The Sun and the Moon at the instant; the Moon also as the place sees it.
+  const SkyNow now = NowTimesAt(api, loc, clockJd, dst, 3);
+  const MoonSeen seen = MoonSeenAt(api, loc, jd);
   slot[17] = "Current Azimuth: " + AzimuthText(now.sunAzimuth) +
              ", Current Altitude: " + AngleDegrees(now.sunAltitude);
 
@@ -276,20 +282,14 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
       slot[12] += std::string(setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ") + AzimuthText(moon.setAzimuth);
   }
 
-  // Illuminated fraction and the bright limb: NOWTIMES' coordinates for now,
-  // RISEANDSET's (0 h of the date) for a given instant.
-  Real6 limb{};
-  if (t.given)
-    api.MOONS_ANGLE(Real6FromDouble(sun.sunRa), Real6FromDouble(sun.sunDec), Real6FromDouble(moon.moonRa),
-                    Real6FromDouble(moon.moonDec), &limb);
-  else
-    api.MOONS_ANGLE(Real6FromDouble(now.sunRa), Real6FromDouble(now.sunDec), Real6FromDouble(now.moonRa),
-                    Real6FromDouble(now.moonDec), &limb);
+  // Illuminated fraction and the bright limb at the instant, for now and a given day alike
+  // (RISEANDSET's coordinates are those of 0 h UT of the date).
   slot[11] = "Illuminated Fraction: " + Fixed(now.moonPercent, 2) + "%, Angle of Limb: " +
-             Fixed(Real6ToDouble(limb), 2) + kDegreeSign;
+             Fixed(BrightLimbAngle(api, now.sunRa, now.sunDec, now.moonRa, now.moonDec), 2) + kDegreeSign;
 
+  // The distance between the centres at the instant, from its parallax.
   Real6 moonDistance{};
-  api.ASTROEXTRAS2(s.DistanceUnit, Real6FromDouble(moon.moonParallax), &moonDistance);
+  api.ASTROEXTRAS2(s.DistanceUnit, Real6FromDouble(seen.parallax), &moonDistance);
   slot[13] = "Distance to Earth: " + DistanceText(Real6ToDouble(moonDistance), s.DistanceUnit, true);
 
   slot[14].clear();
@@ -304,8 +304,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
                                        s.DstMode,    s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
                                        LibraryMode(t.year), shown.given ? calendar::ModeOf(s) : calendar::CalendarMode{}};
   slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
-  slot[16] = "Current Azimuth: " + AzimuthText(now.moonAzimuth) +
-             ", Current Altitude: " + AngleDegrees(now.moonAltitude);
+  slot[16] = "Current Azimuth: " + AzimuthText(seen.azimuth) + ", Current Altitude: " + AngleDegrees(seen.altitude);
 
   for (std::string& line : slot) line = CutCharacters(line, kSnapshotLineCharacters);
   return slot;

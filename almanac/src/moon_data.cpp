@@ -1,7 +1,6 @@
 #include "almanac/moon_data.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "almanac/almanac_text.h"
 #include "almanac/astro_data.h"
@@ -11,12 +10,8 @@
 #include "ephemeris/real6.h"
 
 namespace almanac {
-namespace {
 
-using orbit::Real6FromDouble;
 using orbit::Real6ToDouble;
-
-}  // namespace
 
 std::string MoonEventsLine(bool clock24, const orbit::RiseSetDay& moon) {
   if (moon.status == 1)
@@ -28,6 +23,20 @@ int MoonDrawingAngle(double limb, double percentNow, double percentLater) {
   int d = static_cast<int>(std::lround(limb - 90));
   if (percentNow > 50) d += percentLater >= percentNow ? 180 : -180;
   return d;
+}
+
+MoonPicture MoonPictureAt(const orbit::Api& api, const Location& loc, double clockJd, bool dst) {
+  const SkyNow at = NowTimesAt(api, loc, clockJd, dst, 3);
+  const SkyNow later = NowTimesAt(api, loc, clockJd + 0.1, dst, 3);
+  const MoonSeen seen = MoonSeenAt(api, loc, UniversalJulianDay(clockJd, loc, dst));
+  MoonPicture picture;
+  picture.percentNow = at.moonPercent;
+  picture.percentLater = later.moonPercent;
+  double limb = BrightLimbAngle(api, at.sunRa, at.sunDec, seen.ra, seen.dec) - seen.parallactic;
+  if (limb < 0) limb += 360;
+  picture.limbSeen = limb;
+  picture.drawingAngle = MoonDrawingAngle(limb, picture.percentNow, picture.percentLater);
+  return picture;
 }
 
 MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const Location& loc,
@@ -54,20 +63,20 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
   // The clock of the moment includes the summer hour or not; 0.1 day later keeps it.
   const bool dst = DaylightSavingActive(api, s, now.day, now.month, now.year, now.hour);
   const SkyNow at = NowTimesAt(api, loc, jd, dst, 3);
-  const SkyNow later = NowTimesAt(api, loc, jd + 0.1, dst, 3);
-  out.percentNow = at.moonPercent;
-  out.percentLater = later.moonPercent;
-
-  out.azimuth = "Azimuth: " + AzimuthText(at.moonAzimuth) + ", Altitude: " + AngleDegrees(at.moonAltitude) +
-                (later.moonAltitude >= at.moonAltitude ? " (+)" : "");
+  const double ut = UniversalJulianDay(jd, loc, dst);
+  // Where the Moon stands as the place sees it, and whether it is climbing.
+  const MoonSeen seen = MoonSeenAt(api, loc, ut), seenLater = MoonSeenAt(api, loc, ut + 0.1);
+  out.azimuth = "Azimuth: " + AzimuthText(seen.azimuth) + ", Altitude: " + AngleDegrees(seen.altitude) +
+                (seenLater.altitude >= seen.altitude ? " (+)" : "");
   out.fraction = "Illuminated Fraction: " + Fixed(at.moonPercent, 2) + "%";
-
-  Real6 limb{};
-  api.MOONS_ANGLE(Real6FromDouble(at.sunRa), Real6FromDouble(at.sunDec), Real6FromDouble(at.moonRa),
-                  Real6FromDouble(at.moonDec), &limb);
-  const double limbDeg = Real6ToDouble(limb);
-  out.limb = "Angle of Limb: " + Fixed(limbDeg, 2) + kDegreeSign;
-  out.drawingAngle = MoonDrawingAngle(limbDeg, out.percentNow, out.percentLater);
+  // The line gives the bright limb from north, the picture from the place's zenith.
+  out.limb = "Angle of Limb: " + Fixed(BrightLimbAngle(api, at.sunRa, at.sunDec, at.moonRa, at.moonDec), 2) +
+             kDegreeSign;
+  const MoonPicture picture = MoonPictureAt(api, loc, jd, dst);
+  out.percentNow = picture.percentNow;
+  out.percentLater = picture.percentLater;
+  out.limbSeen = picture.limbSeen;
+  out.drawingAngle = picture.drawingAngle;
 
   const calendar::PhaseContext phases{&api,      loc.TimeZoneHours, s.DstCountry,   s.DstNotAutomatic, s.DstMode,
                                       s.Clock24Hour, s.ApproxPhases,  s.DateFormatMDY, gregorian};

@@ -201,9 +201,8 @@ void Desk::UpdateMoonIcon() {
     m_host.SetDrawnIcon(0, nullptr);
     return;
   }
-  int percent = 0, before = 0;
-  MoonPercents(m_api, *m_location, m_clock.Now(), &percent, &before);
-  m_host.SetDrawnIcon(36, [percent, before](platform::Painter& p) { PaintPhaseIcon(p, percent, before); });
+  const almanac::MoonPicture moon = MoonIconPicture(m_api, m_store.Settings(), *m_location, m_clock.Now());
+  m_host.SetDrawnIcon(36, [moon](platform::Painter& p) { PaintPhaseIcon(p, moon.percentNow, moon.drawingAngle); });
 }
 
 void Desk::RecomputeSun() {

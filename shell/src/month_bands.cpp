@@ -67,15 +67,15 @@ bool DaylightSavingNow(const orbit::Api& api, const calendar::Settings& s, const
 
 std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                            const platform::LocalDateTime& now) {
-  Real6 jd{};
-  api.GREGTOJUL(orbit::Real6FromDouble(now.day + (now.hour + now.minute / 60.0) / 24), now.month, now.year, &jd);
-  Real6 r[10];
-  api.NOWTIMES(jd, orbit::Real6FromDouble(loc.Latitude), orbit::Real6FromDouble(loc.Longitude),
-               orbit::Real6FromDouble(loc.TimeZoneHours), DaylightSavingNow(api, s, now), 2, &r[0], &r[1], &r[2],
-               &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9]);
+  const double jd =
+      orbit::Real6ToDouble(almanac::JulianDayOf(api, now.day, now.month, now.year, now.hour, now.minute));
+  const bool dst = DaylightSavingNow(api, s, now);
+  const almanac::SkyNow sun = almanac::NowTimesAt(api, loc, jd, dst, 0);
+  // The Moon as the place sees it, as Astronomical Data and Moon Data show it.
+  const almanac::MoonSeen moon = almanac::MoonSeenAt(api, loc, almanac::UniversalJulianDay(jd, loc, dst));
   using almanac::AngleDegrees;
-  return "SAz: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[5])) + ", SAlt: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[4])) +
-         "; MAz: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[7])) + ", MAlt: " + almanac::AngleDegrees(orbit::Real6ToDouble(r[6]));
+  return "SAz: " + AngleDegrees(sun.sunAzimuth) + ", SAlt: " + AngleDegrees(sun.sunAltitude) +
+         "; MAz: " + AngleDegrees(moon.azimuth) + ", MAlt: " + AngleDegrees(moon.altitude);
 }
 
 std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTime& now) {

@@ -35,25 +35,15 @@ void BandText(Painter& p, const Rect& band, const std::string& text, platform::C
 
 }  // namespace
 
-void PaintPhaseIcon(Painter& p, int percent, int percentBefore) {
-  // The dialog's Moon at the icon's size, seen from the north: the bright limb faces
-  // west (right) while the Moon waxes and east (left) while it wanes.
-  const bool waxing = percentBefore < percent;
-  const int angle = almanac::MoonDrawingAngle(waxing ? 270 : 90, percent, waxing ? percent + 1 : percent - 1);
-  dialogs::PaintMoon(p, percent, angle, dialogs::kMoonIconDisc);
+void PaintPhaseIcon(Painter& p, double percent, int drawingAngle) {
+  dialogs::PaintMoon(p, percent, drawingAngle, dialogs::kMoonIconDisc);
 }
 
-void MoonPercents(const orbit::Api& api, const almanac::Location& loc, const platform::LocalDateTime& now,
-                  int* percentNow, int* percentDayBefore) {
-  Real6 jd{};
-  api.GREGTOJUL(orbit::Real6FromDouble(now.day + now.hour / 24.0 + now.minute / 1440.0), now.month, now.year, &jd);
-  // The picture needs the phase within hours: the zone is taken off, the summer hour not.
-  const double ut = orbit::Real6ToDouble(jd) - loc.TimeZoneHours / 24;
-  Real6 fraction{}, before{};
-  api.CALCMOONSFRACTION(orbit::Real6FromDouble(ut), &fraction);
-  api.CALCMOONSFRACTION(orbit::Real6FromDouble(ut - 1), &before);
-  *percentNow = static_cast<int>(std::lround(orbit::Real6ToDouble(fraction) * 100));
-  *percentDayBefore = static_cast<int>(std::lround(orbit::Real6ToDouble(before) * 100));
+almanac::MoonPicture MoonIconPicture(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
+                                     const platform::LocalDateTime& now) {
+  const double jd =
+      orbit::Real6ToDouble(almanac::JulianDayOf(api, now.day, now.month, now.year, now.hour, now.minute));
+  return almanac::MoonPictureAt(api, loc, jd, DaylightSavingNow(api, s, now));
 }
 
 void PaintDateBand(Painter& p, const MonthViewState& st) {

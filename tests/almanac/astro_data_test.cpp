@@ -8,19 +8,27 @@
 // the equation of time -1 min 45 s, civil twilight 48 min; last quarter on 27 June 1997
 // at 12:42 UT; Tromso has midnight sun on 21 June and polar night on 21 December; the new
 // moon of 20 December 2025 and first quarter of 27 December 2025 19:10 UT; Buenos Aires'
-// Sun 0.98372 AU away at the December solstice; Mumbai's equation of time +16 min 25 s
-// in early November.
+// Sun 0.98371 AU away at the December solstice; Mumbai's equation of time +16 min 26 s
+// in early November. The Julian Date is that of universal time; the Moon's current
+// altitude and azimuth (as the place sees it), its distance and the bright limb at the
+// instant agree with the reference ephemeris of tools/reference within the shown digits
+// (distances within 0.01 %, e.g. 230,348.0 miles at London's noon of 21 June 1997 where
+// the geocentric distance is 370,680 km).
 
 #include "almanac/astro_data.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "almanac/moon_data.h"
 #include "ephemeris/orbit_calls.h"
 #include "support/orbit_builds.h"
 #include "support/scoped_locale.h"
@@ -38,6 +46,9 @@ const almanac::CityRecord kTromso = {"Tromso, Norway", "69", "39", "NE", "18", "
 const almanac::CityRecord kStJohns = {"St. John's, Nfld - Canada", "47", "34", "NW", "52", "43", "7", "-03.5"};
 const almanac::CityRecord kMumbai = {"Mumbai, India", "19", "4", "NE", "72", "53", "8", "+05.5"};
 const almanac::CityRecord kBuenosAires = {"Buenos Aires, Argentina", "34", "37", "SW", "58", "23", "8", "-03.0"};
+const almanac::CityRecord kAdelaide = {"Adelaide, Australia", "34", "55", "SE", "138", "35", "9", "+09.5"};
+const almanac::CityRecord kStockholm = {"Stockholm, Sweden", "59", "20", "NE", "18", "4", "6", "+01.0"};
+const almanac::CityRecord kCapeTown = {"Cape Town, South Africa", "33", "56", "SE", "18", "25", "8", "+02.0"};
 
 almanac::Location LocationOf(const almanac::CityRecord& record) {
   almanac::Location location;
@@ -86,22 +97,22 @@ const std::vector<Row>& Rows() {
      &kLondon, {21, 6, 1997, 12, 0}, {0, 0, 0, false, false},
      {{
          "Saturday, 21 June, 1997 AD at 12:00 pm",
-         "Julian Date: 2450621.0000",
+         "Julian Date: 2450620.9583",
          "London, England at [51\u00B030'N], [000\u00B010'W]",
          "Daylight Saving: Automatic (Active); Time Zone: (+00.0)",
          "Sunrise: 4:43 am, Transit: 1:02 pm, Sunset: 9:21 pm",
-         "Distance to Earth: 94,475,325.1 miles",
+         "Distance to Earth: 94,475,079.3 miles",
          "Altitude at Transit: 61.9\u00B0 (180.0\u00B0), Time Equation: -1 min 45 secs",
          "Azimuth at rise: 48.9\u00B0 (NE), Azimuth at set: 311.1\u00B0 (NW)",
          "Daylight: (16h 38m 24s), Civil Twilight: (0h 48m)",
          "Twilight Start: 3:55 am, Twilight End: 10:09 pm",
          "Transit: 1:14 am, Moonset: 5:45 am, Moonrise: 9:39 pm",
-         "Illuminated Fraction: 99.25%, Angle of Limb: 27.19\u00B0",
+         "Illuminated Fraction: 99.25%, Angle of Limb: 57.50\u00B0",
          "Azimuth at set: 239.3\u00B0 (WSW), Azimuth at rise: 119.9\u00B0 (ESE)",
-         "Distance to Earth: 231,289.5 miles",
+         "Distance to Earth: 230,348.0 miles",
          "Altitude at Transit: 20.0\u00B0 (180.0\u00B0), Current Phase - Full Moon",
          "Next Phase - Last Quarter: Fri, 27 Jun at 1:43 pm",
-         "Current Azimuth: 320.3\u00B0 (NW), Current Altitude: -51.5\u00B0",
+         "Current Azimuth: 320.3\u00B0 (NW), Current Altitude: -52.1\u00B0",
          "Current Azimuth: 150.9\u00B0 (SSE), Current Altitude: 59.5\u00B0",
      }},
      {}},
@@ -119,12 +130,12 @@ const std::vector<Row>& Rows() {
          "Daylight: (16h 38m 24s), Civil Twilight: (0h 48m)",
          "Twilight Start: 2:55 am, Twilight End: 9:09 pm",
          "Transit: 12:14 am, Moonset: 4:45 am, Moonrise: 8:39 pm",
-         "Illuminated Fraction: 99.18%, Angle of Limb: 27.19\u00B0",
+         "Illuminated Fraction: 99.18%, Angle of Limb: 58.81\u00B0",
          "Azimuth at set: 239.3\u00B0 (WSW), Azimuth at rise: 119.9\u00B0 (ESE)",
-         "Distance to Earth: 231,289.5 miles",
+         "Distance to Earth: 230,269.1 miles",
          "Altitude at Transit: 20.0\u00B0 (180.0\u00B0), Current Phase - Full Moon",
          "Next Phase - Last Quarter: Fri, 27 Jun at 12:43 pm",
-         "Current Azimuth: 342.4\u00B0 (NNW), Current Altitude: -55.8\u00B0",
+         "Current Azimuth: 342.4\u00B0 (NNW), Current Altitude: -56.3\u00B0",
          "Current Azimuth: 178.8\u00B0 (S), Current Altitude: 61.9\u00B0",
      }},
      {}},
@@ -132,22 +143,22 @@ const std::vector<Row>& Rows() {
      &kTromso, {21, 6, 2025, 12, 0}, {0, 0, 0, false, false},
      {{
          "Saturday, 21 June, 2025 AD at 12:00 pm",
-         "Julian Date: 2460848.0000",
+         "Julian Date: 2460847.9167",
          "Tromso, Norway at [69\u00B039'N], [018\u00B057'E]",
          "Daylight Saving: Automatic (Active); Time Zone: (+01.0)",
          "The Sun is constantly above the horizon!",
-         "Distance to Earth: 94,473,718.9 miles",
-         "Time Equation: -1 min 52 secs",
+         "Distance to Earth: 94,473,216.9 miles",
+         "Time Equation: -1 min 51 secs",
          "Azimuth at rise: N/A, Azimuth at set: N/A",
          "Daylight: Continuous, Civil Twilight: Continuous",
          "Twilight Start: N/A, Twilight End: N/A",
          "Transit: 8:43 am, Moonset: 7:09 pm, Moonrise: 10:50 pm",
-         "Illuminated Fraction: 21.75%, Angle of Limb: 70.63\u00B0",
+         "Illuminated Fraction: 21.75%, Angle of Limb: 72.48\u00B0",
          "Azimuth at set: 332.2\u00B0 (NNW), Azimuth at rise: 22.4\u00B0 (NNE)",
-         "Distance to Earth: 227,571.4 miles",
+         "Distance to Earth: 226,957.4 miles",
          "Altitude at Transit: 35.9\u00B0 (180.0\u00B0), Current Phase - Waning Crescent",
          "Next Phase - New Moon: Wed, 25 Jun at 12:32 pm",
-         "Current Azimuth: 234.1\u00B0 (SW), Current Altitude: 29.4\u00B0",
+         "Current Azimuth: 234.1\u00B0 (SW), Current Altitude: 28.5\u00B0",
          "Current Azimuth: 165.4\u00B0 (SSE), Current Altitude: 43.3\u00B0",
      }},
      {}},
@@ -155,22 +166,22 @@ const std::vector<Row>& Rows() {
      &kTromso, {21, 12, 2025, 12, 0}, {0, 0, 0, false, false},
      {{
          "Sunday, 21 December, 2025 AD at 12:00 pm",
-         "Julian Date: 2461031.0000",
+         "Julian Date: 2461030.9583",
          "Tromso, Norway at [69\u00B039'N], [018\u00B057'E]",
          "Daylight Saving: Automatic (Inactive); Time Zone: (+01.0)",
          "The Sun is constantly below the horizon!",
-         "Distance to Earth: 91,449,629.9 miles",
-         "Time Equation: 1 min 48 secs",
+         "Distance to Earth: 91,449,890.3 miles",
+         "Time Equation: 1 min 49 secs",
          "Azimuth at rise: N/A, Azimuth at set: N/A",
          "Daylight: None, Civil Twilight: No Twilight",
          "Twilight Start: N/A, Twilight End: N/A",
          "Moonrise: N/A, Moonset: N/A",
-         "Illuminated Fraction: 1.93%, Angle of Limb: 288.78\u00B0",
+         "Illuminated Fraction: 1.93%, Angle of Limb: 278.13\u00B0",
          "The Moon is constantly below the horizon!",
-         "Distance to Earth: 249,524.4 miles",
+         "Distance to Earth: 248,836.5 miles",
          "Current Phase - New Moon",
          "Next Phase - First Quarter: Sat, 27 Dec at 8:09 pm",
-         "Current Azimuth: 168.5\u00B0 (SSE), Current Altitude: -6.8\u00B0",
+         "Current Azimuth: 168.5\u00B0 (SSE), Current Altitude: -7.7\u00B0",
          "Current Azimuth: 184.0\u00B0 (S), Current Altitude: -3.1\u00B0",
      }},
      {}},
@@ -188,12 +199,12 @@ const std::vector<Row>& Rows() {
          "Daylight: (7h 56m 10s), Civil Twilight: (0h 40m)",
          "Twilight Start: 7:26 am, Twilight End: 4:42 pm",
          "Moonrise: N/A, Transit: 5:22 am, Moonset: 11:24 am",
-         "Illuminated Fraction: 55.69%, Angle of Limb: 113.50\u00B0",
+         "Illuminated Fraction: 55.69%, Angle of Limb: 113.34\u00B0",
          "Azimuth at rise: N/A, Azimuth at set: 267.3\u00B0 (W)",
-         "Distance to Earth: 249,287.4 miles",
+         "Distance to Earth: 248,203.5 miles",
          "Altitude at Transit: 37.9\u00B0 (180.0\u00B0), Current Phase - Waning Gibbous",
          "Next Phase - Last Quarter: Thu, 2 Jan at 1:45 am",
-         "Current Azimuth: 274.1\u00B0 (W), Current Altitude: -5.4\u00B0",
+         "Current Azimuth: 274.1\u00B0 (W), Current Altitude: -6.3\u00B0",
          "Current Azimuth: 179.0\u00B0 (S), Current Altitude: 15.5\u00B0",
      }},
      {}},
@@ -211,12 +222,12 @@ const std::vector<Row>& Rows() {
          "Daylight: (8h 34m 25s), Civil Twilight: (0h 38m)",
          "Twilight Start: 07:16, Twilight End: 17:07",
          "Moonset: 05:06, Moonrise: 14:09, Transit: 22:03",
-         "Illuminated Fraction: 90.92%, Angle of Limb: 259.82\u00B0",
+         "Illuminated Fraction: 90.92%, Angle of Limb: 260.98\u00B0",
          "Azimuth at set: 300.0\u00B0 (WNW), Azimuth at rise: 59.8\u00B0 (ENE)",
-         "Distance to Earth: 396,380.7 kilometres",
+         "Distance to Earth: 397,961.0 kilometres",
          "Altitude at Transit: 56.9\u00B0 (180.0\u00B0), Current Phase - Waxing Gibbous",
          "Next Phase - Full Moon: Thu, 23 Jan at 15:09",
-         "Current Azimuth: 33.5\u00B0 (NNE), Current Altitude: -14.0\u00B0",
+         "Current Azimuth: 33.5\u00B0 (NNE), Current Altitude: -14.9\u00B0",
          "Current Azimuth: 177.1\u00B0 (S), Current Altitude: 18.4\u00B0",
      }},
      {{5, "Distance to Earth: 147,213,252.4 kilometres"}}},
@@ -234,12 +245,12 @@ const std::vector<Row>& Rows() {
          "Daylight: (8h 58m 12s), Civil Twilight: (0h 37m)",
          "Twilight Start: 7:07 am, Twilight End: 5:20 pm",
          "Transit: 3:19 am, Moonset: 9:30 am, Moonrise: 10:02 pm",
-         "Illuminated Fraction: 80.39%, Angle of Limb: 113.73\u00B0",
+         "Illuminated Fraction: 80.39%, Angle of Limb: 113.33\u00B0",
          "Azimuth at set: 269.9\u00B0 (W), Azimuth at rise: 93.3\u00B0 (E)",
-         "Distance to Earth: 63.346 Earth radii",
+         "Distance to Earth: 63.172 Earth radii",
          "Altitude at Transit: 39.5\u00B0 (180.0\u00B0), Current Phase - Waning Gibbous",
          "Next Phase - Last Quarter: Fri, 31 Jan at 7:40 pm",
-         "Current Azimuth: 299.7\u00B0 (WNW), Current Altitude: -22.0\u00B0",
+         "Current Azimuth: 299.7\u00B0 (WNW), Current Altitude: -22.8\u00B0",
          "Current Azimuth: 176.5\u00B0 (S), Current Altitude: 20.3\u00B0",
      }},
      {}},
@@ -247,22 +258,22 @@ const std::vector<Row>& Rows() {
      &kStJohns, {20, 3, 2024, 8, 0}, {0, 1, 1, true, true},
      {{
          "Wednesday, March 20, 2024 AD at 08:00",
-         "Julian Date: 2460389.8333",
+         "Julian Date: 2460389.9375",
          "St. John's, Nfld - Canada at [47\u00B034'N], [052\u00B043'W]",
          "Daylight Saving: Automatic (Active); Time Zone: (-3.5)",
          "Sunrise: 07:02, Transit: 13:08, Sunset: 19:14",
-         "Distance to Earth: 148,991,889.4 kilometres",
-         "Altitude at Transit: 42.6\u00B0 (180.0\u00B0), Time Equation: -7 mins 20 secs",
+         "Distance to Earth: 148,996,254.5 kilometres",
+         "Altitude at Transit: 42.6\u00B0 (180.0\u00B0), Time Equation: -7 mins 18 secs",
          "Azimuth at rise: 88.9\u00B0 (E), Azimuth at set: 271.4\u00B0 (W)",
          "Daylight: (12h 11m 32s), Nautical Twilight: (1h 7m)",
          "Twilight Start: 05:55, Twilight End: 20:21",
          "Moonset: 05:41, Moonrise: 14:19, Transit: 22:19",
-         "Illuminated Fraction: 80.21%, Angle of Limb: 286.69\u00B0",
+         "Illuminated Fraction: 80.21%, Angle of Limb: 288.98\u00B0",
          "Azimuth at set: 306.0\u00B0 (NW), Azimuth at rise: 56.2\u00B0 (NE)",
-         "Distance to Earth: 400,825.5 kilometres",
+         "Distance to Earth: 402,120.4 kilometres",
          "Altitude at Transit: 63.3\u00B0 (180.0\u00B0), Current Phase - Waxing Gibbous",
          "Next Phase - Full Moon: Mon, Mar 25 at 04:30",
-         "Current Azimuth: 333.4\u00B0 (NNW), Current Altitude: -14.9\u00B0",
+         "Current Azimuth: 333.4\u00B0 (NNW), Current Altitude: -15.8\u00B0",
          "Current Azimuth: 99.6\u00B0 (E), Current Altitude: 8.8\u00B0",
      }},
      {}},
@@ -270,22 +281,22 @@ const std::vector<Row>& Rows() {
      &kMumbai, {5, 11, 2024, 18, 30}, {0, 2, 2, false, false},
      {{
          "Tuesday, 5 November, 2024 AD at 6:30 pm",
-         "Julian Date: 2460620.2708",
+         "Julian Date: 2460620.0417",
          "Mumbai, India at [19\u00B004'N], [072\u00B053'E]",
          "Daylight Saving: Automatic (Inactive); Time Zone: (+05.5)",
          "Sunrise: 6:40 am, Transit: 12:22 pm, Sunset: 6:03 pm",
-         "Distance to Earth: 23251.466 Earth radii",
-         "Altitude at Transit: 55.1\u00B0 (180.0\u00B0), Time Equation: 16 mins 25 secs",
+         "Distance to Earth: 23252.800 Earth radii",
+         "Altitude at Transit: 55.1\u00B0 (180.0\u00B0), Time Equation: 16 mins 26 secs",
          "Azimuth at rise: 106.4\u00B0 (ESE), Azimuth at set: 253.4\u00B0 (WSW)",
          "Daylight: (11h 22m 20s), Astronomical Twilight: (1h 15m)",
          "Twilight Start: 5:25 am, Twilight End: 7:18 pm",
          "Moonrise: 9:57 am, Transit: 3:25 pm, Moonset: 8:54 pm",
-         "Illuminated Fraction: 14.96%, Angle of Limb: 279.81\u00B0",
+         "Illuminated Fraction: 14.96%, Angle of Limb: 275.63\u00B0",
          "Azimuth at rise: 120.2\u00B0 (ESE), Azimuth at set: 239.5\u00B0 (WSW)",
-         "Distance to Earth: 61.930 Earth radii",
+         "Distance to Earth: 61.632 Earth radii",
          "Altitude at Transit: 42.4\u00B0 (180.0\u00B0), Current Phase - Waxing Crescent",
          "Next Phase - First Quarter: Sat, 9 Nov at 11:25 am",
-         "Current Azimuth: 223.2\u00B0 (SW), Current Altitude: 25.8\u00B0",
+         "Current Azimuth: 223.2\u00B0 (SW), Current Altitude: 25.0\u00B0",
          "Current Azimuth: 255.5\u00B0 (WSW), Current Altitude: -7.0\u00B0",
      }},
      {}},
@@ -293,22 +304,22 @@ const std::vector<Row>& Rows() {
      &kBuenosAires, {21, 12, 2024, 12, 0}, {0, 3, 0, true, false},
      {{
          "Saturday, 21 December, 2024 AD at 12:00",
-         "Julian Date: 2460666.0000",
+         "Julian Date: 2460666.1250",
          "Buenos Aires, Argentina at [34\u00B037'S], [058\u00B023'W]",
          "Daylight Saving: Automatic (Inactive); Time Zone: (-3.0)",
          "Sunrise: 05:37, Transit: 12:51, Sunset: 20:06",
-         "Distance to Earth: 0.983720 AU",
-         "Altitude at Transit: 78.8\u00B0 (180.0\u00B0), Time Equation: 1 min 40 secs",
+         "Distance to Earth: 0.983712 AU",
+         "Altitude at Transit: 78.8\u00B0 (180.0\u00B0), Time Equation: 1 min 37 secs",
          "Azimuth at rise: 119.6\u00B0 (ESE), Azimuth at set: 240.4\u00B0 (WSW)",
          "Daylight: (14h 28m 53s), Civil Twilight: (0h 29m)",
          "Twilight Start: 05:08, Twilight End: 20:35",
          "Moonrise: 00:09, Transit: 05:51, Moonset: 11:42",
-         "Illuminated Fraction: 62.43%, Angle of Limb: 111.29\u00B0",
+         "Illuminated Fraction: 62.43%, Angle of Limb: 112.52\u00B0",
          "Azimuth at rise: 78.3\u00B0 (ENE), Azimuth at set: 278.5\u00B0 (W)",
-         "Distance to Earth: 0.00266 AU",
+         "Distance to Earth: 0.00267 AU",
          "Altitude at Transit: 47.1\u00B0 (180.0\u00B0), Current Phase - Waning Gibbous",
          "Next Phase - Last Quarter: Sun, 22 Dec at 19:18",
-         "Current Azimuth: 275.8\u00B0 (W), Current Altitude: -3.6\u00B0",
+         "Current Azimuth: 275.8\u00B0 (W), Current Altitude: -4.5\u00B0",
          "Current Azimuth: 48.8\u00B0 (NE), Current Altitude: 74.1\u00B0",
      }},
      {}},
@@ -377,15 +388,12 @@ TEST_P(AstroData, NowTakesTheSystemWeekdayAndTheCurrentCoordinates) {
   SnapshotInstant now{21, 6, 1997, 12, 0, 3, false};  // a weekday the date does not have
   const Snapshot shown = FillSnapshot(api(), s, london, kLondon[0], now);
   EXPECT_EQ(shown[0], "Wednesday, 21 June, 1997 AD at 12:00 pm") << "now: the system's weekday is shown";
-  // The bright limb from NOWTIMES' coordinates at the instant, not from RISEANDSET's at 0 h.
+  // The bright limb from NOWTIMES' coordinates at the instant (the reference: 57.53).
   EXPECT_EQ(shown[11], "Illuminated Fraction: 99.25%, Angle of Limb: 57.50\u00B0");
   now.given = true;
   const Snapshot given = FillSnapshot(api(), s, london, kLondon[0], now);
-  EXPECT_EQ(given[11], "Illuminated Fraction: 99.25%, Angle of Limb: 27.19\u00B0");
-  for (int slot = 1; slot < almanac::kSnapshotSlots; ++slot)
-    if (slot != 11) {
-      EXPECT_EQ(shown[slot], given[slot]) << "slot " << slot;
-    }
+  // A clicked day is at its instant too, not at RISEANDSET's 0 h UT (27.19 degrees).
+  for (int slot = 1; slot < almanac::kSnapshotSlots; ++slot) EXPECT_EQ(shown[slot], given[slot]) << "slot " << slot;
 }
 
 // The slot 8 rule taken as written: a twilight that never ends (London's
@@ -479,6 +487,80 @@ TEST(AstroDataCrossBuild, LinesAgreeToTheLastDigit) {
   EXPECT_LT(differing * 50, lines) << "most lines are identical in the two builds";
 }
 
+// ---- The Moon as the place sees it, against the reference --------------------------------
+
+// The named instants of tests/data/reference_moon_seen.tsv (an independent ephemeris,
+// topocentric and unrefracted, written by tools/reference/make_tables.js), through both
+// dialogs' lines: the Julian Date of universal time, the Moon's current altitude and
+// azimuth seen from the place, its distance and the bright limb at the instant, and the
+// limb as the place sees it, which turns the drawn Moon. Before, the altitude was the
+// geocentric one (London just after a moonset: -0.8 degree for a Moon 1.7 below), the
+// distance and a clicked day's limb those of 0 h UT (243,274.5 miles at 16:33 for
+// 245,295), the Julian Date the local clock's (Adelaide: 0.44 day off).
+//
+// Bounds: the series' place is good to a few hundredths of a degree and its distance to
+// some 0.01 %; the lines round to 0.1 degree, 0.1 km and 0.0001 day. The bright limb's
+// angle errs by the place's error over the Moon's elongation (over 35 degrees here).
+TEST_P(AstroData, TheMoonAsThePlaceSeesItAtTheReferenceInstants) {
+  std::ifstream in(std::string(SORVANTA_TEST_DATA) + "/reference_moon_seen.tsv");
+  ASSERT_TRUE(in) << "reference_moon_seen.tsv";
+  const std::map<std::string, const almanac::CityRecord*> cities = {
+      {"London", &kLondon}, {"St. John's", &kStJohns}, {"Adelaide", &kAdelaide},
+      {"Stockholm", &kStockholm}, {"Cape Town", &kCapeTown}};
+  const auto numbers = [](const std::string& line) {
+    static const std::regex number(R"(-?[0-9][0-9,]*\.[0-9]+)");
+    std::vector<double> out;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
+      std::string digits = it->str();
+      std::erase(digits, ',');
+      out.push_back(std::stod(digits));
+    }
+    return out;
+  };
+  const double kRad = 3.14159265358979 / 180;
+  const auto apart = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); };
+  int checked = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("N\t", 0) != 0) continue;
+    std::vector<std::string> f;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) f.push_back(field);
+    ASSERT_EQ(f.size(), 14u) << line;
+    SCOPED_TRACE(line);
+    const almanac::CityRecord* city = cities.at(f[1]);
+    const almanac::Location location = LocationOf(*city);
+    // The table's clock is the zone, or the zone and the summer hour.
+    const bool summer = std::stod(f[4]) != location.TimeZoneHours;
+    const calendar::Settings s = SettingsFor(location, {summer ? 0 : 2, 1, 0, true, false});
+    const int year = std::stoi(f[5].substr(0, 4)), month = std::stoi(f[5].substr(4, 2)), day = std::stoi(f[5].substr(6, 2));
+    const int hour = std::stoi(f[6].substr(0, 2)), minute = std::stoi(f[6].substr(3, 2));
+    const double jd = std::stod(f[7]), altitude = std::stod(f[8]), azimuth = std::stod(f[9]), km = std::stod(f[10]);
+    const double limb = std::stod(f[12]), limbSeen = std::stod(f[13]);
+
+    const Snapshot lines = FillSnapshot(api(), s, location, (*city)[0], {day, month, year, hour, minute, 0, true});
+    EXPECT_EQ(lines[3].find(summer ? "(Active)" : "(Inactive)") != std::string::npos, true) << lines[3];
+    EXPECT_NEAR(numbers(lines[1]).at(0), jd, 0.00006) << lines[1];
+    const std::vector<double> now = numbers(lines[16]);  // azimuth, altitude
+    ASSERT_EQ(now.size(), 2u) << lines[16];
+    EXPECT_NEAR(now[1], altitude, 0.1) << lines[16];
+    EXPECT_LT(apart(now[0], azimuth) * std::cos(altitude * kRad), 0.1) << lines[16];
+    EXPECT_NEAR(numbers(lines[13]).at(0), km, km * 0.0002) << lines[13];
+    EXPECT_LT(apart(numbers(lines[11]).at(1), limb), 0.2) << lines[11];
+
+    const almanac::MoonData moon =
+        almanac::BuildMoonData(api(), s, location, (*city)[0], {day, month, year, hour, minute, 0});
+    const std::vector<double> seen = numbers(moon.azimuth);
+    ASSERT_EQ(seen.size(), 2u) << moon.azimuth;
+    EXPECT_NEAR(seen[0], now[0], 0.05) << "the dialogs agree";
+    EXPECT_NEAR(seen[1], now[1], 0.05) << "the dialogs agree";
+    EXPECT_LT(apart(numbers(moon.limb).at(0), limb), 0.2) << moon.limb;
+    EXPECT_LT(apart(moon.limbSeen, limbSeen), 0.3);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 6);
+}
+
 // ---- The pure rules -----------------------------------------------------------------------
 
 TEST(AstroDataRules, PhaseBandsTakeTheirLowerEdge) {
@@ -522,8 +604,17 @@ TEST(AstroDataRules, EquationOfTime) {
   EXPECT_EQ(almanac::EquationOfTimeText((16 + 25.5 / 60) / 60), "Time Equation: 16 mins 25 secs");
   EXPECT_EQ(almanac::EquationOfTimeText(-(1 + 1.5 / 60) / 60), "Time Equation: -1 min 1 sec");
   EXPECT_EQ(almanac::EquationOfTimeText((1 + 30.5 / 60) / 60), "Time Equation: 1 min 30 secs");
-  EXPECT_EQ(almanac::EquationOfTimeText(-(40.5 / 60) / 60), "Time Equation: 0 mins 40 secs")
-      << "m is the whole minutes toward zero, s the absolute seconds";
+  EXPECT_EQ(almanac::EquationOfTimeText(-(40.5 / 60) / 60), "Time Equation: -0 mins 40 secs")
+      << "m is the whole minutes toward zero, s the absolute seconds, and the sign stays";
+  // Across zero: the sign of the seconds below a minute, none where nothing is left.
+  EXPECT_EQ(almanac::EquationOfTimeText(-(9.2 / 60) / 60), "Time Equation: -0 mins 9 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText(-(1.5 / 60) / 60), "Time Equation: -0 mins 1 sec");
+  EXPECT_EQ(almanac::EquationOfTimeText(-(0.4 / 60) / 60), "Time Equation: 0 mins 0 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText(0), "Time Equation: 0 mins 0 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText((9.2 / 60) / 60), "Time Equation: 0 mins 9 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText((59.5 / 60) / 60), "Time Equation: 0 mins 59 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText(-(59.5 / 60) / 60), "Time Equation: -0 mins 59 secs");
+  EXPECT_EQ(almanac::EquationOfTimeText(-(60.5 / 60) / 60), "Time Equation: -1 min 0 secs");
 }
 
 TEST(AstroDataRules, DistancesInTheFourUnits) {

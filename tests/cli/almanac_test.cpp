@@ -824,7 +824,7 @@ TEST(SorvantaCli, TheSameOutputUnderADecimalComma) {
     }
   }
   // What the C locale gives is the data format itself.
-  EXPECT_NE(inC[0].out.find("Distance to Earth: 94,475,325.1 miles\n"), std::string::npos) << inC[0].out;
+  EXPECT_NE(inC[0].out.find("Distance to Earth: 94,475,079.3 miles\n"), std::string::npos) << inC[0].out;
   EXPECT_NE(inC[3].out.find("\r\nGEO:51.500000;-0.120000\r\n"), std::string::npos);
   EXPECT_NE(inC[3].out.find("_51.50_-0.12@sorvanta\r\n"), std::string::npos) << "the place in the UIDs";
   EXPECT_EQ(inC[5].out.substr(inC[5].out.find("+09.5")), "+09.5\t-34.916667\t-138.583333\t9.5\t[34\u00B055'S]\t[138\u00B035'E]\n");

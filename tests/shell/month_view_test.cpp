@@ -73,8 +73,12 @@ TEST(MonthViewText, MinimisedCaption) {
 // The icon is the Moon data dialog's picture at radius 15 on a black square; its pixels
 // are checked on a real image by the window tests. Here: which side gets which colour.
 TEST(PhaseIcon, WaxingQuarterAndFull) {
+  // Seen with the bright limb to the right (270 degrees) while waxing, to the left while waning.
+  const auto angle = [](double percent, bool waxing) {
+    return almanac::MoonDrawingAngle(waxing ? 270 : 90, percent, waxing ? percent + 1 : percent - 1);
+  };
   platform::fake::RecordingPainter waxing;
-  shell::PaintPhaseIcon(waxing, 25, 18);
+  shell::PaintPhaseIcon(waxing, 25, angle(25, true));
   ASSERT_GE(waxing.calls.size(), 6u);
   EXPECT_EQ(waxing.calls[1], "brush 0,0,0");
   EXPECT_EQ(waxing.calls[2], "rectangle 0,0,36,36");
@@ -82,14 +86,14 @@ TEST(PhaseIcon, WaxingQuarterAndFull) {
   EXPECT_EQ(waxing.calls[waxing.calls.size() - 2], "brush 128,128,128");
   EXPECT_EQ(waxing.calls.back(), "flood 14,18 0,0,0") << "waxing: the dark side filled on the left";
   platform::fake::RecordingPainter waning;
-  shell::PaintPhaseIcon(waning, 75, 82);
+  shell::PaintPhaseIcon(waning, 75, angle(75, false));
   EXPECT_EQ(waning.calls[waning.calls.size() - 2], "brush 255,255,255");
   EXPECT_EQ(waning.calls.back(), "flood 14,18 0,0,0") << "waning gibbous: the lit side filled on the left";
   platform::fake::RecordingPainter half;
-  shell::PaintPhaseIcon(half, 50, 44);
+  shell::PaintPhaseIcon(half, 50, angle(50, true));
   EXPECT_EQ(half.calls.back(), "flood 26,18 0,0,0") << "waxing half: the right half white";
   platform::fake::RecordingPainter full;
-  shell::PaintPhaseIcon(full, 99, 97);
+  shell::PaintPhaseIcon(full, 99, angle(99, true));
   EXPECT_EQ(full.calls.back(), "ellipse 3,3,34,34") << "full: a plain white disc";
   EXPECT_EQ(full.calls[full.calls.size() - 2], "brush 255,255,255");
 }
@@ -143,11 +147,12 @@ TEST_P(MonthView, SunRiseSetOfTheLocation) {
 }
 
 // The astro watch band at the astronomical data dialog's first instant (London, 21 June
-// 1997 at noon, summer time): the same positions, with their points under a decimal comma.
+// 1997 at noon, summer time): the same positions, the Moon as the place sees it, with their
+// points under a decimal comma.
 TEST_P(MonthView, AstroWatchBandKeepsItsPointsInEveryLocale) {
   const calendar::Settings s;
   const LocalDateTime noon{1997, 6, 21, 5, 12, 0, 0};
-  const std::string expected = "SAz: 150.9\u00B0, SAlt: 59.5\u00B0; MAz: 320.3\u00B0, MAlt: -51.5\u00B0";
+  const std::string expected = "SAz: 150.9\u00B0, SAlt: 59.5\u00B0; MAz: 320.3\u00B0, MAlt: -52.1\u00B0";
   EXPECT_EQ(shell::AstroWatchText(api(), s, London(), noon), expected);
   const test::ScopedLocale german("de_DE.UTF-8");
   if (!german.Active()) GTEST_SKIP() << german.Missing();

@@ -13,7 +13,9 @@
 #include <string>
 #include <utility>
 
+#include "almanac/moon_data.h"
 #include "dialogs/moon_data_dialog.h"
+#include "platform/orbit_library.h"
 #include "platform/qt/frame.h"
 #include "run_folder.h"
 #include "shell/month_view.h"
@@ -96,6 +98,12 @@ Census Count(const QImage& image, const MoonDisc& disc) {
 double AngleApart(double a, double b) {
   const double d = std::fmod(std::fabs(a - b), 360.0);
   return d > 180 ? 360 - d : d;
+}
+
+// The drawing angle of a Moon seen with the bright limb due right (west, 270 degrees)
+// while waxing and due left while waning: the northern view at the meridian.
+int SideAngle(double percent, bool waxing) {
+  return almanac::MoonDrawingAngle(waxing ? 270 : 90, percent, waxing ? percent + 1 : percent - 1);
 }
 
 // Where the lit part should face for a drawing angle: D + 90 up to half lit, D - 90 beyond.
@@ -194,7 +202,7 @@ TEST(MoonPainter, AtRatioTwoDrawnAtDevicePixels) {
   }
   // The minimised window's icon likewise.
   const QImage icon =
-      Paint([](platform::Painter& p) { shell::PaintPhaseIcon(p, 25, 18); }, 36, QColor(255, 0, 255), 2);
+      Paint([](platform::Painter& p) { shell::PaintPhaseIcon(p, 25, SideAngle(25, true)); }, 36, QColor(255, 0, 255), 2);
   const Census c = Count(icon, dialogs::kMoonIconDisc);
   EXPECT_EQ(c.spilt + c.stray + c.other, 0);
   EXPECT_NEAR(c.LitShare(), 25, 7);
@@ -261,7 +269,8 @@ TEST(MoonPainter, WaxingAndWaningAreTurnedImages) {
 TEST(MoonPainter, MinimisedWindowIcon) {
   const MoonDisc& icon = dialogs::kMoonIconDisc;
   const auto paintIcon = [](int percent, int before) {
-    return Paint([&](platform::Painter& p) { shell::PaintPhaseIcon(p, percent, before); }, 36, QColor(255, 0, 255));
+    const int angle = SideAngle(percent, before < percent);
+    return Paint([&](platform::Painter& p) { shell::PaintPhaseIcon(p, percent, angle); }, 36, QColor(255, 0, 255));
   };
   struct Row {
     const char* note;
@@ -286,6 +295,70 @@ TEST(MoonPainter, MinimisedWindowIcon) {
       EXPECT_EQ(c.litX > 0 ? +1 : -1, row.side);
     }
   }
+}
+
+// One afternoon's waxing Moon (12 April 2027, 15:50 UT, 35 % lit) near the meridian of
+// Stockholm and of Cape Town, on nearly one longitude: Stockholm sees it in the south
+// lit on the right, Cape Town in the north lit on the left, the bright limbs 271.5 and
+// 91.5 degrees from the top (the reference ephemeris: 271.48 and 91.51). The pictures
+// of Moon Data and of the minimised window are mirror images, but for the pixels that the
+// 3 degrees between the mirrored limbs move: they turn the terminator by up to 2.6 of
+// its pixels (0.052 radian at 50 pixels), some 180 pixels along its length.
+TEST(MoonPainter, NorthAndSouthSeeMirrorImages) {
+  std::string error;
+  const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
+  ASSERT_TRUE(orbit) << error;
+  calendar::Settings s;  // standard time at both places
+  s.DstMode = 2;
+  s.DstNotAutomatic = true;
+  almanac::Location stockholm, capeTown;
+  almanac::ReadCityRecord({"Stockholm, Sweden", "59", "20", "NE", "18", "4", "6", "+01.0"}, stockholm);
+  almanac::ReadCityRecord({"Cape Town, South Africa", "33", "56", "SE", "18", "25", "8", "+02.0"}, capeTown);
+  const almanac::MoonData north = almanac::BuildMoonData(orbit->Api(), s, stockholm, "", {12, 4, 2027, 16, 50, 1});
+  const almanac::MoonData south = almanac::BuildMoonData(orbit->Api(), s, capeTown, "", {12, 4, 2027, 17, 50, 1});
+  EXPECT_EQ(north.fraction, south.fraction) << "one instant";
+  EXPECT_EQ(north.limb, south.limb) << "one bright limb, from the north";
+  EXPECT_NEAR(north.limbSeen, 271.5, 0.5);
+  EXPECT_NEAR(south.limbSeen, 91.5, 0.5);
+
+  // Pixels of the disc whose lit state differs between a and b, b mirrored left-right or not.
+  const auto differing = [](const QImage& a, const QImage& b, const MoonDisc& disc, bool mirrored) {
+    int count = 0;
+    const int from = disc.centre - disc.radius - 1, to = disc.centre + disc.radius + 1;
+    for (int y = from; y <= to; ++y)
+      for (int x = from; x <= to; ++x) {
+        const bool litA = a.pixelColor(x, y) == QColor(Qt::white);
+        const bool litB = b.pixelColor(mirrored ? 2 * disc.centre - x : x, y) == QColor(Qt::white);
+        count += litA != litB;
+      }
+    return count;
+  };
+  const QImage n = PaintDisc(north.percentNow, north.drawingAngle), so = PaintDisc(south.percentNow, south.drawingAngle);
+  ASSERT_TRUE(test::SaveScreenshot(n.copy(0, 0, 104, 104), "moon_data_north_stockholm"));
+  ASSERT_TRUE(test::SaveScreenshot(so.copy(0, 0, 104, 104), "moon_data_south_cape_town"));
+  const Census cn = Count(n, dialogs::kMoonDataDisc), cs = Count(so, dialogs::kMoonDataDisc);
+  EXPECT_GT(cn.litX, 10) << "lit on the right from the north";
+  EXPECT_LT(cs.litX, -10) << "lit on the left from the south";
+  EXPECT_NEAR(cn.LitShare(), 35.5, 2.5);
+  EXPECT_NEAR(cs.LitShare(), 35.5, 2.5);
+  const int mirroredDiff = differing(n, so, dialogs::kMoonDataDisc, true);
+  EXPECT_LT(mirroredDiff, 250) << "of some 2,800 lit pixels";
+  EXPECT_GT(differing(n, so, dialogs::kMoonDataDisc, false), 4000) << "not the same picture";
+
+  // The minimised window: the same Moon at its size, from the clock time at each place.
+  const auto icon = [&](const almanac::Location& place, int hour) {
+    const almanac::MoonPicture moon = shell::MoonIconPicture(orbit->Api(), s, place, {2027, 4, 12, 0, hour, 50, 0});
+    return Paint([&](platform::Painter& p) { shell::PaintPhaseIcon(p, moon.percentNow, moon.drawingAngle); }, 36,
+                 QColor(255, 0, 255));
+  };
+  const QImage iconNorth = icon(stockholm, 16), iconSouth = icon(capeTown, 17);
+  EXPECT_TRUE(test::SaveScreenshot(iconNorth.scaled(144, 144), "moon_icon_north_stockholm"));
+  EXPECT_TRUE(test::SaveScreenshot(iconSouth.scaled(144, 144), "moon_icon_south_cape_town"));
+  EXPECT_GT(Count(iconNorth, dialogs::kMoonIconDisc).litX, 0);
+  EXPECT_LT(Count(iconSouth, dialogs::kMoonIconDisc).litX, 0);
+  // At radius 15 the turn moves the curve by under a pixel: some 50 pixels at most.
+  EXPECT_LT(differing(iconNorth, iconSouth, dialogs::kMoonIconDisc, true), 50) << "of some 250 lit pixels";
+  EXPECT_GT(differing(iconNorth, iconSouth, dialogs::kMoonIconDisc, false), 300) << "not the same picture";
 }
 
 // Pictures to look at: the eight phases as the dialog draws them for a northern sky,
@@ -330,7 +403,8 @@ TEST(MoonPainter, Screenshots) {
   QPainter iconPainter(&iconSheet);
   int k = 0;
   for (const auto& [percent, before] : icons) {
-    const QImage icon = Paint([&](platform::Painter& p) { shell::PaintPhaseIcon(p, percent, before); }, 36,
+    const int angle = SideAngle(percent, before < percent);
+    const QImage icon = Paint([&](platform::Painter& p) { shell::PaintPhaseIcon(p, percent, angle); }, 36,
                               QColor(255, 0, 255));
     iconPainter.drawImage(QPoint(k++ * 40 * 4 + 8, 8), icon.scaled(36 * 4, 36 * 4));
   }

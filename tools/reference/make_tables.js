@@ -178,12 +178,16 @@ function moonSeenTable() {
                  '#   bright-limb-from-zenith(as the place sees it)'];
   // The instants the astronomical data and Moon data lines are checked at, on the
   // program's own coordinates of the cities: London just after a moonset and at
-  // nightfall, St. John's at noon in summer time, Adelaide before dawn in summer time.
+  // nightfall, St. John's at noon in summer time, Adelaide before dawn in summer time,
+  // and one afternoon's waxing Moon near the meridian of Stockholm and of Cape Town (on
+  // standard time), which see it lit on opposite sides.
   const named = [
     ['London', 51.5, -10 / 60, 0, [2027, 1, 1], [11, 44]],
     ['London', 51.5, -10 / 60, 0, [2027, 1, 1], [16, 33]],
     ["St. John's", 47 + 34 / 60, -(52 + 43 / 60), -2.5, [2027, 7, 15], [12, 0]],
     ['Adelaide', -(34 + 55 / 60), 138 + 35 / 60, 10.5, [2027, 1, 1], [3, 30]],
+    ['Stockholm', 59 + 20 / 60, 18 + 4 / 60, 1, [2027, 4, 12], [16, 50]],
+    ['Cape Town', -(33 + 56 / 60), 18 + 25 / 60, 2, [2027, 4, 12], [17, 50]],
   ];
   for (const [name, lat, lon, offset, [y, m, d], [hh, mm]] of named) {
     const jd = Date.UTC(y, m - 1, d, hh, mm) / 86400000 + 2440587.5 - offset / 24;

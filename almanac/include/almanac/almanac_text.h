@@ -48,6 +48,22 @@ struct SkyNow {
 // holds; objectCode is the library's choice of bodies (0 Sun, 1 Moon, 3 both with the fraction).
 SkyNow NowTimesAt(const orbit::Api& api, const Location& location, double julianDay, bool dst, int16_t objectCode);
 
+// The Julian Day of universal time for a Julian Day of the local clock: the zone taken
+// off, and the summer hour when the clock keeps it (dst).
+double UniversalJulianDay(double clockJulianDay, const Location& location, bool dst);
+
+// The Moon as the place sees it (MOONTOPOCENTRIC): topocentric right ascension and
+// declination, altitude and azimuth, degrees; the horizontal parallax of the instant,
+// degrees; the parallactic angle, degrees 0..360.
+struct MoonSeen {
+  double ra = 0, dec = 0, altitude = 0, azimuth = 0, parallax = 0, parallactic = 0;
+};
+MoonSeen MoonSeenAt(const orbit::Api& api, const Location& location, double universalJulianDay);
+
+// MOONS_ANGLE: the bright limb's position angle, degrees from north through east, of
+// the Moon at (moonRa, moonDec) lit by the Sun at (sunRa, sunDec).
+double BrightLimbAngle(const orbit::Api& api, double sunRa, double sunDec, double moonRa, double moonDec);
+
 // Whether RISEANDSET reports the Moon's set in its rise fields (status 2 and 4).
 bool MoonSetsFirst(int status);
 

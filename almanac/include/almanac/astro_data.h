@@ -85,7 +85,9 @@ HourMinute SplitHours(double hours);
 std::string TwilightTimesLine(bool clock24Hour, int riseHour, int riseMinute, int setHour, int setMinute,
                               double twilightHours, bool setNextMorning = false);
 
-// "Time Equation: -3 mins 12 secs" from the equation of time in hours.
+// "Time Equation: -3 mins 12 secs" from the equation of time in hours: whole minutes
+// toward zero, then the whole seconds left; the sign stays between -1 and 0 minutes
+// ("-0 mins 9 secs").
 std::string EquationOfTimeText(double hours);
 // A distance with its unit (0 miles, 1 kilometres, 2 Earth radii, 3 AU), by the Sun's
 // or the Moon's layout.

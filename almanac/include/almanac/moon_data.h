@@ -32,8 +32,24 @@ struct MoonData {
   std::string nextPhase;  // 1007 the wide next-phase line
   double percentNow = 0;    // F: the lit share in percent now
   double percentLater = 0;  // F2: the same 0.1 day later
+  double limbSeen = 0;      // the bright limb as the place sees it, see MoonPicture
   int drawingAngle = 0;     // D: degrees, see MoonDrawingAngle
 };
+
+// The drawn Moon as the place sees it: the lit percent now and 0.1 day later (their
+// order tells waxing from waning), the bright limb's angle from the top of the disc
+// with the zenith up (degrees 0..360, counted toward the left as north through east is
+// on a northern view): MOONS_ANGLE of the Moon seen from the place less the parallactic
+// angle, so the southern view and the tilt near the horizon come out; and the picture's
+// drawing angle D from them.
+struct MoonPicture {
+  double percentNow = 0, percentLater = 0;
+  double limbSeen = 0;
+  int drawingAngle = 0;
+};
+// At a local clock instant (its Julian Day; dst: the clock keeps the summer hour) at the
+// Location. Moon Data and the minimised window draw it.
+MoonPicture MoonPictureAt(const orbit::Api& api, const Location& location, double clockJulianDay, bool dst);
 
 // Fills the dialog's lines for the moment at the Location. cityName is the place's name
 // as the caller resolved it (the user city file's first line, or the table's field 0).

@@ -12,6 +12,7 @@
 
 #include "almanac/astro_data.h"
 #include "almanac/city_table.h"
+#include "almanac/moon_data.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/settings.h"
 #include "ephemeris/orbit_api.h"
@@ -84,12 +85,12 @@ const platform::DialogTemplate& WorldTimeZonesTemplate();
 // seconds the settings ask for; "Sorvanta" when neither date nor time is shown.
 std::string IconCaption(const calendar::Settings& settings, const platform::LocalDateTime& now);
 
-// The minimised window's picture of the Moon, 36 x 36: lit percent now and a day before
-// (their order tells waxing from waning).
-void PaintPhaseIcon(platform::Painter& painter, int percentNow, int percentDayBefore);
-// The Moon's lit percent at the local clock time now, and a day before.
-void MoonPercents(const orbit::Api& api, const almanac::Location& location, const platform::LocalDateTime& now,
-                  int* percentNow, int* percentDayBefore);
+// The minimised window's picture of the Moon, 36 x 36: Moon Data's picture at its size, lit
+// percent and drawing angle as almanac::MoonPicture gives them.
+void PaintPhaseIcon(platform::Painter& painter, double percent, int drawingAngle);
+// The Moon as the Location sees it at the clock time now.
+almanac::MoonPicture MoonIconPicture(const orbit::Api& api, const calendar::Settings& settings,
+                                     const almanac::Location& location, const platform::LocalDateTime& now);
 
 // The whole view, as the paint handler draws it.
 void PaintMonthView(platform::Painter& painter, const MonthViewState& state);
