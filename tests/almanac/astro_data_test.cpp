@@ -487,6 +487,22 @@ TEST(AstroDataCrossBuild, LinesAgreeToTheLastDigit) {
   EXPECT_LT(differing * 50, lines) << "most lines are identical in the two builds";
 }
 
+// The equation of time crosses zero in mid-April: at Greenwich's noon of the 14th it is
+// -20.6 s, of the 15th -5.9 s, of the 16th +8.5 s (the Sun's hour angle by the reference
+// ephemeris of tools/reference; the method's series is good to about a second). Before,
+// the first two lost their sign.
+TEST_P(AstroData, EquationOfTimeKeepsItsSignAcrossZero) {
+  const almanac::Location london = LocationOf(kLondon);
+  const calendar::Settings s = SettingsFor(london, {2, 0, 0, false, false});  // the clock on universal time
+  const auto equation = [&](int day) {
+    const std::string line = FillSnapshot(api(), s, london, kLondon[0], {day, 4, 2027, 12, 0, 0, true})[6];
+    return line.substr(line.find("Time Equation: "));
+  };
+  EXPECT_EQ(equation(14), "Time Equation: -0 mins 19 secs");
+  EXPECT_EQ(equation(15), "Time Equation: -0 mins 5 secs");
+  EXPECT_EQ(equation(16), "Time Equation: 0 mins 9 secs");
+}
+
 // ---- The Moon as the place sees it, against the reference --------------------------------
 
 // The named instants of tests/data/reference_moon_seen.tsv (an independent ephemeris,

@@ -357,12 +357,16 @@ TEST_P(ReferenceTables, PresentPositionsAndTheLitFraction) {
 // that of its parallax series (its largest left-out terms are some 0.0003 degree of
 // 0.95, a few hundredths of a percent of the distance). The parallactic angle turns fast
 // near the zenith, where a small error of place is a large one of angle: its error is
-// weighed by the sine of the zenith distance, which makes it an arc on the sky again.
+// weighed by the sine of the zenith distance, which makes it an arc on the sky again;
+// so is the bright limb's angle (from north, and from the zenith as the place sees it,
+// which turns the drawn Moon) by the sine of the Moon's elongation from the Sun, which
+// is small near new and full Moon, where the limb's direction is ill defined (the limb
+// from the zenith by the smaller of the two sines).
 TEST_P(ReferenceTables, TheMoonSeenFromThePlace) {
   const auto rows = ReadTable("reference_moon_seen.tsv");
   ASSERT_GT(rows.size(), 300u);
   Figures figures;
-  double placeWorst = 0, distanceWorst = 0, angleWorst = 0;
+  double placeWorst = 0, distanceWorst = 0, angleWorst = 0, limbWorst = 0;
   const double kRad = 3.14159265358979 / 180;
   for (const auto& row : rows) {
     // R: JD, latitude, longitude; N: name, latitude, longitude, offset, date, time, JD.
@@ -377,20 +381,36 @@ TEST_P(ReferenceTables, TheMoonSeenFromThePlace) {
         std::hypot(D(r[2]) - altitude, Circle(D(r[3]) - azimuth) * std::cos(altitude * kRad));
     const double distanceError = (6378.137 / std::sin(D(r[4]) * kRad) - km) / km * 100;
     const double angleError = Circle(D(r[5]) - q) * std::cos(altitude * kRad);
+    // The bright limb from NOWTIMES' Sun with the geocentric and with the seen Moon.
+    Real6 n[10] = {}, limb{}, limbSeen{};
+    api().NOWTIMES(R6(jd), R6(lat), R6(-lonEast), R6(0), 0, 3, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6],
+                   &n[7], &n[8], &n[9]);
+    api().MOONS_ANGLE(n[0], n[1], n[2], n[3], &limb);
+    api().MOONS_ANGLE(n[0], n[1], r[0], r[1], &limbSeen);
+    const double cosPhase = 2 * D(n[8]) / 100 - 1;
+    const double sinElongation = std::sqrt(std::max(0.0, 1 - cosPhase * cosPhase));
+    const double limbError = Circle(D(limb) - std::stod(row[at + 4])) * sinElongation;
+    // The limb seen from the place carries the parallactic angle's error too.
+    const double limbSeenError =
+        Circle(D(limbSeen) - D(r[5]) - std::stod(row[at + 5])) * std::min(sinElongation, std::cos(altitude * kRad));
     SCOPED_TRACE(row[0] + " " + row[1] + " " + row[2] + " " + row[3]);
     EXPECT_GE(D(r[5]), 0);
     EXPECT_LT(D(r[5]), 360);
     figures.Add("Moon seen, place (deg)", placeError);
     figures.Add("Moon distance (percent)", distanceError);
     figures.Add("parallactic angle x sin z (deg)", angleError);
+    figures.Add("bright limb x sin elongation (deg)", limbError);
+    figures.Add("limb seen x sin el, sin z (deg)", limbSeenError);
     placeWorst = std::max(placeWorst, placeError);
     distanceWorst = std::max(distanceWorst, std::fabs(distanceError));
     angleWorst = std::max(angleWorst, std::fabs(angleError));
+    limbWorst = std::max({limbWorst, std::fabs(limbError), std::fabs(limbSeenError)});
   }
   figures.Print(IsSoftware() ? "the Moon seen from the place, SW" : "the Moon seen from the place, FP");
   EXPECT_LT(placeWorst, 0.1);
   EXPECT_LT(distanceWorst, 0.05);
   EXPECT_LT(angleWorst, 0.1);
+  EXPECT_LT(limbWorst, 0.1);
 }
 
 }  // namespace
