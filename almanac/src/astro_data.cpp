@@ -201,8 +201,9 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
       t.given ? static_cast<int>(((static_cast<long long>(std::floor(clockJd + 1.5)) % 7) + 7) % 7) : t.weekday;
   slot[0] = DateLine(weekday, shown, s);
   slot[1] = "Julian Date: " + Fixed(jd, 4);
-  slot[2] = PlaceLine(cityName, loc);
-  slot[3] = DaylightSavingLine(s, loc, dst);
+  const PlaceLines lines = PlaceAndDaylightSaving(api, s, loc, cityName, t.day, t.month, t.year, t.hour);
+  slot[2] = lines.place;
+  slot[3] = lines.daylightSaving;
 
   // The Sun.
   const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, t.day, t.month, t.year, place, RulesOf(s));
