@@ -99,6 +99,18 @@ void BM_NOWTIMES(benchmark::State& state, platform::OrbitBuild build) {
   }
 }
 
+void BM_MOONTOPOCENTRIC(benchmark::State& state, platform::OrbitBuild build) {
+  const orbit::Api& api = bench::LoadedBuild(build);
+  double jd = 2460000.5;
+  Real6 r[6];
+  for (auto _ : state) {
+    api.MOONTOPOCENTRIC(orbit::Real6FromDouble(jd), orbit::Real6FromDouble(51.5), orbit::Real6FromDouble(0.12), &r[0],
+                        &r[1], &r[2], &r[3], &r[4], &r[5]);
+    benchmark::DoNotOptimize(r);
+    jd += 0.137;
+  }
+}
+
 using platform::OrbitBuild;
 BENCHMARK_CAPTURE(BM_GREGTOJUL, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_GREGTOJUL, SW, OrbitBuild::Sw);
@@ -114,5 +126,7 @@ BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, SW, OrbitBuild::Sw);
 BENCHMARK_CAPTURE(BM_NOWTIMES, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_NOWTIMES, SW, OrbitBuild::Sw);
+BENCHMARK_CAPTURE(BM_MOONTOPOCENTRIC, FP, OrbitBuild::Fp);
+BENCHMARK_CAPTURE(BM_MOONTOPOCENTRIC, SW, OrbitBuild::Sw);
 
 }  // namespace
