@@ -86,6 +86,47 @@ void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build) 
   }
 }
 
+// A year of phases, as the moon phases window, the year report and the export ask for it:
+// the twelve month lists.
+void BM_PhasesOfAYear(benchmark::State& state, platform::OrbitBuild build) {
+  const orbit::Api& api = bench::LoadedBuild(build);
+  int step = 0;
+  int32_t days[6], kinds[6], count;
+  int16_t nd, nm, ny;
+  Str255 times[6];
+  for (auto _ : state) {
+    for (int month = 1; month <= 12; ++month) {
+      api.CALCNEXTMOONPHASES(0, month, 1583 + step % 571, 0, orbit::Real6FromDouble(1), 0, 0, 1, 0, days, kinds,
+                             &count, &nd, &nm, &ny, times);
+      benchmark::DoNotOptimize(count);
+    }
+    ++step;
+  }
+}
+
+void BM_FLMOON(benchmark::State& state, platform::OrbitBuild build) {
+  const orbit::Api& api = bench::LoadedBuild(build);
+  int step = 0;
+  int32_t whole;
+  Real6 fraction;
+  for (auto _ : state) {
+    api.FLMOON(step % 7000 - 4300, step % 4, 0, &whole, &fraction);
+    benchmark::DoNotOptimize(fraction);
+    ++step;
+  }
+}
+
+void BM_FIRSTEQUINOX(benchmark::State& state, platform::OrbitBuild build) {
+  const orbit::Api& api = bench::LoadedBuild(build);
+  int step = 0;
+  int16_t d, m, y, h, mi;
+  for (auto _ : state) {
+    api.FIRSTEQUINOX(orbit::Real6FromDouble(1), 1583 + step % 571, step % 4, 0, 0, 0, 0, &d, &m, &y, &h, &mi);
+    benchmark::DoNotOptimize(mi);
+    ++step;
+  }
+}
+
 void BM_NOWTIMES(benchmark::State& state, platform::OrbitBuild build) {
   const orbit::Api& api = bench::LoadedBuild(build);
   double jd = 2460000.5;
@@ -112,6 +153,12 @@ BENCHMARK_CAPTURE(BM_RISEANDSET, Moon_FP, OrbitBuild::Fp, 0);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Moon_SW, OrbitBuild::Sw, 0);
 BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, SW, OrbitBuild::Sw);
+BENCHMARK_CAPTURE(BM_PhasesOfAYear, FP, OrbitBuild::Fp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PhasesOfAYear, SW, OrbitBuild::Sw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FLMOON, FP, OrbitBuild::Fp);
+BENCHMARK_CAPTURE(BM_FLMOON, SW, OrbitBuild::Sw);
+BENCHMARK_CAPTURE(BM_FIRSTEQUINOX, FP, OrbitBuild::Fp);
+BENCHMARK_CAPTURE(BM_FIRSTEQUINOX, SW, OrbitBuild::Sw);
 BENCHMARK_CAPTURE(BM_NOWTIMES, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_NOWTIMES, SW, OrbitBuild::Sw);
 

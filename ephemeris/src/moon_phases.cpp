@@ -17,12 +17,9 @@ struct SinCos {
 };
 SinCos SinCosDeg(Real x) { return {SinDeg(x), CosDeg(x)}; }
 SinCos Plus(const SinCos& a, const SinCos& b) { return {a.s * b.c + a.c * b.s, a.c * b.c - a.s * b.s}; }
-SinCos Times(const SinCos& a, int n) {  // the angle taken n times, n from -4 to 4
-  const SinCos one = n < 0 ? SinCos{-a.s, a.c} : a;
-  SinCos out{Real(0), Real(1)};
-  for (int i = n < 0 ? -n : n; i > 0; --i) out = Plus(out, one);
-  return out;
-}
+Real SinOfSum(const SinCos& a, const SinCos& b) { return a.s * b.c + a.c * b.s; }
+SinCos Twice(const SinCos& a) { return {2 * a.s * a.c, 1 - 2 * a.s * a.s}; }
+SinCos Negative(const SinCos& a) { return {-a.s, a.c}; }
 
 // One periodic term of the phase instants: the sine of m M + mp M' + f 2F (M the Sun's
 // mean anomaly, M' the Moon's, F its argument of latitude), weighed by E^e (the
@@ -112,16 +109,26 @@ PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
     x = x + ra * smp.s + rb * e * sm.s;
   } else {
     const SinCos s2f = SinCosDeg(2 * f);
-    const SinCos multiplesM[] = {Times(sm, -2), Times(sm, -1), {Real(0), Real(1)}, sm, Times(sm, 2), Times(sm, 3)};
-    const SinCos multiplesMp[] = {{Real(0), Real(1)}, smp, Times(smp, 2), Times(smp, 3), Times(smp, 4)};
-    const SinCos multiplesF[] = {{-s2f.s, s2f.c}, {Real(0), Real(1)}, s2f};
+    const SinCos s2m = Twice(sm), s2mp = Twice(smp);
+    // The multiples of M (-2 to 3), of M' (0 to 4) and of 2F (-1 to 1) the terms take.
+    const SinCos multiplesM[] = {Negative(s2m), Negative(sm), {Real(0), Real(1)}, sm, s2m, Plus(s2m, sm)};
+    const SinCos multiplesMp[] = {{Real(0), Real(1)}, smp, s2mp, Plus(s2mp, smp), Twice(s2mp)};
+    const SinCos multiplesF[] = {Negative(s2f), {Real(0), Real(1)}, s2f};
     const Real e2 = e * e;
     Real sum(0);
     for (const PhaseTerm& term : kPhaseTerms) {
       const Real amplitude = quarter ? term.quarter : phase == 0 ? term.newMoon : term.fullMoon;
-      const SinCos angle = Plus(Plus(multiplesM[term.m + 2], multiplesMp[term.mp]), multiplesF[term.f + 1]);
-      const Real weight = term.e == 0 ? Real(1) : term.e == 1 ? e : e2;
-      sum = sum + amplitude * weight * angle.s;
+      // The sine of the term's argument from the factors it has, without products by 1.
+      const SinCos* factors[3] = {&multiplesMp[0], &multiplesMp[0], &multiplesMp[0]};
+      int n = 0;
+      if (term.m != 0) factors[n++] = &multiplesM[term.m + 2];
+      if (term.mp != 0) factors[n++] = &multiplesMp[term.mp];
+      if (term.f != 0) factors[n++] = &multiplesF[term.f + 1];
+      const Real sine = n == 1   ? factors[0]->s
+                        : n == 2 ? SinOfSum(*factors[0], *factors[1])
+                                 : SinOfSum(Plus(*factors[0], *factors[1]), *factors[2]);
+      const Real weighed = term.e == 0 ? amplitude : Real(amplitude * (term.e == 1 ? e : e2));
+      sum = sum + weighed * sine;
     }
     const Real omega = 124.7746_r - 1.56375588_r * k + t2 * (0.0020672_r + 0.00000215_r * t);
     sum = sum - 0.00017_r * SinDeg(omega);
