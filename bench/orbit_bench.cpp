@@ -72,32 +72,20 @@ void BM_RISEANDSET(benchmark::State& state, platform::OrbitBuild build, int16_t 
   }
 }
 
-void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build) {
+// One month's list (months 1) of the years from 2000; or a year of phases, as the moon
+// phases window, the year report and the export ask for it (months 12) over 1583-2153.
+void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build, int months) {
   const orbit::Api& api = bench::LoadedBuild(build);
   int step = 0;
   int32_t days[6], kinds[6], count;
   int16_t nd, nm, ny;
   Str255 times[6];
   for (auto _ : state) {
-    api.CALCNEXTMOONPHASES(0, 1 + step % 12, 2000 + step % 50, 0, orbit::Real6FromDouble(1), 0, 0, 1, 0,
-                           days, kinds, &count, &nd, &nm, &ny, times);
-    benchmark::DoNotOptimize(count);
-    ++step;
-  }
-}
-
-// A year of phases, as the moon phases window, the year report and the export ask for it:
-// the twelve month lists.
-void BM_PhasesOfAYear(benchmark::State& state, platform::OrbitBuild build) {
-  const orbit::Api& api = bench::LoadedBuild(build);
-  int step = 0;
-  int32_t days[6], kinds[6], count;
-  int16_t nd, nm, ny;
-  Str255 times[6];
-  for (auto _ : state) {
-    for (int month = 1; month <= 12; ++month) {
-      api.CALCNEXTMOONPHASES(0, month, 1583 + step % 571, 0, orbit::Real6FromDouble(1), 0, 0, 1, 0, days, kinds,
-                             &count, &nd, &nm, &ny, times);
+    for (int i = 0; i < months; ++i) {
+      const int month = months == 1 ? 1 + step % 12 : 1 + i;
+      const int year = months == 1 ? 2000 + step % 50 : 1583 + step % 571;
+      api.CALCNEXTMOONPHASES(0, month, year, 0, orbit::Real6FromDouble(1), 0, 0, 1, 0, days, kinds, &count, &nd,
+                             &nm, &ny, times);
       benchmark::DoNotOptimize(count);
     }
     ++step;
@@ -151,10 +139,10 @@ BENCHMARK_CAPTURE(BM_RISEANDSET, Sun_FP, OrbitBuild::Fp, 1);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Sun_SW, OrbitBuild::Sw, 1);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Moon_FP, OrbitBuild::Fp, 0);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Moon_SW, OrbitBuild::Sw, 0);
-BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, FP, OrbitBuild::Fp);
-BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, SW, OrbitBuild::Sw);
-BENCHMARK_CAPTURE(BM_PhasesOfAYear, FP, OrbitBuild::Fp)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PhasesOfAYear, SW, OrbitBuild::Sw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, FP, OrbitBuild::Fp, 1);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, SW, OrbitBuild::Sw, 1);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, Year_FP, OrbitBuild::Fp, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, Year_SW, OrbitBuild::Sw, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FLMOON, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_FLMOON, SW, OrbitBuild::Sw);
 BENCHMARK_CAPTURE(BM_FIRSTEQUINOX, FP, OrbitBuild::Fp);

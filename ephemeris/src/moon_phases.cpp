@@ -58,13 +58,15 @@ constexpr PhaseTerm kPhaseTerms[] = {
     {-2, 1, 0, 0, Constant(0), Constant(0), Constant(0.00004L)},
 };
 
-// The planets' terms, common to all phases: amplitude in days, argument a + b k + c T^2
-// degrees (k the lunation count from January 2000, T = k / 1236.85).
+// The planets' terms, common to all phases: amplitude in days, argument a + b k degrees
+// (k the lunation count from January 2000); the first one's argument also has a term in
+// T^2 (T = k / 1236.85), kPlanetT2.
 struct PlanetTerm {
-  RealConst amplitude, a, b, c = 0;
+  RealConst amplitude, a, b;
 };
+constexpr RealConst kPlanetT2 = Constant(-0.009173L);
 constexpr PlanetTerm kPlanetTerms[] = {
-    {Constant(0.000325L), Constant(299.77L), Constant(0.107408L), Constant(-0.009173L)},
+    {Constant(0.000325L), Constant(299.77L), Constant(0.107408L)},
     {Constant(0.000165L), Constant(251.88L), Constant(0.016321L)},
     {Constant(0.000164L), Constant(251.83L), Constant(26.651886L)},
     {Constant(0.000126L), Constant(349.42L), Constant(36.412478L)},
@@ -118,6 +120,7 @@ PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
     Real sum(0);
     for (const PhaseTerm& term : kPhaseTerms) {
       const Real amplitude = quarter ? term.quarter : phase == 0 ? term.newMoon : term.fullMoon;
+      if (amplitude == 0) continue;  // a term of the other phases
       // The sine of the term's argument from the factors it has, without products by 1.
       const SinCos* factors[3] = {&multiplesMp[0], &multiplesMp[0], &multiplesMp[0]};
       int n = 0;
@@ -138,8 +141,10 @@ PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
                      0.00002_r * both.c + 0.00002_r * s2f.c;
       sum = phase == 1 ? sum + w : sum - w;
     }
-    for (const PlanetTerm& term : kPlanetTerms)
-      sum = sum + term.amplitude * SinDeg(term.a + term.b * k + term.c * t2);
+    for (const PlanetTerm& term : kPlanetTerms) {
+      const Real argument = &term == kPlanetTerms ? term.a + term.b * k + kPlanetT2 * t2 : term.a + term.b * k;
+      sum = sum + term.amplitude * SinDeg(argument);
+    }
     x = x + sum;
   }
   const int64_t i = x >= 0 ? Trunc(x) : Trunc(x - 1);
