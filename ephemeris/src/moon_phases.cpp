@@ -87,6 +87,9 @@ constexpr int64_t kLunationOf2000 = 1237;
 
 }  // namespace
 
+// The published series of the mean phases in lunations k from January 2000, with the
+// periodic terms of each phase and the planets' terms: within some seconds of a modern
+// lunar theory over the calendar's centuries.
 PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
   const int64_t n = lunation - kLunationOf2000;
   const Real k = Real(n) + Real(phase) / 4;
@@ -123,13 +126,13 @@ PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
       if (amplitude == 0) continue;  // a term of the other phases
       // The sine of the term's argument from the factors it has, without products by 1.
       const SinCos* factors[3] = {&multiplesMp[0], &multiplesMp[0], &multiplesMp[0]};
-      int n = 0;
-      if (term.m != 0) factors[n++] = &multiplesM[term.m + 2];
-      if (term.mp != 0) factors[n++] = &multiplesMp[term.mp];
-      if (term.f != 0) factors[n++] = &multiplesF[term.f + 1];
-      const Real sine = n == 1   ? factors[0]->s
-                        : n == 2 ? SinOfSum(*factors[0], *factors[1])
-                                 : SinOfSum(Plus(*factors[0], *factors[1]), *factors[2]);
+      int count = 0;
+      if (term.m != 0) factors[count++] = &multiplesM[term.m + 2];
+      if (term.mp != 0) factors[count++] = &multiplesMp[term.mp];
+      if (term.f != 0) factors[count++] = &multiplesF[term.f + 1];
+      const Real sine = count == 1   ? factors[0]->s
+                        : count == 2 ? SinOfSum(*factors[0], *factors[1])
+                                     : SinOfSum(Plus(*factors[0], *factors[1]), *factors[2]);
       const Real weighed = term.e == 0 ? amplitude : Real(amplitude * (term.e == 1 ? e : e2));
       sum = sum + weighed * sine;
     }

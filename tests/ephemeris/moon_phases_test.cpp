@@ -59,6 +59,16 @@ TEST_P(FLMOON, NewMoonOfJanuary1900) {
   EXPECT_NEAR(D(fraction), 0.07768, 0.00017);
 }
 
+// The series' published worked instant, the new moon of 18 February 1977 at 3:37:42
+// dynamical time (JDE 2443192.65118), to two seconds: a lost or mistyped term of any size
+// but the smallest shows.
+TEST_P(FLMOON, PublishedWorkedNewMoon) {
+  int32_t whole = 0;
+  Real6 fraction{};
+  api().FLMOON(954, 0, 0, &whole, &fraction);
+  EXPECT_NEAR(whole + D(fraction), 2443192.65118, 2.0 / 86400);
+}
+
 TEST_P(FLMOON, FractionStaysInTheDayForEveryPhase) {
   for (int lunation = -30000; lunation <= 30000; lunation += 997) {
     for (int phase = 0; phase < 4; ++phase) {
