@@ -60,8 +60,8 @@ TEST_P(FLMOON, NewMoonOfJanuary1900) {
 }
 
 // The series' published worked instant, the new moon of 18 February 1977 at 3:37:42
-// dynamical time (JDE 2443192.65118), to two seconds: a lost or mistyped term of any size
-// but the smallest shows.
+// dynamical time (JDE 2443192.65118), to two seconds: a lost or mistyped term larger than
+// that shows.
 TEST_P(FLMOON, PublishedWorkedNewMoon) {
   int32_t whole = 0;
   Real6 fraction{};
