@@ -72,16 +72,45 @@ void BM_RISEANDSET(benchmark::State& state, platform::OrbitBuild build, int16_t 
   }
 }
 
-void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build) {
+// One month's list (months 1) of the years from 2000; or a year of phases, as the moon
+// phases window, the year report and the export ask for it (months 12) over 1583-2153.
+void BM_CALCNEXTMOONPHASES(benchmark::State& state, platform::OrbitBuild build, int months) {
   const orbit::Api& api = bench::LoadedBuild(build);
   int step = 0;
   int32_t days[6], kinds[6], count;
   int16_t nd, nm, ny;
   Str255 times[6];
   for (auto _ : state) {
-    api.CALCNEXTMOONPHASES(0, 1 + step % 12, 2000 + step % 50, 0, orbit::Real6FromDouble(1), 0, 0, 1, 0,
-                           days, kinds, &count, &nd, &nm, &ny, times);
-    benchmark::DoNotOptimize(count);
+    for (int i = 0; i < months; ++i) {
+      const int month = months == 1 ? 1 + step % 12 : 1 + i;
+      const int year = months == 1 ? 2000 + step % 50 : 1583 + step % 571;
+      api.CALCNEXTMOONPHASES(0, month, year, 0, orbit::Real6FromDouble(1), 0, 0, 1, 0, days, kinds, &count, &nd,
+                             &nm, &ny, times);
+      benchmark::DoNotOptimize(count);
+    }
+    ++step;
+  }
+}
+
+void BM_FLMOON(benchmark::State& state, platform::OrbitBuild build) {
+  const orbit::Api& api = bench::LoadedBuild(build);
+  int step = 0;
+  int32_t whole;
+  Real6 fraction;
+  for (auto _ : state) {
+    api.FLMOON(step % 7000 - 4300, step % 4, 0, &whole, &fraction);
+    benchmark::DoNotOptimize(fraction);
+    ++step;
+  }
+}
+
+void BM_FIRSTEQUINOX(benchmark::State& state, platform::OrbitBuild build) {
+  const orbit::Api& api = bench::LoadedBuild(build);
+  int step = 0;
+  int16_t d, m, y, h, mi;
+  for (auto _ : state) {
+    api.FIRSTEQUINOX(orbit::Real6FromDouble(1), 1583 + step % 571, step % 4, 0, 0, 0, 0, &d, &m, &y, &h, &mi);
+    benchmark::DoNotOptimize(mi);
     ++step;
   }
 }
@@ -122,8 +151,14 @@ BENCHMARK_CAPTURE(BM_RISEANDSET, Sun_FP, OrbitBuild::Fp, 1);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Sun_SW, OrbitBuild::Sw, 1);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Moon_FP, OrbitBuild::Fp, 0);
 BENCHMARK_CAPTURE(BM_RISEANDSET, Moon_SW, OrbitBuild::Sw, 0);
-BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, FP, OrbitBuild::Fp);
-BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, SW, OrbitBuild::Sw);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, FP, OrbitBuild::Fp, 1);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, SW, OrbitBuild::Sw, 1);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, Year_FP, OrbitBuild::Fp, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CALCNEXTMOONPHASES, Year_SW, OrbitBuild::Sw, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FLMOON, FP, OrbitBuild::Fp);
+BENCHMARK_CAPTURE(BM_FLMOON, SW, OrbitBuild::Sw);
+BENCHMARK_CAPTURE(BM_FIRSTEQUINOX, FP, OrbitBuild::Fp);
+BENCHMARK_CAPTURE(BM_FIRSTEQUINOX, SW, OrbitBuild::Sw);
 BENCHMARK_CAPTURE(BM_NOWTIMES, FP, OrbitBuild::Fp);
 BENCHMARK_CAPTURE(BM_NOWTIMES, SW, OrbitBuild::Sw);
 BENCHMARK_CAPTURE(BM_MOONTOPOCENTRIC, FP, OrbitBuild::Fp);

@@ -44,12 +44,23 @@ constexpr int16_t kObserved2001[] = {
     6728, 6764, 6810, 6859, 6897, 6922, 6936, 6936, 6929, 6920, 6917, 6914,
 };
 constexpr int kLastObserved = 2001 + static_cast<int>(sizeof(kObserved2001) / sizeof(kObserved2001[0])) - 1;
-constexpr int kFadeYears = 20;  // the offset that joins the forecast to the observations fades out
+// The offset that joins the forecast to the observations fades out by 2050, where the
+// forecast's second piece begins.
+constexpr int kFadeYears = 25;
 
-// Forecast for years after the observations (t in years from 2015).
+// Forecast for years after the observations: the long-term polynomials of Espenak and
+// Meeus (2006) in three pieces, which meet at 2050 and 2150 without a jump. Any forecast
+// of the Earth's rotation is uncertain: the same authors' 2014 revision gives 189 s for
+// 2150 where this gives 328 s.
 Real Forecast(int64_t year) {
-  const Real t = Real(year - 2015);
-  return 67.62_r + 0.3645_r * t + 0.0039755_r * t * t;
+  if (year < 2050) {
+    const Real t = Real(year - 2000);
+    return 62.92_r + t * (0.32217_r + t * 0.005589_r);
+  }
+  const Real u = Real(year - 1820) / 100;
+  Real dt = -20 + 32 * u * u;
+  if (year < 2150) dt = dt - 0.5628_r * Real(2150 - year);
+  return dt;
 }
 
 // Long-term polynomials for years before the yearly table, in seconds.

@@ -89,27 +89,36 @@ void FIRSTEQUINOX(Real6 TimeZone, int32_t Year, int32_t Kind, int16_t /*YearStar
                   int16_t DstCountry, uint8_t DstNotAutomatic, int16_t DstMode, int16_t* Day,
                   int16_t* Month, int16_t* EventYear, int16_t* Hour, int16_t* Minute) {
   using namespace orbit;
+  // The mean instants: a polynomial in millennia Y from the epoch (the year 0 before 1000,
+  // 2000 from then on), the day count per year split into 365 whole days, which join the
+  // exact base, and the remainder.
   struct Row {
     int64_t base;
-    RealConst c0, c1, c2, c3;
+    RealConst c0, c1, c2, c3, c4;
   };
-  static constexpr Row kRows[4] = {
-      {1721139, Constant(0.2855L), Constant(0.2421376L), Constant(0.067919L), Constant(-0.0027879L)},
-      {1721233, Constant(0.2486L), Constant(0.2417284L), Constant(-0.053018L), Constant(0.009332L)},
-      {1721325, Constant(0.6978L), Constant(0.2425055L), Constant(-0.126689L), Constant(0.0019401L)},
-      {1721414, Constant(0.392L), Constant(0.2428898L), Constant(-0.010965L), Constant(-0.0084885L)},
+  static constexpr Row kBefore1000[4] = {
+      {1721139, Constant(0.29189L), Constant(0.2421374L), Constant(0.06134L), Constant(0.00111L), Constant(-0.00071L)},
+      {1721233, Constant(0.25401L), Constant(0.24172562L), Constant(-0.05323L), Constant(0.00907L), Constant(0.00025L)},
+      {1721325, Constant(0.70455L), Constant(0.24249558L), Constant(-0.11677L), Constant(-0.00297L), Constant(0.00074L)},
+      {1721414, Constant(0.39987L), Constant(0.24288257L), Constant(-0.00769L), Constant(-0.00933L), Constant(-0.00006L)},
+  };
+  static constexpr Row kFrom1000[4] = {
+      {2451623, Constant(0.80984L), Constant(0.24237404L), Constant(0.05169L), Constant(-0.00411L), Constant(-0.00057L)},
+      {2451716, Constant(0.56767L), Constant(0.24162603L), Constant(0.00325L), Constant(0.00888L), Constant(-0.00030L)},
+      {2451810, Constant(0.21715L), Constant(0.24201767L), Constant(-0.11575L), Constant(0.00337L), Constant(0.00078L)},
+      {2451900, Constant(0.05952L), Constant(0.24274049L), Constant(-0.06223L), Constant(-0.00823L), Constant(0.00032L)},
   };
   if (Kind < 0 || Kind > 3) return;  // no such event: the results stay as they were
-  const Row& row = kRows[Kind];
-  const Real y = Real(Year) / 1000;
-  const Real y2 = y * y;
-  const Real y3 = y2 * y;
-  const Real fraction = row.c0 + row.c1 * Year + row.c2 * y2 + row.c3 * y3;
+  const bool modern = Year >= 1000;
+  const Row& row = modern ? kFrom1000[Kind] : kBefore1000[Kind];
+  const int64_t years = modern ? static_cast<int64_t>(Year) - 2000 : Year;
+  const Real y = Real(years) / 1000;
+  const Real fraction = row.c0 + row.c1 * Real(years) + y * y * (row.c2 + y * (row.c3 + y * row.c4));
   // Whole days join the exact base first, so the sum keeps the fraction's precision.
   const int64_t whole = Trunc(fraction);
-  Real jd = Real(365 * static_cast<int64_t>(Year) + row.base + whole) + (fraction - whole);
+  Real jd = Real(365 * years + row.base + whole) + (fraction - whole);
   jd = jd + SeasonCorrection(jd);
-  jd = jd - (DeltaT(Year) / 60) * 0.00069_r + Real::FromReal6(TimeZone) / 24;
+  jd = jd - DeltaT(Year) / 86400 + Real::FromReal6(TimeZone) / 24;
   const CalendarDate date = JulToGreg(jd);
   const ClockTime clock = DayFractionToClock(Real(0), date.dayFraction);
   int16_t day = static_cast<int16_t>(date.day), month = static_cast<int16_t>(date.month);

@@ -10,56 +10,145 @@
 namespace orbit {
 namespace {
 
+// A sine and cosine together; the product of two is the pair of the summed angles, so the
+// series' combinations of a few arguments need no sine of their own.
 struct SinCos {
   Real s, c;
 };
 SinCos SinCosDeg(Real x) { return {SinDeg(x), CosDeg(x)}; }
+SinCos Plus(const SinCos& a, const SinCos& b) { return {a.s * b.c + a.c * b.s, a.c * b.c - a.s * b.s}; }
+Real SinOfSum(const SinCos& a, const SinCos& b) { return a.s * b.c + a.c * b.s; }
+SinCos Twice(const SinCos& a) { return {2 * a.s * a.c, 1 - 2 * a.s * a.s}; }
+SinCos Negative(const SinCos& a) { return {-a.s, a.c}; }
 
-// sin(a + b) and sin(a - b) from the parts, as the phase series is written.
-Real SinSum(const SinCos& a, const SinCos& b) { return a.s * b.c + a.c * b.s; }
-Real SinDiff(const SinCos& a, const SinCos& b) { return a.s * b.c - a.c * b.s; }
+// One periodic term of the phase instants: the sine of m M + mp M' + f 2F (M the Sun's
+// mean anomaly, M' the Moon's, F its argument of latitude), weighed by E^e (the
+// eccentricity factor), with its amplitude in days at the new moon, the full moon and
+// the quarters.
+struct PhaseTerm {
+  int8_t m, mp, f, e;
+  RealConst newMoon, fullMoon, quarter;
+};
+constexpr PhaseTerm kPhaseTerms[] = {
+    {0, 1, 0, 0, Constant(-0.40720L), Constant(-0.40614L), Constant(-0.62801L)},
+    {1, 0, 0, 1, Constant(0.17241L), Constant(0.17302L), Constant(0.17172L)},
+    {0, 2, 0, 0, Constant(0.01608L), Constant(0.01614L), Constant(0.00862L)},
+    {0, 0, 1, 0, Constant(0.01039L), Constant(0.01043L), Constant(0.00804L)},
+    {-1, 1, 0, 1, Constant(0.00739L), Constant(0.00734L), Constant(0.00454L)},
+    {1, 1, 0, 1, Constant(-0.00514L), Constant(-0.00515L), Constant(-0.01183L)},
+    {2, 0, 0, 2, Constant(0.00208L), Constant(0.00209L), Constant(0.00204L)},
+    {0, 1, -1, 0, Constant(-0.00111L), Constant(-0.00111L), Constant(-0.00180L)},
+    {0, 1, 1, 0, Constant(-0.00057L), Constant(-0.00057L), Constant(-0.00070L)},
+    {1, 2, 0, 1, Constant(0.00056L), Constant(0.00056L), Constant(0.00027L)},
+    {0, 3, 0, 0, Constant(-0.00042L), Constant(-0.00042L), Constant(-0.00040L)},
+    {1, 0, 1, 1, Constant(0.00042L), Constant(0.00042L), Constant(0.00032L)},
+    {1, 0, -1, 1, Constant(0.00038L), Constant(0.00038L), Constant(0.00032L)},
+    {-1, 2, 0, 1, Constant(-0.00024L), Constant(-0.00024L), Constant(-0.00034L)},
+    {2, 1, 0, 0, Constant(-0.00007L), Constant(-0.00007L), Constant(0)},
+    {2, 1, 0, 2, Constant(0), Constant(0), Constant(-0.00028L)},  // the quarters weigh it by E^2
+    {0, 2, -1, 0, Constant(0.00004L), Constant(0.00004L), Constant(0.00002L)},
+    {3, 0, 0, 0, Constant(0.00004L), Constant(0.00004L), Constant(0.00003L)},
+    {1, 1, -1, 0, Constant(0.00003L), Constant(0.00003L), Constant(0.00003L)},
+    {0, 2, 1, 0, Constant(0.00003L), Constant(0.00003L), Constant(0.00004L)},
+    {1, 1, 1, 0, Constant(-0.00003L), Constant(-0.00003L), Constant(-0.00004L)},
+    {-1, 1, 1, 0, Constant(0.00003L), Constant(0.00003L), Constant(0.00002L)},
+    {-1, 1, -1, 0, Constant(-0.00002L), Constant(-0.00002L), Constant(-0.00005L)},
+    {1, 3, 0, 0, Constant(-0.00002L), Constant(-0.00002L), Constant(-0.00002L)},
+    {0, 4, 0, 0, Constant(0.00002L), Constant(0.00002L), Constant(0)},
+    {-2, 1, 0, 0, Constant(0), Constant(0), Constant(0.00004L)},
+};
+
+// The planets' terms, common to all phases: amplitude in days, argument a + b k degrees
+// (k the lunation count from January 2000); the first one's argument also has a term in
+// T^2 (T = k / 1236.85), kPlanetT2.
+struct PlanetTerm {
+  RealConst amplitude, a, b;
+};
+constexpr RealConst kPlanetT2 = Constant(-0.009173L);
+constexpr PlanetTerm kPlanetTerms[] = {
+    {Constant(0.000325L), Constant(299.77L), Constant(0.107408L)},
+    {Constant(0.000165L), Constant(251.88L), Constant(0.016321L)},
+    {Constant(0.000164L), Constant(251.83L), Constant(26.651886L)},
+    {Constant(0.000126L), Constant(349.42L), Constant(36.412478L)},
+    {Constant(0.000110L), Constant(84.66L), Constant(18.206239L)},
+    {Constant(0.000062L), Constant(141.74L), Constant(53.303771L)},
+    {Constant(0.000060L), Constant(207.14L), Constant(2.453732L)},
+    {Constant(0.000056L), Constant(154.84L), Constant(7.306860L)},
+    {Constant(0.000047L), Constant(34.52L), Constant(27.261239L)},
+    {Constant(0.000042L), Constant(207.19L), Constant(0.121824L)},
+    {Constant(0.000040L), Constant(291.34L), Constant(1.844379L)},
+    {Constant(0.000037L), Constant(161.72L), Constant(24.198154L)},
+    {Constant(0.000035L), Constant(239.56L), Constant(25.513099L)},
+    {Constant(0.000023L), Constant(331.55L), Constant(3.592518L)},
+};
+
+// Lunation 0 of the exports (January 1900) is lunation -1237 counted from January 2000.
+constexpr int64_t kLunationOf2000 = 1237;
 
 }  // namespace
 
+// The published series of the mean phases in lunations k from January 2000, with the
+// periodic terms of each phase and the planets' terms: within some seconds of a modern
+// lunar theory over the calendar's centuries.
 PhaseInstant FlMoon(int64_t lunation, int64_t phase, bool approximate) {
-  const Real c = Real(lunation) + Real(phase) / 4;
-  const Real t = c / 1236.85_r;
+  const int64_t n = lunation - kLunationOf2000;
+  const Real k = Real(n) + Real(phase) / 4;
+  const Real t = k / 1236.85_r;
   const Real t2 = t * t;
-  const Real t3 = t2 * t;
-  const Real m = 359.2242_r + 29.10535608_r * c - 0.0000333_r * t2 - 0.00000347_r * t3;
-  const Real mp = 306.0253_r + 385.81691806_r * c + 0.0107306_r * t2 + 0.00001236_r * t3;
-  const Real f = 21.2964_r + 390.67050646_r * c - 0.0016528_r * t2 - 0.00000239_r * t3;
-  // 29.53058868 c split: 28 c whole days here, the rest in x.
-  int64_t whole = 2415020 + 28 * lunation + 7 * phase;
-  Real x = 0.75933_r + 1.53058868_r * c + 0.0001178_r * t2 - 0.000000155_r * t3 +
-           0.00033_r * SinDeg(166.56_r + 132.87_r * t - 0.009173_r * t2);
+  const Real e = 1 - 0.002516_r * t - 0.0000074_r * t2;
+  const Real m = 2.5534_r + 29.1053567_r * k - t2 * (0.0000014_r + 0.00000011_r * t);
+  const Real mp = 201.5643_r + 385.81693528_r * k + t2 * (0.0107582_r + t * (0.00001238_r - 0.000000058_r * t));
+  const Real f = 160.7108_r + 390.67050284_r * k - t2 * (0.0016118_r + t * (0.00000227_r - 0.000000011_r * t));
+  // The mean lunation, 29.530588861 k days, split: 29 k whole days here, the rest in x.
+  int64_t whole = 2451550 + 29 * n + 7 * phase;
+  Real x = 0.09766_r + Real(phase) / 4 + 0.530588861_r * k +
+           t2 * (0.00015437_r + t * (-0.00000015_r + 0.00000000073_r * t));
 
   const SinCos sm = SinCosDeg(m), smp = SinCosDeg(mp);
-  const SinCos s2m = SinCosDeg(2 * m), s2mp = SinCosDeg(2 * mp), s3mp = SinCosDeg(3 * mp);
-  const SinCos s2f = SinCosDeg(2 * f);
-  if (phase == 0 || phase == 2) {
-    x = x + (0.1734_r - 0.000393_r * t) * sm.s - 0.4068_r * smp.s;
-    if (!approximate) {
-      x = x + 0.0021_r * s2m.s + 0.0161_r * s2mp.s - 0.0004_r * s3mp.s + 0.0104_r * s2f.s;
-      x = x - 0.0051_r * SinSum(sm, smp) - 0.0074_r * SinDiff(sm, smp);
-      x = x + 0.0004_r * SinSum(s2f, sm) - 0.0004_r * SinDiff(s2f, sm);
-      x = x - 0.0006_r * SinSum(s2f, smp) + 0.0010_r * SinDiff(s2f, smp);
-      x = x + 0.0005_r * SinSum(sm, s2mp);
+  const bool quarter = phase == 1 || phase == 3;
+  if (approximate) {  // the two leading terms
+    const PhaseTerm& a = kPhaseTerms[0];
+    const PhaseTerm& b = kPhaseTerms[1];
+    const Real ra = quarter ? a.quarter : phase == 0 ? a.newMoon : a.fullMoon;
+    const Real rb = quarter ? b.quarter : phase == 0 ? b.newMoon : b.fullMoon;
+    x = x + ra * smp.s + rb * e * sm.s;
+  } else {
+    const SinCos s2f = SinCosDeg(2 * f);
+    const SinCos s2m = Twice(sm), s2mp = Twice(smp);
+    // The multiples of M (-2 to 3), of M' (0 to 4) and of 2F (-1 to 1) the terms take.
+    const SinCos multiplesM[] = {Negative(s2m), Negative(sm), {Real(0), Real(1)}, sm, s2m, Plus(s2m, sm)};
+    const SinCos multiplesMp[] = {{Real(0), Real(1)}, smp, s2mp, Plus(s2mp, smp), Twice(s2mp)};
+    const SinCos multiplesF[] = {Negative(s2f), {Real(0), Real(1)}, s2f};
+    const Real e2 = e * e;
+    Real sum(0);
+    for (const PhaseTerm& term : kPhaseTerms) {
+      const Real amplitude = quarter ? term.quarter : phase == 0 ? term.newMoon : term.fullMoon;
+      if (amplitude == 0) continue;  // a term of the other phases
+      // The sine of the term's argument from the factors it has, without products by 1.
+      const SinCos* factors[3] = {&multiplesMp[0], &multiplesMp[0], &multiplesMp[0]};
+      int count = 0;
+      if (term.m != 0) factors[count++] = &multiplesM[term.m + 2];
+      if (term.mp != 0) factors[count++] = &multiplesMp[term.mp];
+      if (term.f != 0) factors[count++] = &multiplesF[term.f + 1];
+      const Real sine = count == 1   ? factors[0]->s
+                        : count == 2 ? SinOfSum(*factors[0], *factors[1])
+                                     : SinOfSum(Plus(*factors[0], *factors[1]), *factors[2]);
+      const Real weighed = term.e == 0 ? amplitude : Real(amplitude * (term.e == 1 ? e : e2));
+      sum = sum + weighed * sine;
     }
-  } else if (phase == 1 || phase == 3) {
-    x = x + (0.1721_r - 0.0004_r * t) * sm.s - 0.6280_r * smp.s;
-    if (!approximate) {
-      x = x + 0.0021_r * s2m.s + 0.0089_r * s2mp.s - 0.0004_r * s3mp.s + 0.0079_r * s2f.s;
-      x = x - 0.0119_r * SinSum(sm, smp) - 0.0047_r * SinDiff(sm, smp);
-      x = x + 0.0003_r * SinSum(s2f, sm) - 0.0004_r * SinDiff(s2f, sm);
-      x = x - 0.0006_r * SinSum(s2f, smp) + 0.0021_r * SinDiff(s2f, smp);
-      x = x + 0.0003_r * SinSum(sm, s2mp) + 0.0004_r * SinDiff(sm, s2mp);
-      x = x - 0.0003_r * SinSum(s2m, smp);
-      if (phase == 1)
-        x = x + 0.0028_r - 0.0004_r * sm.c + 0.0003_r * smp.c;
-      else
-        x = x - 0.0028_r + 0.0004_r * sm.c - 0.0003_r * smp.c;
+    const Real omega = 124.7746_r - 1.56375588_r * k + t2 * (0.0020672_r + 0.00000215_r * t);
+    sum = sum - 0.00017_r * SinDeg(omega);
+    if (quarter) {
+      const SinCos diff = Plus(smp, multiplesM[1]), both = Plus(smp, sm);
+      const Real w = 0.00306_r - 0.00038_r * e * sm.c + 0.00026_r * smp.c - 0.00002_r * diff.c +
+                     0.00002_r * both.c + 0.00002_r * s2f.c;
+      sum = phase == 1 ? sum + w : sum - w;
     }
+    for (const PlanetTerm& term : kPlanetTerms) {
+      const Real argument = &term == kPlanetTerms ? term.a + term.b * k + kPlanetT2 * t2 : term.a + term.b * k;
+      sum = sum + term.amplitude * SinDeg(argument);
+    }
+    x = x + sum;
   }
   const int64_t i = x >= 0 ? Trunc(x) : Trunc(x - 1);
   whole += i;

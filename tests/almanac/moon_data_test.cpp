@@ -37,7 +37,7 @@ TEST_P(MoonData, EveningOfAWaxingGibbousMoonInLondon) {
   EXPECT_EQ(d.azimuth, "Azimuth: 196.1\u00B0 (SSW), Altitude: 64.5\u00B0") << "past the transit: sinking, no (+)";
   EXPECT_EQ(d.fraction, "Illuminated Fraction: 85.75%");
   EXPECT_EQ(d.limb, "Angle of Limb: 268.60\u00B0");
-  EXPECT_EQ(d.nextPhase, "Next Phase - Full Moon:  Thu,  25  Jan  at  5:53 pm");
+  EXPECT_EQ(d.nextPhase, "Next Phase - Full Moon:  Thu,  25  Jan  at  5:54 pm");
   EXPECT_NEAR(d.percentNow, 85.753, 0.001);
   EXPECT_NEAR(d.percentLater - d.percentNow, 0.706, 0.001) << "F2 is 0.1 day later";
   // From the north the bright limb stands at 268.6 degrees; seen from London, with the
@@ -140,7 +140,7 @@ TEST_P(MoonData, CircumpolarMoonStillHasItsPosition) {
   EXPECT_EQ(d.azimuth, "Azimuth: 60.7\u00B0 (ENE), Altitude: 16.5\u00B0 (+)")
       << "climbing again after its lowest point, in the north";
   EXPECT_EQ(d.fraction, "Illuminated Fraction: 73.91%");
-  EXPECT_EQ(d.nextPhase, "Next Phase - Full Moon:  Thu,  25  Jan  at  18:53") << "17:54 UT in Central European Time";
+  EXPECT_EQ(d.nextPhase, "Next Phase - Full Moon:  Thu,  25  Jan  at  18:54") << "17:54 UT in Central European Time";
 }
 
 TEST(MoonEventsLine, OrderAndMissingEvents) {

@@ -153,7 +153,7 @@ TEST_P(NextPhaseText, BeforeAfterAndAcrossTheYear) {
   EXPECT_EQ(calendar::NextPhaseText(false, 21, 1, 2000, 4, 0, Greenwich(api(), true)),
             "Next Phase - Full Moon:  Fri,  21  Jan  at  04:40");
   EXPECT_EQ(calendar::NextPhaseText(true, 21, 1, 2000, 4, 40, Greenwich(api(), true)),
-            "Next Phase - Last Quarter: Fri, 28 Jan at 07:57");
+            "Next Phase - Last Quarter: Fri, 28 Jan at 07:56");
   EXPECT_EQ(calendar::NextPhaseText(false, 21, 1, 2000, 4, 0, Greenwich(api(), false)),
             "Next Phase - Full Moon:  Fri,  21  Jan  at  4:40 am");
   // After January's last phase: the new moon of Saturday 5 February at 13:03.

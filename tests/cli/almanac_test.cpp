@@ -105,7 +105,7 @@ TEST(SorvantaCli, Commands) {
       {"polar day: the first set after it", {"sun", "--lat", "78.2", "--lon", "15.6", "--tz", "1", "--from", "2025-06-21"},
        "2025-06-21\t-\t-\t-\tpolar-day\tnext-set 2025-08-25 22:48\n"},
       {"phases of a month", {"phases", "2000", "--month", "1"},
-       "2000-01-06\t18:13\t0\n2000-01-14\t13:33\t1\n2000-01-21\t04:40\t2\n2000-01-28\t07:57\t3\n"},
+       "2000-01-06\t18:13\t0\n2000-01-14\t13:34\t1\n2000-01-21\t04:40\t2\n2000-01-28\t07:56\t3\n"},
       {"March equinox with summer time off", {"seasons", "2000", "--dst", "none"}, nullptr},
   };
   for (const Row& row : rows) {
@@ -690,7 +690,7 @@ print(len(events), ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
   const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + target + " 2>&1", &status));
   ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
   ASSERT_EQ(parsed.size(), 2u);
-  EXPECT_EQ(parsed[0], "e1c1042776b6a0db9754fd7b7b3fdfe941bc71e26e33f92797f343da1a567193");
+  EXPECT_EQ(parsed[0], "d73682f57f436369967681959794493cc8578006a93bdedc77e120644940eb04");
   EXPECT_EQ(parsed[1], "3025 Daylight saving=4 Feast=24 Holiday=20 Moon=1410 Moon phase=99 Season=8 Sun=1460");
 }
 

@@ -134,4 +134,53 @@ TEST(CrossBuild, TheMoonSeenFromAPlaceAgrees) {
   }
 }
 
+// Every phase of the month lists and every season 1583-2153, as shown: the builds agree
+// on the day and the kind, and on the minute but where an instant lies within rounding of
+// a minute's edge (none of the 30,534 here; a handful would still be rounding).
+TEST(CrossBuild, PhasesAndSeasonsAgreeToTheShownMinute) {
+  const Both both = LoadBoth();
+  ASSERT_TRUE(both.fp && both.sw);
+  int instants = 0, differentMinutes = 0;
+  const auto minutes = [](const Str255& t) {
+    return std::stoi(std::string(t.text, 2)) * 60 + std::stoi(std::string(t.text + 3, 2));
+  };
+  for (int year = 1583; year <= 2153; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      int32_t days[2][6] = {}, kinds[2][6] = {}, count[2] = {};
+      int16_t nd = 0, nm = 0, ny = 0;
+      Str255 times[2][6] = {};
+      int b = 0;
+      for (const auto* api : {both.fp, both.sw}) {
+        api->CALCNEXTMOONPHASES(8, static_cast<int16_t>(month), year, 0, R6(0), 1, 2, 1, 0, days[b], kinds[b],
+                                &count[b], &nd, &nm, &ny, times[b]);
+        ++b;
+      }
+      ASSERT_EQ(count[0], count[1]) << month << "/" << year;
+      for (int i = 0; i < count[0]; ++i) {
+        ++instants;
+        ASSERT_EQ(days[0][i], days[1][i]) << month << "/" << year;
+        ASSERT_EQ(kinds[0][i], kinds[1][i]) << month << "/" << year;
+        const int d = std::abs(minutes(times[0][i]) - minutes(times[1][i]));
+        ASSERT_LE(d, 1) << month << "/" << year;
+        differentMinutes += d;
+      }
+    }
+    for (int kind = 0; kind < 4; ++kind) {
+      int16_t r[2][5] = {};
+      int b = 0;
+      for (const auto* api : {both.fp, both.sw}) {
+        api->FIRSTEQUINOX(R6(0), year, kind, 0, 8, 1, 2, &r[b][0], &r[b][1], &r[b][2], &r[b][3], &r[b][4]);
+        ++b;
+      }
+      ++instants;
+      ASSERT_EQ(r[0][0], r[1][0]) << year << " kind " << kind;
+      const int d = std::abs((r[0][3] * 60 + r[0][4]) - (r[1][3] * 60 + r[1][4]));
+      ASSERT_LE(d, 1) << year << " kind " << kind;
+      differentMinutes += d;
+    }
+  }
+  std::printf("FP/SW phase and season minutes: %d of %d differ by one\n", differentMinutes, instants);
+  EXPECT_LE(differentMinutes, 10);
+}
+
 }  // namespace

@@ -76,11 +76,16 @@ TEST_P(EPHEMERISTIME, ForecastAfterTheObservations) {
   const double y2026 = DeltaT(api(), 2026);
   EXPECT_GT(y2026, 69.0);
   EXPECT_LT(y2026, 70.5);
-  // From 2045 the raw forecast 67.62 + 0.3645 t + 0.0039755 t^2 (t = year - 2015) holds.
-  for (const int year : {2045, 2100, 2153}) {
-    const double t = year - 2015;
-    EXPECT_NEAR(DeltaT(api(), year), 67.62 + 0.3645 * t + 0.0039755 * t * t, 1e-6) << year;
-  }
+  // From 2050, when the joining offset has faded, the published values of the Espenak-Meeus
+  // forecast (the NASA eclipse pages: 93 s in 2050, 203 s in 2100, 328 s in 2150); the
+  // forecast this replaced gave 189 s in 2150.
+  struct Row {
+    int year;
+    double seconds;
+  };
+  for (const Row& row : {Row{2050, 93}, Row{2100, 203}, Row{2150, 328}})
+    EXPECT_NEAR(DeltaT(api(), row.year), row.seconds, 1.0) << row.year;
+  EXPECT_GT(DeltaT(api(), 2153), DeltaT(api(), 2150));
 }
 
 // Where one piece hands over to the next, the step across the join must not stand out
@@ -99,7 +104,8 @@ TEST_P(EPHEMERISTIME, PiecesJoinWithoutAJump) {
       {"polynomial from 1700", 1700},
       {"polynomial to the yearly table", 1753},
       {"forecast takes over after the observations", 2026},
-      {"the joining offset has faded out", 2045},
+      {"the joining offset has faded out", 2050},
+      {"the forecast's last piece", 2150},
   };
   for (const Join& join : joins) {
     SCOPED_TRACE(join.note);

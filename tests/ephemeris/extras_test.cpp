@@ -49,6 +49,17 @@ TEST_P(FIRSTEQUINOX, SeasonsOf2000) {
   }
 }
 
+// The series' published worked instant, the June solstice of 1962 at 21:25:08 dynamical
+// time (JDE 2437837.38589), less that year's ΔT of 34 s: 21:24:34 UT, shown as 21:24.
+TEST_P(FIRSTEQUINOX, PublishedWorkedSolstice) {
+  int16_t day = -1, month = -1, year = -1, hour = -1, minute = -1;
+  api().FIRSTEQUINOX(R6(0), 1962, 1, 0, 8, 1, 2, &day, &month, &year, &hour, &minute);
+  EXPECT_EQ(day, 21);
+  EXPECT_EQ(month, 6);
+  EXPECT_EQ(year, 1962);
+  EXPECT_EQ(hour * 60 + minute, 21 * 60 + 24);
+}
+
 TEST_P(FIRSTEQUINOX, ZoneAndDaylightSaving) {
   int16_t day, month, year, hour, minute;
   // June solstice 2025 at 02:42 UT: 03:42 in London standard time plus summer time.

@@ -54,8 +54,19 @@ TEST_P(FLMOON, NewMoonOfJanuary1900) {
   Real6 fraction{};
   api().FLMOON(0, 0, 0, &whole, &fraction);
   EXPECT_EQ(whole, 2415021);
-  // 13:50 dynamical time: 0.077 of a day after noon (a Real6 fraction, 1 minute = 0.0007).
-  EXPECT_NEAR(D(fraction), 0.0767, 0.0007);
+  // The reference's instant, 13:51:54 dynamical time (0.07771 day after noon UT, ΔT -2.7 s),
+  // within 15 s; the shorter series gave 13:50.
+  EXPECT_NEAR(D(fraction), 0.07768, 0.00017);
+}
+
+// The series' published worked instant, the new moon of 18 February 1977 at 3:37:42
+// dynamical time (JDE 2443192.65118), to two seconds: a lost or mistyped term larger than
+// that shows.
+TEST_P(FLMOON, PublishedWorkedNewMoon) {
+  int32_t whole = 0;
+  Real6 fraction{};
+  api().FLMOON(954, 0, 0, &whole, &fraction);
+  EXPECT_NEAR(whole + D(fraction), 2443192.65118, 2.0 / 86400);
 }
 
 TEST_P(FLMOON, FractionStaysInTheDayForEveryPhase) {
@@ -80,8 +91,9 @@ TEST_P(CALCNEXTMOONPHASES, January2000) {
     int day, kind;
     const char* time;
   };
-  // The worked month; ΔT of 2000 is the table's 66 s, unchanged by the mended values.
-  const Row rows[] = {{6, 0, "18:13"}, {14, 1, "13:33"}, {21, 2, "04:40"}, {28, 3, "07:57"}};
+  // The worked month; ΔT of 2000 is the table's 66 s. Each minute is the reference's
+  // instant truncated (18:13:38, 13:34:09, 04:40:23, 07:56:39, then 13:03:17).
+  const Row rows[] = {{6, 0, "18:13"}, {14, 1, "13:34"}, {21, 2, "04:40"}, {28, 3, "07:56"}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(l.days[i], rows[i].day);
@@ -144,7 +156,7 @@ TEST_P(CALCNEXTMOONPHASES, TwelveHourClockTexts) {
   r.clock24 = false;
   const Listing l = List(api(), r);
   EXPECT_EQ(l.Time(0), "06:13 pm");
-  EXPECT_EQ(l.Time(1), "01:33 pm");
+  EXPECT_EQ(l.Time(1), "01:34 pm");
   EXPECT_EQ(l.Time(2), "04:40 am");
   EXPECT_EQ(l.Time(5), "01:03 pm");
   // Hour 0 reads 12 am: the full moon of 21 January 2000 at 04:40 UT is 00:40 at UT-4.

@@ -1,5 +1,5 @@
 // The library against an independent ephemeris: rise, transit and set at 27 places,
-// the seasons and the Moon's quarters 1900-2100, positions and the illuminated fraction
+// the seasons and the Moon's quarters 1583-2153, positions and the illuminated fraction
 // (tables in tests/data, written by tools/reference/make_tables.js).
 //
 // A missing or invented event, or an event of the neighbouring day, is a failure of its
@@ -48,6 +48,13 @@ std::vector<std::vector<std::string>> ReadTable(const char* name) {
 
 double Minutes(const std::string& field) { return field == "-" ? kNone : std::stod(field); }
 
+// The 95th percentile of the errors' sizes.
+double Percentile95(std::vector<double> errors) {
+  for (double& e : errors) e = std::fabs(e);
+  std::sort(errors.begin(), errors.end());
+  return errors.empty() ? 0 : errors[static_cast<size_t>(0.95 * static_cast<double>(errors.size() - 1))];
+}
+
 // Errors of one quantity, kept per latitude band, printed on request.
 class Figures {
  public:
@@ -55,11 +62,9 @@ class Figures {
   void Print(const std::string& title) const {
     if (std::getenv("SORVANTA_REFERENCE_FIGURES") == nullptr) return;
     std::printf("%s\n%-34s %7s %9s %9s\n", title.c_str(), "quantity", "n", "max", "p95");
-    for (auto [name, errors] : m_errors) {
-      std::sort(errors.begin(), errors.end());
-      const double p95 = errors[static_cast<size_t>(0.95 * static_cast<double>(errors.size() - 1))];
-      std::printf("%-34s %7zu %9.3f %9.3f\n", name.c_str(), errors.size(), errors.back(), p95);
-    }
+    for (const auto& [name, errors] : m_errors)
+      std::printf("%-34s %7zu %9.3f %9.3f\n", name.c_str(), errors.size(),
+                  *std::max_element(errors.begin(), errors.end()), Percentile95(errors));
   }
 
  private:
@@ -233,13 +238,18 @@ TEST_P(ReferenceTables, RiseTransitSetOnTheirDays) {
 
 namespace {
 
-// The equinoxes and solstices 1900-2100 at Greenwich (zone 0, no daylight saving) against
-// the reference instants: within 2 minutes, shown to the minute (so up to a minute of
-// truncation besides the method's error).
+// The bounds on the instants shown to the minute: the minute is truncated (up to a
+// minute early) on top of the method's error, which the series keep within about half a
+// minute of the reference over 1583-2153.
+constexpr double kInstantMax = 1.5, kInstantP95 = 1.0;
+
+// The equinoxes and solstices of every year 1583-2153 at Greenwich (zone 0, no daylight
+// saving) against the reference instants.
 TEST_P(ReferenceTables, SeasonsToTheMinute) {
   const auto rows = ReadTable("reference_seasons.tsv");
-  ASSERT_GT(rows.size(), 800u);
+  ASSERT_EQ(rows.size(), 4u * (2153 - 1583 + 1));
   Figures figures;
+  std::vector<double> errors;
   double worst = 0;
   std::string worstRow;
   for (const auto& row : rows) {
@@ -251,13 +261,15 @@ TEST_P(ReferenceTables, SeasonsToTheMinute) {
     api().GREGTOJUL(R6(day + (hour + minute / 60.0) / 24), month, eventYear, &jd);
     const double error = (D(jd) - referenceJd) * 1440;  // minutes, the shown minute truncated
     figures.Add("season (min)", error);
+    errors.push_back(error);
     if (std::fabs(error) > std::fabs(worst)) {
       worst = error;
       worstRow = row[0] + " kind " + row[1];
     }
   }
   figures.Print(IsSoftware() ? "seasons, SW" : "seasons, FP");
-  EXPECT_LT(std::fabs(worst), 2.0) << "worst: " << worstRow << " off by " << worst << " min";
+  EXPECT_LE(std::fabs(worst), kInstantMax) << "worst: " << worstRow << " off by " << worst << " min";
+  EXPECT_LE(Percentile95(errors), kInstantP95);
 }
 
 }  // namespace
@@ -266,54 +278,56 @@ namespace {
 
 double Circle(double degrees) { return std::fmod(std::fmod(degrees + 180, 360) + 360, 360) - 180; }
 
-// The Moon's quarters 1900-2100 (every seventh lunation) as the month lists them at
-// Greenwich, 24-hour clock, no daylight saving: each present, of its kind, within
-// 4 minutes (the method's series is good to about 2.6 minutes; the shown minute is
-// truncated, up to one more).
+// Every quarter of the Moon 1583-2153 as the month lists show them at Greenwich, 24-hour
+// clock, no daylight saving, against the reference (apparent longitudes): the lists of
+// all months run together hold the reference's quarters one for one, in the same order,
+// none lost, doubled or invented, each within the bounds of the instants.
 TEST_P(ReferenceTables, MoonQuartersOfTheMonthLists) {
   const auto rows = ReadTable("reference_quarters.tsv");
-  ASSERT_GT(rows.size(), 1000u);
-  Figures figures;
-  std::map<int, std::vector<std::pair<int, double>>> months;  // year * 12 + month - 1 -> (kind, JD)
-  for (const auto& row : rows) {
-    const double jd = std::stod(row[0]);
-    int16_t day = 0, month = 0, year = 0;
-    Real6 fraction{};
-    api().JULTOGREG(R6(jd), &day, &month, &year, &fraction);
-    months[year * 12 + month - 1].push_back({std::stoi(row[1]), jd});
-  }
-  int missing = 0;
-  double worst = 0;
-  for (const auto& [key, quarters] : months) {
-    const int year = key / 12, month = key % 12 + 1;
-    int32_t days[6] = {}, kinds[6] = {}, count = 0;
-    int16_t nd = 0, nm = 0, ny = 0;
-    Str255 times[6] = {};
-    api().CALCNEXTMOONPHASES(8, static_cast<int16_t>(month), year, 0, R6(0), 1, 2, 1, 0, days, kinds, &count, &nd,
-                             &nm, &ny, times);
-    for (const auto& [kind, jd] : quarters) {
-      double best = kNone;
-      for (int i = 0; i < count && i < 6; ++i) {
-        if (kinds[i] != kind) continue;
+  ASSERT_GT(rows.size(), 28000u);
+  struct Quarter {
+    double jd;
+    int kind;
+  };
+  std::vector<Quarter> listed;
+  for (int year = 1583; year <= 2153; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      int32_t days[6] = {}, kinds[6] = {}, count = 0;
+      int16_t nd = 0, nm = 0, ny = 0;
+      Str255 times[6] = {};
+      api().CALCNEXTMOONPHASES(8, static_cast<int16_t>(month), year, 0, R6(0), 1, 2, 1, 0, days, kinds, &count,
+                               &nd, &nm, &ny, times);
+      for (int i = 0; i < count && i < 5; ++i) {
         const std::string t(times[i].text, times[i].length);  // "HH:MM"
         Real6 shown{};
         api().GREGTOJUL(R6(days[i] + (std::stoi(t.substr(0, 2)) + std::stoi(t.substr(3, 2)) / 60.0) / 24),
                         static_cast<int16_t>(month), year, &shown);
-        const double error = (D(shown) - jd) * 1440;
-        if (std::fabs(error) < std::fabs(best)) best = error;
+        listed.push_back({D(shown), kinds[i]});
       }
-      if (best == kNone) {
-        ++missing;
-        ADD_FAILURE() << year << "-" << month << " kind " << kind << " missing from the month's list";
-        continue;
-      }
-      figures.Add("quarter (min)", best);
-      worst = std::max(worst, std::fabs(best));
+    }
+  }
+  ASSERT_EQ(listed.size(), rows.size()) << "quarters lost or invented";
+  Figures figures;
+  std::vector<double> errors;
+  double worst = 0, worstJd = 0;
+  int wrongKind = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const double jd = std::stod(rows[i][0]);
+    const int kind = std::stoi(rows[i][1]);
+    if (listed[i].kind != kind && ++wrongKind <= 5)
+      ADD_FAILURE() << "the quarter at JD " << jd << " listed as kind " << listed[i].kind;
+    const double error = (listed[i].jd - jd) * 1440;
+    figures.Add("quarter (min)", error);
+    errors.push_back(error);
+    if (std::fabs(error) > std::fabs(worst)) {
+      worst = error;
+      worstJd = jd;
     }
   }
   figures.Print(IsSoftware() ? "quarters, SW" : "quarters, FP");
-  EXPECT_EQ(missing, 0);
-  EXPECT_LT(worst, 4.0);
+  EXPECT_EQ(wrongKind, 0);
+  EXPECT_LE(std::fabs(worst), kInstantMax) << "worst: the quarter at JD " << worstJd;
+  EXPECT_LE(Percentile95(errors), kInstantP95);
 }
 
 // Present positions (geocentric, unrefracted) and the Moon's lit fraction at 600 instants

@@ -210,9 +210,9 @@ TEST_P(LunarReport, HeaderPhasesSeparatorsAndFooter) {
   EXPECT_EQ(lines[7], "") << "the first month's separator carries no dashes";
   // The phases' reference month, in the report's form.
   EXPECT_EQ(lines[8], "     New Moon: Thu  6 Jan 2000 at 06:13 pm");
-  EXPECT_EQ(lines[9], "First Quarter: Fri 14 Jan 2000 at 01:33 pm");
+  EXPECT_EQ(lines[9], "First Quarter: Fri 14 Jan 2000 at 01:34 pm");
   EXPECT_EQ(lines[10], "    Full Moon: Fri 21 Jan 2000 at 04:40 am");
-  EXPECT_EQ(lines[11], " Last Quarter: Fri 28 Jan 2000 at 07:57 am");
+  EXPECT_EQ(lines[11], " Last Quarter: Fri 28 Jan 2000 at 07:56 am");
   EXPECT_EQ(lines[12], std::string(42, '-'));
   EXPECT_EQ(lines[13], "     New Moon: Sat  5 Feb 2000 at 01:03 pm");
   const size_t n = lines.size();
@@ -259,8 +259,8 @@ TEST_P(LunarReport, EveryPhaseOfTheYearAndNothingElse) {
   for (const auto& l : lines)
     if (l.find(" 2005 at ") != std::string::npos) phases.push_back(l);
   ASSERT_EQ(phases.size(), 50u);
-  EXPECT_EQ(phases.front(), " Last Quarter: Mon  3 Jan 2005 at 05:46 pm");
-  EXPECT_EQ(phases.back(), "     New Moon: Sat 31 Dec 2005 at 03:10 am");
+  EXPECT_EQ(phases.front(), " Last Quarter: Mon  3 Jan 2005 at 05:45 pm");
+  EXPECT_EQ(phases.back(), "     New Moon: Sat 31 Dec 2005 at 03:11 am");
 }
 
 TEST_P(LunarReport, JulianChangeoverYearEndsWithSeptember) {

@@ -96,7 +96,8 @@ function jdUt(time) {
 
 function seasonsTable() {
   const lines = [source, '# year kind(0 March, 1 June, 2 September, 3 December) JD(UT)'];
-  for (let year = 1900; year <= 2100; ++year) {
+  // Every year of the calendar's range.
+  for (let year = 1583; year <= 2153; ++year) {
     const s = A.Seasons(year);
     [s.mar_equinox, s.jun_solstice, s.sep_equinox, s.dec_solstice].forEach((t, k) =>
       lines.push([year, k, jdUt(t)].join('\t')));
@@ -104,16 +105,28 @@ function seasonsTable() {
   fs.writeFileSync(path.join(out, 'reference_seasons.tsv'), lines.join('\n') + '\n');
 }
 
+// The excess of the Moon's apparent geocentric ecliptic longitude over the Sun's, degrees.
+// The package's own quarter search takes the Sun's geometric place, without the 20.5"
+// of aberration, which puts every quarter about 40 seconds after the instant an almanac
+// gives; the tables hold the almanac's instant.
+function apparentElongation(time) {
+  const moon = A.Ecliptic(A.GeoVector(A.Body.Moon, time, true)).elon;
+  const sun = A.Ecliptic(A.GeoVector(A.Body.Sun, time, true)).elon;
+  return ((moon - sun) % 360 + 360) % 360;
+}
+
+function apparentQuarter(q) {
+  const target = 90 * q.quarter;
+  const offset = (time) => ((apparentElongation(time) - target + 540) % 360) - 180;
+  return A.Search(offset, q.time.AddDays(-0.1), q.time.AddDays(0.1), {dt_tolerance_seconds: 0.1});
+}
+
 function quartersTable() {
-  // The four quarters of every seventh lunation, 1900-2100.
-  const lines = [source, '# JD(UT) kind(0 new, 1 first quarter, 2 full, 3 last quarter)'];
-  let q = A.SearchMoonQuarter(new Date(Date.UTC(1900, 0, 1)));
-  let lunation = 0;
-  while (q.time.date.getUTCFullYear() <= 2100) {
-    if (lunation % 7 === 0) lines.push([jdUt(q.time), q.quarter].join('\t'));
-    if (q.quarter === 3) ++lunation;
-    q = A.NextMoonQuarter(q);
-  }
+  // Every quarter of the calendar's range, 1583-2153.
+  const lines = [source, '# JD(UT) kind(0 new, 1 first quarter, 2 full, 3 last quarter); apparent longitudes'];
+  for (let q = A.SearchMoonQuarter(new Date(Date.UTC(1583, 0, 1))); q.time.date.getUTCFullYear() <= 2153;
+       q = A.NextMoonQuarter(q))
+    lines.push([jdUt(apparentQuarter(q)), q.quarter].join('\t'));
   fs.writeFileSync(path.join(out, 'reference_quarters.tsv'), lines.join('\n') + '\n');
 }
 
