@@ -186,6 +186,8 @@ class RecordingHost final : public WindowHost {
   void RestoreMonth(int m) override { month = m; }
   int Year() const override { return year; }
   int Month() const override { return month; }
+  int focusMoves = 0;
+  void FocusMoved() override { ++focusMoves; }
 
   std::vector<std::function<void()>> posted;  // run by RunPosted, as the event loop would
   void Post(std::function<void()> work) override { posted.push_back(std::move(work)); }
