@@ -37,7 +37,6 @@ const platform::DialogTemplate& EarthPositionTemplate() {
     }
     add({0, ControlKind::Static, "Choose your continent and then your city from the listbox.", {175, 4, 460, 36}});
     add({kCityList, ControlKind::DropDownList, "", {175, 38, 460, 62}});
-    d.controls.back().name = "Cities";
     add({0, ControlKind::Static, "City:", {175, 72, 215, 94}});
     add({kName, ControlKind::Edit, "", {215, 70, 460, 96}, 79, true});
     add({kHint, ControlKind::Static, "", {175, 100, 460, 120}, 79, false, true});

@@ -96,10 +96,10 @@ std::vector<size_t> ReadingOrder(const DialogTemplate& t) {
   return out;
 }
 
-std::string FieldName(const DialogTemplate& t, size_t index) {
+int FieldLabel(const DialogTemplate& t, size_t index) {
   const ControlSpec& field = t.controls.at(index);
-  if (field.kind != ControlKind::Edit && field.kind != ControlKind::DropDownList) return "";
-  if (!field.name.empty()) return field.name;
+  if (field.kind != ControlKind::Edit && field.kind != ControlKind::DropDownList) return -1;
+  if (!field.name.empty()) return -1;
   const Rect& f = field.place;
   const auto overlaps = [](int a1, int a2, int b1, int b2) { return a1 < b2 && b1 < a2; };
   // The nearest label ending left of the field on its row, then the nearest above it.
@@ -115,8 +115,14 @@ std::string FieldName(const DialogTemplate& t, size_t index) {
         (above < 0 || p.bottom > t.controls[above].place.bottom))
       above = static_cast<int>(i);
   }
-  if (left >= 0) return Plain(t.controls[left].text);
-  if (above >= 0) return Plain(t.controls[above].text);
+  return left >= 0 ? left : above;
+}
+
+std::string FieldName(const DialogTemplate& t, size_t index) {
+  const ControlSpec& field = t.controls.at(index);
+  if (field.kind != ControlKind::Edit && field.kind != ControlKind::DropDownList) return "";
+  if (!field.name.empty()) return field.name;
+  if (const int label = FieldLabel(t, index); label >= 0) return Plain(t.controls[label].text);
   if (const int g = GroupOf(t, index); g >= 0) return Plain(t.controls[g].text);
   return "";
 }

@@ -62,7 +62,7 @@ TEST(FieldName, EveryFieldOfPositionOnEarthHasOne) {
   for (size_t i = 0; i < t.controls.size(); ++i)
     if (const std::string name = platform::FieldName(t, i); !name.empty()) names[t.controls[i].id] = name;
   const std::map<int, std::string> expected = {
-      {P::kCityList, "Cities"},           {P::kName, "City"},
+      {P::kCityList, "Choose your continent and then your city from the listbox."},           {P::kName, "City"},
       {P::kLatDegrees, "Latitude degrees"}, {P::kLatMinutes, "Latitude minutes"},
       {P::kLonDegrees, "Longitude degrees"}, {P::kLonMinutes, "Longitude minutes"},
       {P::kZone, "Time Zone"},

@@ -20,5 +20,8 @@ std::vector<size_t> ReadingOrder(const DialogTemplate& dialogTemplate);
 // above it, else the title of the group box around it. Mnemonic marks and a closing
 // colon are left out ("City:" names the city field "City").
 std::string FieldName(const DialogTemplate& dialogTemplate, size_t index);
+// The label (its index) that names a field by that rule, or -1: a screen reader's
+// "labelled by".
+int FieldLabel(const DialogTemplate& dialogTemplate, size_t index);
 
 }  // namespace platform

@@ -319,7 +319,7 @@ const AccessibleWindow& Frame::Reading() {
 
 void Frame::FocusMoved() {
   m_readingDirty = true;
-  if (!QAccessible::isActive()) return;
+  if (!QAccessible::isActive()) return;  // no reader listens: no interfaces are made for it
   auto* self = dynamic_cast<FrameAccessible*>(QAccessible::queryAccessibleInterface(this));
   if (self == nullptr) return;
   for (int i = 0; i < 3; ++i) {

@@ -19,6 +19,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace platform::qt {
 
@@ -92,6 +95,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         QAbstractButton* button = c.kind == ControlKind::Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, this))
                                                                : new QCheckBox(text, this);
         if (c.kind == ControlKind::Radio) {
+          button->installEventFilter(this);
           QButtonGroup*& group = m_groups[c.group];
           if (group == nullptr) group = new QButtonGroup(this);
           group->addButton(button);
@@ -142,8 +146,12 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
     widgets.push_back(w);
   }
   // Fields are named by their labels; Tab follows the reading order.
-  for (size_t i = 0; i < t.controls.size(); ++i)
+  for (size_t i = 0; i < t.controls.size(); ++i) {
     if (const std::string name = FieldName(t, i); !name.empty()) widgets[i]->setAccessibleName(QString::fromStdString(name));
+    // Its label also points at it: the relation a reader follows (a list's name is its value).
+    if (const int label = FieldLabel(t, i); label >= 0)
+      if (auto* l = qobject_cast<QLabel*>(widgets[label])) l->setBuddy(widgets[i]);
+  }
   QWidget* previous = nullptr;
   for (const size_t i : ReadingOrder(t)) {
     QWidget* w = widgets[i];
@@ -185,14 +193,23 @@ bool TemplateDialog::focusNextPrevChild(bool next) {
   return QDialog::focusNextPrevChild(next);
 }
 
-void TemplateDialog::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  // A first focus on an unchecked radio button of a group with a checked one moves to
-  // the checked one; a field the logic focused keeps it.
-  QWidget* focused = focusWidget();
-  if (QButtonGroup* group = RadioGroupOf(focused);
-      group != nullptr && group->checkedButton() != nullptr && group->checkedButton() != focused)
-    group->checkedButton()->setFocus(Qt::TabFocusReason);
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* e) {
+  // The dialog's first focus (Qt gives it to the first control in the chain) or a Tab
+  // onto an unchecked radio button of a group with a checked one goes to the checked one.
+  if (e->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    QButtonGroup* group = RadioGroupOf(radio);
+    if (group != nullptr && !radio->isChecked() && group->checkedButton() != nullptr &&
+        group->checkedButton()->isEnabled() &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ActiveWindowFocusReason)) {
+      QPointer<QAbstractButton> checked = group->checkedButton();
+      QTimer::singleShot(0, this, [checked, reason] {
+        if (checked) checked->setFocus(reason);
+      });
+    }
+  }
+  return QDialog::eventFilter(watched, e);
 }
 
 int TemplateDialog::Run() { return exec(); }

@@ -38,7 +38,7 @@ class TemplateDialog final : public QDialog, public Dialog {
  protected:
   void reject() override;  // Escape and the close box report Cancel (2) to the logic
   bool focusNextPrevChild(bool next) override;
-  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QWidget* Control(int id) const;
