@@ -114,8 +114,9 @@ TEST_F(MainWindowUi, ReturnAndTheDaysMenuOpenTheSelectedDay) {
 }
 
 TEST_F(MainWindowUi, EscapeClosesTheMoonPhasesAndEventsWindows) {
-  for (const auto& [key, handler, title] : {std::tuple{Qt::Key_F2, 202, "Moon Phases: "},
-                                            std::tuple{Qt::Key_F3, 203, "Events ("}}) {
+  // Each also tells a screen reader its lines, the moon phases' pictures described.
+  for (const auto& [key, handler, title, read] : {std::tuple{Qt::Key_F2, 202, "Moon Phases: ", "(picture of the "},
+                                                  std::tuple{Qt::Key_F3, 203, "Events (", ", holiday"}}) {
     SCOPED_TRACE(title);
     Key(key);
     QWidget* window = nullptr;
@@ -123,6 +124,7 @@ TEST_F(MainWindowUi, EscapeClosesTheMoonPhasesAndEventsWindows) {
       if (w->isVisible() && w->windowTitle().startsWith(title)) window = w;
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(m_program->Window().WindowOpen(handler));
+    EXPECT_TRUE(window->accessibleDescription().contains(read)) << window->accessibleDescription().toStdString();
     QTest::keyClick(window, Qt::Key_Escape);
     for (int i = 0; i < 20 && m_program->Window().WindowOpen(handler); ++i) QTest::qWait(10);
     EXPECT_FALSE(m_program->Window().WindowOpen(handler));

@@ -39,4 +39,14 @@ struct AccessibleWindow {
   AccessibleTable month;
 };
 
+// A painted text as it is read: the runs of spaces that line up columns become one
+// space, none at either end.
+inline std::string ReadingText(const std::string& text) {
+  std::string out;
+  for (const char c : text)
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 }  // namespace platform

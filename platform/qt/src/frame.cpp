@@ -539,6 +539,11 @@ class Popup final : public QWidget, public PopupWindow {
     raise();
     activateWindow();
   }
+  void SetReading(const std::vector<std::string>& lines) override {
+    QStringList text;
+    for (const std::string& line : lines) text << QString::fromStdString(line);
+    setAccessibleDescription(text.join('\n'));
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
