@@ -50,6 +50,7 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   assembly.reportFileBytes = reports::FileBytes;
   assembly.repaintToolbar = [this] {
     if (m_toolbarWindow) m_toolbarWindow->Repaint();
+    m_frame.ReadingChanged();  // the buttons' states
   };
   m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String,
                                          std::move(assembly));

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 // Qt, GoogleTest and the program come with the fixture.
 
@@ -46,6 +48,12 @@ TEST_F(MainWindowUi, TheMainWindowReadsAsToolbarBandsAndADayTable) {
   EXPECT_EQ(Name(phases), "Moon phases");
   EXPECT_EQ(phases->text(QAccessible::Description).toStdString(), "Moon phases (F2)");
   EXPECT_TRUE(phases->rect().intersects(QRect(m_program->Frame().mapToGlobal(QPoint(0, 0)), QSize(286, 30))));
+  // The same text as the pointer's tooltip over the button.
+  QWidget& toolbar = m_program->ToolbarWindow();
+  const QPoint over = toolbar.mapFromGlobal(phases->rect().center());
+  QHelpEvent tip(QEvent::ToolTip, over, toolbar.mapToGlobal(over));
+  QApplication::sendEvent(&toolbar, &tip);
+  EXPECT_EQ(QToolTip::text().toStdString(), "Moon phases (F2)");
   ASSERT_NE(phases->actionInterface(), nullptr);
   phases->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   for (int i = 0; i < 20 && !m_program->Window().WindowOpen(202); ++i) QTest::qWait(10);
@@ -149,6 +157,26 @@ TEST_F(MainWindowUi, PositionOnEarthNamesItsFieldsAndStartsOnTheCheckedRegion) {
   EXPECT_NE(firstFocus, firstRegion) << "London's region is not the first";
   EXPECT_EQ(afterTab.toStdString(), "QComboBox") << "Tab leaves the region buttons for the city list";
   EXPECT_EQ(afterBacktab, firstFocus) << "and Shift+Tab comes back to the checked region";
+}
+
+TEST_F(MainWindowUi, AstronomicalDataDescribesItsPictures) {
+  bool done = false;
+  std::vector<std::string> pictures;
+  WhenModal("ASTRO_DETAILS", [&](QWidget* w) {
+    std::vector<QAccessibleInterface*> all;
+    Walk(QAccessible::queryAccessibleInterface(w), all);
+    for (QAccessibleInterface* i : all)
+      if (auto* label = qobject_cast<QLabel*>(i->object()); label != nullptr && !label->pixmap().isNull())
+        pictures.push_back(Name(i) + " / " + i->text(QAccessible::Description).toStdString());
+    Button(w, "OK")->click();
+    done = true;
+  });
+  Key(Qt::Key_F5);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  const std::vector<std::string> expected = {"Picture of the Sun / Picture of the Sun",
+                                             "Picture of the Moon / Picture of the Moon"};
+  EXPECT_EQ(pictures, expected);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ class Frame : public QWidget, public WindowHost {
   // changed, kept until then.
   std::function<AccessibleWindow()> accessibleView;
   const AccessibleWindow& Reading();
+  // Something read changed outside the frame's own events (the toolbar's states).
+  void ReadingChanged() { m_readingDirty = true; }
 
   // The two scroll bars: horizontal for years, vertical for months.
   void CreateScrollBars(Rect yearBar, Rect monthBar);
