@@ -3,7 +3,6 @@
 #include "almanac/moon_phase_list.h"
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
-#include "shell/day_selection.h"
 #include "shell/month_zones.h"
 
 #include <cctype>
@@ -89,10 +88,8 @@ platform::AccessibleWindow ReadMonthView(const MonthViewState& st, const CellDat
       AccessiblePart cell{AccessibleRole::Cell, "", "", RectOf(CellZone(r, c))};
       const CellDate d = DayOfCell(r, c, month, year, s);
       const bool outside = d.month != month || d.year != year;
-      const bool inRange = MonthAllowed(d.month, d.year, s) && d.year >= FirstSelectableDay(s).year &&
-                           d.year <= LastSelectableDay(s).year;
-      if (d.day == kForbiddenCell || !inRange) {
-        cell.enabled = false;  // no day the view can show: the Julian calendar's end, the range's ends
+      if (d.day == kForbiddenCell) {
+        cell.enabled = false;  // the Gregorian days after the Julian calendar's end: no day to hold
       } else {
         const int mondayBased = s.WeekStartSunday ? (c + 5) % 7 : c - 1;
         cell.name = DayCellName(d, mondayBased, HeldEventText(d, s, events), phaseOn(d),

@@ -147,6 +147,17 @@ TEST_F(MonthKeysTest, TheReadingNamesEveryDayAndFollowsTheSelection) {
   EXPECT_EQ(button->description, "Moon phases (F2)");
   EXPECT_EQ(reading.toolbar.size(), 11u) << "every button, no separator";
 
+  // The Julian calendar's last month: its grid's Gregorian days after 2 September are no
+  // days to read.
+  desk->Settings().JulianCalendar = true;
+  host.SetYearRange(1, 1752, 5, 1752);
+  host.SetMonth(8);
+  const platform::AccessibleTable julian = desk->Reading().month;
+  EXPECT_EQ(julian.cells[40].name, "") << "row 6, column 6";
+  EXPECT_FALSE(julian.cells[40].enabled);
+  EXPECT_EQ(julian.cells[37].name.rfind("Wednesday 2 September 1752", 0), 0u) << julian.cells[37].name;
+  desk->Settings().JulianCalendar = false;
+
   // Today's cell says so; the held bands are read as they show.
   host.SetYearRange(1753, 2153, 5, 1997);
   host.SetMonth(1);
