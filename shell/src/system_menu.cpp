@@ -72,7 +72,7 @@ SystemMenu::SystemMenu(std::span<const WindowUnit> windows, bool alwaysOnTop) {
       MenuItem::Separator(201),
   };
   m_items = Join(std::move(m_items), WindowItems(windows, MenuPlace::DayWindows));
-  m_items.push_back(MenuItem::Popup("Selected &day", DayMenuItems()));
+  m_items.push_back(MenuItem::Popup("Selected da&y", DayMenuItems()));
   m_items.push_back(MenuItem::Separator(205));
   m_items = Join(std::move(m_items), WindowItems(windows, MenuPlace::AboutItem));
   m_items = Join(std::move(m_items), {MenuItem::Separator(207), MenuItem::Command(ids::kShutDown, "S&hut Down...")});
