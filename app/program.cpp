@@ -2,6 +2,8 @@
 
 #include "reports/year_reports.h"
 #include "resources/strings.h"
+#include "shell/month_reading.h"
+#include "shell/window_table.h"
 
 namespace app {
 
@@ -48,6 +50,7 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   assembly.reportFileBytes = reports::FileBytes;
   assembly.repaintToolbar = [this] {
     if (m_toolbarWindow) m_toolbarWindow->Repaint();
+    m_frame.ReadingChanged();  // the buttons' states
   };
   m_desk = std::make_unique<shell::Desk>(std::move(configDir), orbit.Api(), clock, m_frame, resources::String,
                                          std::move(assembly));
@@ -59,6 +62,12 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
       new platform::qt::ChildWindow(&m_frame, {0, 0, shell::kClientWidth, desk.Toolbar().InsideHeight()});
   m_toolbarWindow->onPaint = [&desk](platform::Painter& p) { desk.PaintToolbar(p); };
   m_toolbarWindow->onMouse = [&desk](const platform::MouseEvent& e) { desk.OnToolbarMouse(e); };
+  m_toolbarWindow->toolTipAt = [&desk](int x, int y) {
+    for (const platform::AccessiblePart& button : shell::ReadToolbar(desk.Toolbar(), shell::WindowTable()))
+      if (x >= button.place.left && x < button.place.right && y >= button.place.top && y < button.place.bottom)
+        return button.description;
+    return std::string();
+  };
 
   m_frame.systemMenu = [&desk]() -> std::vector<platform::MenuItem>& { return desk.Window().SystemMenu(); };
   m_frame.onSystemCommand = [&desk](int id) { desk.OnSystemCommand(id); };
@@ -69,6 +78,9 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   m_frame.onMouse = [&desk](const platform::MouseEvent& e) { desk.OnMouse(e); };
   m_frame.onScroll = [&desk](int year, int month) { desk.OnScroll(year, month); };
   m_frame.onMonthWrap = [&desk](int step) { desk.OnMonthWrap(step); };
+  m_frame.onKey = [&desk](const platform::KeyEvent& key) { desk.OnKey(key); };
+  m_frame.onCommand = [&desk](int command) { desk.OnCommand(command); };
+  m_frame.accessibleView = [&desk] { return desk.Reading(); };
 }
 
 void Program::Show() {

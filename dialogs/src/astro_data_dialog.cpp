@@ -23,8 +23,10 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
     auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
     add({kAstroSunGroup, ControlKind::GroupBox, "Sun", {10, kSunTop, kWidth - 10, kSunTop + kGroupHeight}});
     add({kAstroSunPicture, ControlKind::Picture, "sun_1444", {18, kSunTop + 24, 62, kSunTop + 68}});
+    d.controls.back().description = "Picture of the Sun";
     add({kAstroMoonGroup, ControlKind::GroupBox, "Moon", {10, kMoonTop, kWidth - 10, kMoonTop + kGroupHeight}});
     add({kAstroMoonPicture, ControlKind::Picture, "moon_1555", {18, kMoonTop + 24, 62, kMoonTop + 68}});
+    d.controls.back().description = "Picture of the Moon";
     // The eighteen lines in slot order (the order of creation), each at its line.
     for (const int id : SnapshotControlIds()) {
       platform::Rect place;

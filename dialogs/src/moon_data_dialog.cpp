@@ -32,6 +32,7 @@ const platform::DialogTemplate& MoonDataTemplate() {
     for (int i = 0; i < 4; ++i) line(above[i], kTop + i * kLine);
     d.controls.push_back({ids::kPicture, ControlKind::Canvas, "",
                           {kPictureLeft, kPictureTop, kPictureLeft + kPictureSide, kPictureTop + kPictureSide}});
+    d.controls.back().description = "The Moon drawn as it is lit now";
     const int below[] = {ids::kAzimuth, ids::kFraction, ids::kLimb, ids::kNextPhase};
     for (int i = 0; i < 4; ++i) line(below[i], kBelow + i * kLine);
     d.controls.push_back({ids::kOk, ControlKind::DefaultButton, "OK",

@@ -42,12 +42,16 @@ const platform::DialogTemplate& EarthPositionTemplate() {
     add({kHint, ControlKind::Static, "", {175, 100, 460, 120}, 79, false, true});
     add({0, ControlKind::GroupBox, "Latitude", {175, 124, 315, 200}});
     add({kLatDegrees, ControlKind::Edit, "", {185, 146, 230, 172}, 79, true, true});
+    d.controls.back().name = "Latitude degrees";
     add({kLatMinutes, ControlKind::Edit, "", {235, 146, 280, 172}, 79, true, true});
+    d.controls.back().name = "Latitude minutes";
     add({kNorth, ControlKind::Radio, "N", {185, 174, 225, 196}, 79, true, false, kLatitudeGroup});
     add({kSouth, ControlKind::Radio, "S", {235, 174, 275, 196}, 79, true, false, kLatitudeGroup});
     add({0, ControlKind::GroupBox, "Longitude", {320, 124, 460, 200}});
     add({kLonDegrees, ControlKind::Edit, "", {330, 146, 375, 172}, 79, true, true});
+    d.controls.back().name = "Longitude degrees";
     add({kLonMinutes, ControlKind::Edit, "", {380, 146, 425, 172}, 79, true, true});
+    d.controls.back().name = "Longitude minutes";
     add({kWest, ControlKind::Radio, "W", {330, 174, 370, 196}, 79, true, false, kLongitudeGroup});
     add({kEast, ControlKind::Radio, "E", {380, 174, 420, 196}, 79, true, false, kLongitudeGroup});
     add({0, ControlKind::Static, "Time Zone:", {175, 212, 250, 234}});
@@ -331,8 +335,10 @@ const platform::DialogTemplate& InternalClockTemplate() {
   static const platform::DialogTemplate t = [] {
     platform::DialogTemplate d{"INTERNAL_CLOCK", "Internal Time", 250, 150, {}};
     d.controls.push_back({4410, ControlKind::Edit, "", {60, 20, 110, 46}, 2, false, true});
+    d.controls.back().name = "Hour";
     d.controls.push_back({0, ControlKind::Static, ":", {115, 22, 125, 44}, 79, false, true});
     d.controls.push_back({4411, ControlKind::Edit, "", {130, 20, 180, 46}, 2, false, true});
+    d.controls.back().name = "Minute";
     d.controls.push_back({0, ControlKind::Static, "Times in 24 hour format!", {20, 56, 230, 78}, 79, false, true});
     d.controls.push_back({1, ControlKind::DefaultButton, "OK", {35, 100, 115, 130}});
     d.controls.push_back({2, ControlKind::Button, "Cancel", {135, 100, 215, 130}});
@@ -346,6 +352,7 @@ const platform::DialogTemplate& AboutTemplate() {
     platform::DialogTemplate d{"ABOUT_R", "About", 260, 150, {}};
     // The program's icon, with the name line below it.
     d.controls.push_back({kAboutIcon, ControlKind::Picture, "icons/sorvanta", {114, 8, 146, 40}});
+    d.controls.back().description = "Sorvanta's icon";
     d.controls.push_back({1100, ControlKind::Static, std::string("Sorvanta, v") + sorvanta::kVersion, {20, 48, 240, 74}, 18, false, true});
     d.controls.push_back({1, ControlKind::DefaultButton, "OK", {40, 100, 120, 130}});
     d.controls.push_back({998, ControlKind::Button, "Help", {140, 100, 220, 130}});

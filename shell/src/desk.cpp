@@ -9,6 +9,9 @@
 #include "shell/start_up.h"
 #include "shell/window_table.h"
 #include "shell/messages.h"
+#include "shell/month_keys.h"
+#include "shell/month_reading.h"
+#include "shell/month_zones.h"
 
 namespace shell {
 
@@ -34,6 +37,7 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
   const int year = std::clamp(today.year, years.first, years.last);
   m_host.SetYearRange(years.first, years.last, 5, year);
   m_host.SetMonth(AllowedMonth(today.month, year, settings));  // the Julian calendar ends in the reform year
+  m_selected = DayInMonth(today.day, m_host.Month(), m_host.Year(), settings);
   if (settings.AlwaysOnTop) m_host.SetTopmost(true);
 }
 
@@ -85,11 +89,112 @@ void Desk::Paint(platform::Painter& painter) {
     if (settings.IconMoonPhase) UpdateMoonIcon();
   }
   if (!m_location) return;
-  MonthViewState state{&settings, &*m_location, &m_api, [this](int id) { return std::string(String(id)); },
+  PaintMonthView(painter, ViewState(now));
+  if (m_focusMarkShown) {
+    const CellPlace cell = CellOfDay(SelectedDay(), settings);
+    int x = 0, y = 0;
+    CellPosition(cell.row, cell.column, &x, &y);
+    PaintFocusMark(painter, x, y);
+  }
+}
+
+MonthViewState Desk::ViewState(const platform::LocalDateTime& now) {
+  MonthViewState state{&m_store.Settings(), &*m_location, &m_api, [this](int id) { return std::string(String(id)); },
                        now, m_host.Year(), m_host.Month(), m_sun};
   state.held = m_mouse.Held() ? &*m_mouse.Held() : nullptr;
   state.nextEvent = m_mouse.NextEvent() ? &*m_mouse.NextEvent() : nullptr;
-  PaintMonthView(painter, state);
+  return state;
+}
+
+platform::AccessibleWindow Desk::Reading() {
+  platform::AccessibleWindow reading;
+  if (m_location) reading = ReadMonthView(ViewState(m_clock.Now()), SelectedDay());
+  reading.toolbar = ReadToolbar(m_toolbar.Buttons(), WindowTable());
+  return reading;
+}
+
+// --- The keyboard's day ----------------------------------------------------------------
+
+const CellDate& Desk::SelectedDay() {
+  if (m_selected.month != m_host.Month() || m_selected.year != m_host.Year())
+    m_selected = DayInMonth(m_selected.day, m_host.Month(), m_host.Year(), m_store.Settings());
+  return m_selected;
+}
+
+void Desk::OnMouse(const platform::MouseEvent& e) {
+  m_mouse.OnMouse(e);
+  // A day pressed becomes the keyboard's day too.
+  if (e.kind != platform::MouseKind::Down || m_window->HelpMode()) return;
+  if (const Hit hit = HitZone(e.x, e.y); hit.code == 0) {
+    const CellDate d = DayOfCell(hit.row, hit.column, m_host.Month(), m_host.Year(), m_store.Settings());
+    if (d.day != kForbiddenCell && d.month == m_host.Month() && d.year == m_host.Year()) {
+      m_selected = d;
+      m_host.FocusMoved();
+    }
+  }
+}
+
+void Desk::OnKey(const platform::KeyEvent& key) {
+  if (!m_location || m_window->HelpMode()) return;
+  const KeyAction action = MonthKeyAction(key);
+  const calendar::Settings& settings = m_store.Settings();
+  switch (action.kind) {
+    case KeyAction::None: return;
+    case KeyAction::Move: SelectDay(MovedDay(SelectedDay(), action.step, action.by, settings)); return;
+    case KeyAction::Today: {
+      const platform::LocalDateTime now = m_clock.Now();
+      SelectDay(ClampedDay({now.day, now.month, now.year}, settings));
+      return;
+    }
+    case KeyAction::Command: OnSystemCommand(action.command); return;
+    case KeyAction::DayMenu: ShowDayMenu(); return;
+  }
+}
+
+void Desk::SelectDay(const CellDate& day) {
+  const CellDate from = SelectedDay();
+  m_focusMarkShown = true;
+  if (day.day == from.day && day.month == from.month && day.year == from.year) {
+    m_host.Beep();  // the end of the range
+    m_host.Invalidate();
+    return;
+  }
+  m_selected = day;
+  if (day.month != m_host.Month() || day.year != m_host.Year()) GoToMonth(day.month, day.year);
+  // A day held from the keyboard follows it, its bands with it.
+  if (m_mouse.Held()) {
+    const CellPlace cell = CellOfDay(day, m_store.Settings());
+    m_mouse.HoldDay(day, m_mouse.HeldSun(), cell.row, cell.column);
+  }
+  m_host.Invalidate();
+  m_host.FocusMoved();
+}
+
+void Desk::ShowDayMenu() {
+  const CellPlace cell = CellOfDay(SelectedDay(), m_store.Settings());
+  const Zone zone = CellZone(cell.row, cell.column);
+  std::vector<platform::MenuItem> items = DayMenuItems();
+  if (const std::optional<int> chosen = m_host.ShowPopupMenu(items, zone.left, zone.bottom + 1))
+    OnSystemCommand(*chosen);
+}
+
+void Desk::RunDayCommand(int id) {
+  const CellDate day = SelectedDay();
+  const CellPlace cell = CellOfDay(day, m_store.Settings());
+  switch (id) {
+    case ids::kDayAstroData: m_mouse.OpenForDay(day, ids::kAstroData); break;
+    case ids::kDayOnThisDay: m_mouse.OpenForDay(day, ids::kOnThisDay); break;
+    case ids::kDayStatistics: m_mouse.OpenForDay(day, kStatisticsHandler); break;
+    case ids::kDayStatisticsStart: m_mouse.StartTwoDateSelection(day, cell.column); break;
+    case ids::kDaySunBands:
+    case ids::kDayMoonBands:
+      // The same key again lets the day go, as releasing the button does.
+      if (m_mouse.Held()) m_mouse.ReleaseHold();
+      else m_mouse.HoldDay(day, id == ids::kDaySunBands, cell.row, cell.column);
+      break;
+  }
+  m_focusMarkShown = true;
+  m_host.FocusMoved();
 }
 
 void Desk::OnTimer() {
@@ -139,6 +244,11 @@ void Desk::OnFunctionKey(int n, bool shift) {
 }
 
 void Desk::OnEscape() {
+  // A day held from the keyboard is let go first.
+  if (m_mouse.Held() && !m_window->HelpMode()) {
+    m_mouse.ReleaseHold();
+    return;
+  }
   m_window->OnEscape();
   RefreshButtons();
 }
@@ -172,6 +282,10 @@ ReportsMaker Desk::YearReports() {
 }
 
 void Desk::OpenWindow(int handler) {
+  if (handler >= ids::kDayAstroData && handler <= ids::kDayStatisticsStart) {
+    RunDayCommand(handler);
+    return;
+  }
   if (const WindowUnit* unit = FindWindowUnit(WindowTable(), handler)) unit->open(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/events_window.h"
 
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 namespace shell {
@@ -33,6 +34,16 @@ void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& e
     p.TextOut(kEventsDateX, y, e.dateText);
     if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(platform::kBlack);
   }
+}
+
+std::vector<std::string> EventsReading(const std::vector<almanac::EventEntry>& entries) {
+  std::vector<std::string> lines;
+  for (const almanac::EventEntry& e : entries) {
+    std::string line = platform::ReadingText(e.label + " " + e.dateText);
+    if (e.holiday) line += ", holiday";
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace shell

@@ -19,13 +19,18 @@ std::string Clock(int hour, int minute, bool clock24) {
   return hour == 88 ? "N/A" : calendar::CurrentTimeText(hour, minute, clock24);
 }
 
+}  // namespace
+
 std::string YearText(int year) {
   if (year == 0) return "1 BC";
   if (year < 0) return std::to_string(1 - year) + " BC";
   return year < 100 ? std::to_string(year) + " AD" : std::to_string(year);
 }
 
-}  // namespace
+std::string HeldEventText(const CellDate& held, const calendar::Settings& s, const calendar::EventContext& events) {
+  if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return "Leap Year Day";
+  return calendar::DayHeadline(held.day, held.month, held.year, events);
+}
 
 Hit HitZone(int x, int y) {
   if (zones::kMonthTitle.Contains(x, y)) return {kMonthTitle, 0, 0};
@@ -121,11 +126,7 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
     }
   }
 
-  const calendar::EventContext events{&s, loc.Latitude, loc.TimeZoneHours, &api, fixedDateText};
-  if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents)
-    out.eventBand = "Leap Year Day";
-  else
-    out.eventBand = calendar::DayHeadline(held.day, held.month, held.year, events);
+  out.eventBand = HeldEventText(held, s, {&s, loc.Latitude, loc.TimeZoneHours, &api, fixedDateText});
   return out;
 }
 

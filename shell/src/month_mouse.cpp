@@ -118,9 +118,8 @@ void MonthMouse::RightDown(const platform::MouseEvent& e) {
 }
 
 void MonthMouse::PressDay(const Hit& hit, const platform::MouseEvent& e) {
-  const calendar::Settings& settings = m_context.Settings();
-  platform::WindowHost& host = m_context.Host();
-  const CellDate date = DayOfCell(hit.row, hit.column, host.Month(), host.Year(), settings);
+  const platform::WindowHost& host = m_context.Host();
+  const CellDate date = DayOfCell(hit.row, hit.column, host.Month(), host.Year(), m_context.Settings());
   if (date.day == kForbiddenCell) return;
   if (e.alt && e.control) {
     StartTwoDateSelection(date, hit.column);
@@ -139,15 +138,20 @@ void MonthMouse::PressDay(const Hit& hit, const platform::MouseEvent& e) {
     OpenForDay(date, ids::kOnThisDay);
     return;
   }
+  HoldDay(date, !(e.control && e.shift), hit.row, hit.column);
+}
+
+void MonthMouse::HoldDay(const CellDate& date, bool sun, int row, int column) {
   int x = 0, y = 0;
-  CellPosition(hit.row, hit.column, &x, &y);
+  CellPosition(row, column, &x, &y);
   m_context.Window().SetHeldDateActive(true);
   m_heldDate = date;
+  m_heldSun = sun;
   const auto fixedText = [this](int id) { return std::string(m_context.String(id)); };
-  const HeldBands bands = HeldDateBands(m_context.Api(), settings, *m_context.Location(), m_context.Clock().Now(),
-                                        date, !(e.control && e.shift), fixedText);
+  const HeldBands bands = HeldDateBands(m_context.Api(), m_context.Settings(), *m_context.Location(),
+                                        m_context.Clock().Now(), date, sun, fixedText);
   m_held = HeldView{bands.dateBand, bands.sunBand, bands.eventBand, x, y};
-  host.Invalidate();
+  m_context.Host().Invalidate();
 }
 
 void MonthMouse::OpenForDay(const CellDate& date, int handler) {

@@ -222,6 +222,18 @@ void SelectionFrame(Painter& p, int x, int y) {
 
 }  // namespace
 
+void PaintFocusMark(Painter& p, int x, int y) {
+  // Purple: no other mark of the view has it (today's box is black on yellow, the weeks
+  // and today's number blue, the phases teal, the weekends red).
+  constexpr platform::Color kFocus{128, 0, 160};
+  p.SetNoPen();
+  p.SetBrush(kFocus);
+  p.Rectangle(x - 4, y, x + 21, y + 2);        // top
+  p.Rectangle(x - 4, y + 18, x + 21, y + 20);  // bottom
+  p.Rectangle(x - 4, y + 2, x - 2, y + 18);    // left
+  p.Rectangle(x + 19, y + 2, x + 21, y + 18);  // right
+}
+
 void PaintMonthView(Painter& p, const MonthViewState& st) {
   const calendar::Settings& s = *st.settings;
   if (st.held != nullptr) {

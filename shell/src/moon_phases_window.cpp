@@ -2,6 +2,7 @@
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 namespace shell {
@@ -17,6 +18,26 @@ constexpr PhaseLabel kLabels[] = {
 constexpr const char* kPictures[] = {"phase_new", "phase_first_quarter", "phase_full", "phase_last_quarter"};
 
 std::string Text(const char* s) { return s != nullptr ? s : ""; }
+
+// A row's two texts: the name with the weekday, and the date with the time.
+struct PhaseRow {
+  int kind;
+  std::string name, when;
+};
+std::vector<PhaseRow> Rows(const calendar::Settings& s, const almanac::MoonPhaseList& list) {
+  const calendar::CalendarMode mode = calendar::ModeOf(s);
+  // Monday-based weekday of the 1st, so that (day + w) % 7 is Sunday-based.
+  const int w = calendar::MonthStartWeekday(list.month, list.year, calendar::YearStartWeekday(list.year, mode), mode);
+  const std::string month = Text(calendar::MonthAbbrev(list.month));
+  std::vector<PhaseRow> rows;
+  for (const almanac::MoonPhase& phase : list.phases) {
+    const std::string day = calendar::TwoDigits(phase.day);
+    rows.push_back({phase.kind & 3,
+                    std::string(kLabels[phase.kind & 3].name) + Text(calendar::WeekdayAbbrev((phase.day + w) % 7)) + "  ",
+                    calendar::DayMonthText(s.DateFormatMDY, day, month, "  ") + "  at  " + phase.time});
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -40,27 +61,31 @@ void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const al
   p.SetFont(platform::LabelFont());
   p.SetTextColor(platform::kWhite);
 
-  const calendar::CalendarMode mode = calendar::ModeOf(s);
-  // Monday-based weekday of the 1st, so that (day + w) % 7 is Sunday-based.
-  const int w = calendar::MonthStartWeekday(list.month, list.year, calendar::YearStartWeekday(list.year, mode), mode);
   const int shift = s.Clock24Hour ? 8 : 0;  // the shorter 24-hour times: the rows move right
-  const std::string month = Text(calendar::MonthAbbrev(list.month));
   int i = 0;
-  for (const almanac::MoonPhase& phase : list.phases) {
+  for (const PhaseRow& row : Rows(s, list)) {
     ++i;  // 1-based row
-    const PhaseLabel& label = kLabels[phase.kind & 3];
-    p.TextOut(label.x + shift, 22 * i - 19,
-              std::string(label.name) + Text(calendar::WeekdayAbbrev((phase.day + w) % 7)) + "  ");
-    p.DrawBitmap(kPictures[phase.kind & 3], 23, 22 * i - 21, platform::BitmapMode::Copy);
-    const std::string day = calendar::TwoDigits(phase.day);
-    p.TextOut(147 + shift, 22 * i - 19,
-              calendar::DayMonthText(s.DateFormatMDY, day, month, "  ") + "  at  " + phase.time);
+    p.TextOut(kLabels[row.kind].x + shift, 22 * i - 19, row.name);
+    p.DrawBitmap(kPictures[row.kind], 23, 22 * i - 21, platform::BitmapMode::Copy);
+    p.TextOut(147 + shift, 22 * i - 19, row.when);
   }
   // The separators under the first four rows; a fifth row sits below the last one.
   for (int r = 1; r <= 4; ++r) {
     p.MoveTo(0, 22 * r - 1);
     p.LineTo(291, 22 * r - 1);
   }
+}
+
+std::vector<std::string> MoonPhasesReading(const calendar::Settings& s, const almanac::MoonPhaseList& list) {
+  static constexpr const char* kPictureTexts[] = {"the new moon", "the first quarter", "the full moon",
+                                                  "the last quarter"};
+  std::vector<std::string> lines;
+  for (const PhaseRow& row : Rows(s, list)) {
+    const size_t colon = row.name.find(':');
+    lines.push_back(platform::ReadingText(row.name.substr(0, colon) + " (picture of " + kPictureTexts[row.kind] + ")" +
+                                          row.name.substr(colon) + " " + row.when));
+  }
+  return lines;
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "calendar/text_helpers.h"
 #include "shell/command_ids.h"
 #include "shell/launcher.h"
+#include "shell/month_keys.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ std::vector<MenuItem> WindowItems(std::span<const WindowUnit> windows, MenuPlace
     if (unit.place != place) continue;
     std::string text = unit.menuText;
     if (unit.functionKey != 0) text += "\tF" + std::to_string(unit.functionKey);
+    else if (*unit.shortcut != 0) text += std::string("\t") + unit.shortcut;
     items.push_back(MenuItem::Command(unit.handler, text));
   }
   return items;
@@ -70,6 +72,7 @@ SystemMenu::SystemMenu(std::span<const WindowUnit> windows, bool alwaysOnTop) {
       MenuItem::Separator(201),
   };
   m_items = Join(std::move(m_items), WindowItems(windows, MenuPlace::DayWindows));
+  m_items.push_back(MenuItem::Popup("Selected da&y", DayMenuItems()));
   m_items.push_back(MenuItem::Separator(205));
   m_items = Join(std::move(m_items), WindowItems(windows, MenuPlace::AboutItem));
   m_items = Join(std::move(m_items), {MenuItem::Separator(207), MenuItem::Command(ids::kShutDown, "S&hut Down...")});

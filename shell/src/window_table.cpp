@@ -58,7 +58,8 @@ constexpr std::array kUnits = {
                .open = &OpenAstroData},
     WindowUnit{.handler = ids::kAbout, .place = AboutItem, .menuText = "&About...", .command = ids::kCmdAbout,
                .helpTopic = help::kAbout, .open = &OpenAbout},
-    WindowUnit{.handler = kMoonDataHandler, .open = &OpenMoonData},
+    WindowUnit{.handler = kMoonDataHandler, .place = DayWindows, .menuText = "Moon da&ta...", .shortcut = "Ctrl+M",
+               .open = &OpenMoonData},
     WindowUnit{.handler = kStatisticsHandler, .open = &OpenStatistics},
 };
 

@@ -136,3 +136,19 @@ TEST(EventsWindow, PlaceBesideTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(EventsPainting, TheReadingDropsThePaddingAndSaysHolidays) {
+  const std::vector<almanac::EventEntry> entries =
+      almanac::BuildEventsList(2025, Country(0), {51.5, 0.0}, &api());
+  const std::vector<std::string> lines = shell::EventsReading(entries);
+  ASSERT_EQ(lines.size(), entries.size());
+  const auto christmas = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.rfind("Christmas Day:", 0) == 0; });
+  ASSERT_NE(christmas, lines.end());
+  EXPECT_EQ(*christmas, "Christmas Day: Thu 25 December, holiday");
+  for (const std::string& line : lines) EXPECT_EQ(line.find("  "), std::string::npos) << line;
+}
+
+}  // namespace

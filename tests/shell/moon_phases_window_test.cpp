@@ -233,3 +233,15 @@ TEST_P(MoonPhasesWindow, PaintsTheLibrarysList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MoonPhasesWindowReading, RowsWithTheirPicturesDescribed) {
+  const std::vector<std::string> lines = shell::MoonPhasesReading(calendar::Settings{}, August2023(false));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Full Moon (picture of the full moon): Tue 01 Aug at 07:32 pm");
+  EXPECT_EQ(lines[2], "New Moon (picture of the new moon): Wed 16 Aug at 10:38 am");
+  EXPECT_EQ(lines[3].rfind("First Quarter (picture of the first quarter): Thu", 0), 0u) << lines[3];
+}
+
+}  // namespace

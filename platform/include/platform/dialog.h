@@ -26,6 +26,10 @@ struct ControlSpec {
   bool initiallyDisabled = false;
   bool centred = false;
   int group = 0;  // radio buttons of one group exclude each other
+  // For screen readers: a field's name where no label next to it says it (FieldName), a
+  // picture's description.
+  std::string name = "";
+  std::string description = "";
 };
 
 struct DialogTemplate {

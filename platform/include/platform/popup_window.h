@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/painter.h"
 
@@ -18,6 +19,8 @@ class PopupWindow {
   virtual void Repaint() = 0;  // draws at once, as a paint through its own device context
   virtual void MoveTo(int x, int y, int width, int height) = 0;
   virtual void Raise() = 0;
+  // What a screen reader reads of the contents, a line each (the window's description).
+  virtual void SetReading(const std::vector<std::string>& lines) = 0;
 };
 
 }  // namespace platform

@@ -40,6 +40,15 @@ struct MouseEvent {
   bool shift, control, alt;
 };
 
+// The keys the month view answers besides the function keys and Escape; Letter carries
+// its upper-case letter.
+enum class KeyName { Left, Right, Up, Down, PageUp, PageDown, Home, Return, Space, Menu, Letter };
+struct KeyEvent {
+  KeyName key;
+  char letter = 0;
+  bool shift = false, control = false, alt = false;
+};
+
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
@@ -96,6 +105,10 @@ class WindowHost {
   virtual void RestoreMonth(int month) = 0;
   virtual int Year() const = 0;
   virtual int Month() const = 0;
+
+  // The keyboard's day moved (or its reading changed): a screen reader is told of the
+  // focused day cell.
+  virtual void FocusMoved() = 0;
 
   // Work done once the current event is handled, as a posted message would be.
   virtual void Post(std::function<void()> work) = 0;

@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -82,6 +84,17 @@ void AddItems(QMenu* menu, std::vector<MenuItem>& items, const std::function<voi
 ChildWindow::ChildWindow(QWidget* parent, Rect g) : QWidget(parent) {
   setGeometry(g.left, g.top, g.right - g.left, g.bottom - g.top);
   setMouseTracking(false);
+}
+
+bool ChildWindow::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip && toolTipAt) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const std::string tip = toolTipAt(help->pos().x(), help->pos().y());
+    if (tip.empty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void ChildWindow::paintEvent(QPaintEvent*) {
@@ -150,6 +163,7 @@ Frame::Frame(const std::string& title, int clientWidth, int clientHeight) {
   setFixedSize(clientWidth, clientHeight);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
+  InstallFrameAccessibility();
   setMouseTracking(true);  // the pointer's shape follows the zones without a button held
   if (const QImage icon = ReadPng(QString::fromStdString(DataDirectory() + "/icons/sorvanta-64.png")); !icon.isNull())
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
@@ -162,6 +176,8 @@ void Frame::CreateScrollBars(Rect yearBar, Rect monthBar) {
   m_years->setGeometry(yearBar.left, yearBar.top, yearBar.right - yearBar.left, yearBar.bottom - yearBar.top);
   m_months = new QScrollBar(Qt::Vertical, this);
   m_months->setGeometry(monthBar.left, monthBar.top, monthBar.right - monthBar.left, monthBar.bottom - monthBar.top);
+  m_years->setAccessibleName("Year");
+  m_months->setAccessibleName("Month");
   m_months->setRange(1, 12);
   m_months->setPageStep(1);
   // Stepping past December or before January moves into the next or previous year.
@@ -309,12 +325,44 @@ void Frame::paintEvent(QPaintEvent*) {
   }
 }
 
+namespace {
+
+// The month view's keys; nothing for the others.
+std::optional<KeyEvent> MonthKey(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers();
+  KeyEvent k{KeyName::Letter, 0, (m & Qt::ShiftModifier) != 0, (m & Qt::ControlModifier) != 0,
+             (m & Qt::AltModifier) != 0};
+  switch (e->key()) {
+    case Qt::Key_Left: k.key = KeyName::Left; break;
+    case Qt::Key_Right: k.key = KeyName::Right; break;
+    case Qt::Key_Up: k.key = KeyName::Up; break;
+    case Qt::Key_Down: k.key = KeyName::Down; break;
+    case Qt::Key_PageUp: k.key = KeyName::PageUp; break;
+    case Qt::Key_PageDown: k.key = KeyName::PageDown; break;
+    case Qt::Key_Home: k.key = KeyName::Home; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: k.key = KeyName::Return; break;
+    case Qt::Key_Space: k.key = KeyName::Space; break;
+    case Qt::Key_Menu: k.key = KeyName::Menu; break;
+    default:
+      if (e->key() < Qt::Key_A || e->key() > Qt::Key_Z) return std::nullopt;
+      k.letter = static_cast<char>('A' + (e->key() - Qt::Key_A));
+  }
+  return k;
+}
+
+}  // namespace
+
 void Frame::keyPressEvent(QKeyEvent* e) {
   const bool shift = e->modifiers() & Qt::ShiftModifier;
   const int key = e->key();
-  if ((key == Qt::Key_Space && (e->modifiers() & Qt::AltModifier)) || key == Qt::Key_Menu ||
-      (key == Qt::Key_F10 && shift)) {
+  if ((key == Qt::Key_Space && (e->modifiers() & Qt::AltModifier)) || (key == Qt::Key_F10 && shift) ||
+      (key == Qt::Key_Menu && !onKey)) {
     ShowSystemMenu();
+    return;
+  }
+  if (const std::optional<KeyEvent> k = MonthKey(e); k && onKey) {
+    onKey(*k);
     return;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
@@ -329,6 +377,7 @@ void Frame::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Frame::event(QEvent* e) {
+  m_readingDirty = true;  // whatever happened may change what the window reads
   // Shift+Tab and friends are ours too; F-keys must not be eaten by focus handling.
   if (e->type() == QEvent::ShortcutOverride) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -354,13 +403,22 @@ void Frame::mouseDoubleClickEvent(QMouseEvent* e) {
     onMouse(MakeMouse(e->button() == Qt::RightButton ? MouseKind::RightDoubleClick : MouseKind::DoubleClick, e));
 }
 void Frame::contextMenuEvent(QContextMenuEvent* e) {
-  // A keyboard context-menu request (the Menu key) opens the system menu.
-  if (e->reason() == QContextMenuEvent::Keyboard) ShowSystemMenu();
+  // A keyboard context-menu request (the Menu key) opens the day's menu, or the system
+  // menu when the logic has no keys of its own.
+  if (e->reason() != QContextMenuEvent::Keyboard) return;
+  if (onKey) onKey({KeyName::Menu});
+  else ShowSystemMenu();
 }
 
 void Frame::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
-void Frame::Invalidate() { update(); }
-void Frame::InvalidateRect(const Rect& r) { update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)); }
+void Frame::Invalidate() {
+  m_readingDirty = true;
+  update();
+}
+void Frame::InvalidateRect(const Rect& r) {
+  m_readingDirty = true;
+  update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
 bool Frame::IsMinimized() const { return isMinimized(); }
 void Frame::Minimize() { showMinimized(); }
 
@@ -481,6 +539,11 @@ class Popup final : public QWidget, public PopupWindow {
     raise();
     activateWindow();
   }
+  void SetReading(const std::vector<std::string>& lines) override {
+    QStringList text;
+    for (const std::string& line : lines) text << QString::fromStdString(line);
+    setAccessibleDescription(text.join('\n'));
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -492,6 +555,11 @@ class Popup final : public QWidget, public PopupWindow {
       onPaint(*MakePainter(p));
     }
     QPainter(this).drawImage(0, 0, image);
+  }
+  // Escape closes the window, as it closes every dialog.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
+    else QWidget::keyPressEvent(e);
   }
   void closeEvent(QCloseEvent* e) override {
     e->accept();

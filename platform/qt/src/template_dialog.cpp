@@ -1,6 +1,7 @@
 #include "platform/qt/template_dialog.h"
 
 #include "platform/qt/frame.h"
+#include "platform/dialog_reading.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace platform::qt {
 
@@ -55,6 +59,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
     setPalette(palette);
     setAutoFillBackground(true);
   }
+  std::vector<QWidget*> widgets;
   for (const ControlSpec& c : t.controls) {
     QWidget* w = nullptr;
     const QString text = QString::fromStdString(c.text);
@@ -90,6 +95,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         QAbstractButton* button = c.kind == ControlKind::Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, this))
                                                                : new QCheckBox(text, this);
         if (c.kind == ControlKind::Radio) {
+          button->installEventFilter(this);
           QButtonGroup*& group = m_groups[c.group];
           if (group == nullptr) group = new QButtonGroup(this);
           group->addButton(button);
@@ -133,7 +139,77 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
     w->setGeometry(c.place.left, c.place.top, c.place.right - c.place.left, c.place.bottom - c.place.top);
     w->setEnabled(!c.initiallyDisabled);
     if (c.id != 0) m_controls[c.id] = w;
+    if (!c.description.empty()) {
+      w->setAccessibleName(QString::fromStdString(c.description));
+      w->setAccessibleDescription(QString::fromStdString(c.description));
+    }
+    widgets.push_back(w);
   }
+  // Fields are named by their labels; Tab follows the reading order.
+  for (size_t i = 0; i < t.controls.size(); ++i) {
+    if (const std::string name = FieldName(t, i); !name.empty()) widgets[i]->setAccessibleName(QString::fromStdString(name));
+    // Its label also points at it: the relation a reader follows (a list's name is its value).
+    if (const int label = FieldLabel(t, i); label >= 0)
+      if (auto* l = qobject_cast<QLabel*>(widgets[label])) l->setBuddy(widgets[i]);
+  }
+  QWidget* previous = nullptr;
+  for (const size_t i : ReadingOrder(t)) {
+    QWidget* w = widgets[i];
+    if (w->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+namespace {
+
+// The radio group a widget belongs to, or null.
+QButtonGroup* RadioGroupOf(QWidget* w) {
+  auto* radio = qobject_cast<QRadioButton*>(w);
+  return radio != nullptr ? radio->group() : nullptr;
+}
+
+}  // namespace
+
+bool TemplateDialog::focusNextPrevChild(bool next) {
+  // Tab enters a radio group on its checked button and leaves it at once, as the arrows
+  // move within the group; the dialog's first focus comes this way too.
+  QWidget* current = focusWidget();
+  QWidget* w = current != nullptr ? current : this;
+  QButtonGroup* leaving = RadioGroupOf(current);
+  for (int steps = 0; steps < 1000; ++steps) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w == nullptr || w == current) break;
+    if (w == this || w->window() != this || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+        !w->isVisibleTo(this))
+      continue;
+    QButtonGroup* group = RadioGroupOf(w);
+    if (group != nullptr && group == leaving) continue;
+    if (group != nullptr && group->checkedButton() != nullptr && group->checkedButton()->isEnabled())
+      w = group->checkedButton();
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return QDialog::focusNextPrevChild(next);
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* e) {
+  // The dialog's first focus (Qt gives it to the first control in the chain) or a Tab
+  // onto an unchecked radio button of a group with a checked one goes to the checked one.
+  if (e->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+    auto* radio = qobject_cast<QRadioButton*>(watched);
+    QButtonGroup* group = RadioGroupOf(radio);
+    if (group != nullptr && !radio->isChecked() && group->checkedButton() != nullptr &&
+        group->checkedButton()->isEnabled() &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ActiveWindowFocusReason)) {
+      QPointer<QAbstractButton> checked = group->checkedButton();
+      QTimer::singleShot(0, this, [checked, reason] {
+        if (checked) checked->setFocus(reason);
+      });
+    }
+  }
+  return QDialog::eventFilter(watched, e);
 }
 
 int TemplateDialog::Run() { return exec(); }

@@ -13,6 +13,10 @@ inline constexpr int kSaveReports = 300, kWorldTimeZones = 301, kPreferences = 3
                      kHelp = 200, kMoonPhases = 202, kEvents = 203, kOnThisDay = 204, kAstroData = 777,
                      kAbout = 206, kShutDown = 208, kExportCalendar = 305;
 inline constexpr int kFirstLauncherItem = 688, kLastLauncherItem = 701;
+// The selected day's items (system menu, the Menu key's pop-up): what a press on a day
+// does with a modifier, by keyboard.
+inline constexpr int kDayAstroData = 5601, kDayOnThisDay = 5602, kDaySunBands = 5603, kDayMoonBands = 5604,
+                     kDayStatistics = 5605, kDayStatisticsStart = 5606;
 // Commands (toolbar, pop-ups): a numbering of their own.
 inline constexpr int kCmdHelp = 198, kCmdMoonPhases = 202, kCmdEvents = 203, kCmdOnThisDay = 204,
                      kCmdReports = 205, kCmdPosition = 206, kCmdAstroData = 300, kCmdWorldTimeZones = 301,

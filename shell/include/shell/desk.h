@@ -14,6 +14,7 @@
 #include "almanac/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
+#include "platform/accessible.h"
 #include "platform/painter.h"
 #include "platform/window_host.h"
 #include "shell/desk_toolbar.h"
@@ -55,7 +56,10 @@ class Desk final : public WindowContext, private MainWindowLinks {
 
   // Events of the main window.
   void Paint(platform::Painter& painter);
-  void OnMouse(const platform::MouseEvent& e) { m_mouse.OnMouse(e); }
+  void OnMouse(const platform::MouseEvent& e);
+  // A key of the month view (month_keys.h): the selected day moves, opens its windows,
+  // shows its bands or its menu.
+  void OnKey(const platform::KeyEvent& key);
   void OnTimer();
   void OnScroll(int year, int month);
   void OnMonthWrap(int step);
@@ -69,6 +73,13 @@ class Desk final : public WindowContext, private MainWindowLinks {
   void OnToolbarMouse(const platform::MouseEvent& e) { m_toolbar.OnMouse(e); }
   dialogs::Toolbar& Toolbar() { return m_toolbar.Buttons(); }
   const std::optional<HeldView>& Held() const { return m_mouse.Held(); }
+
+  // The keyboard's day, in the displayed month (it follows the scroll bars there), and
+  // whether its focus mark shows: from the first key that moved it on.
+  const CellDate& SelectedDay();
+  bool FocusMarkShown() const { return m_focusMarkShown; }
+  // The main window as a screen reader reads it (month_reading.h).
+  platform::AccessibleWindow Reading();
 
   // The window context.
   platform::WindowHost& Host() override { return m_host; }
@@ -104,6 +115,10 @@ class Desk final : public WindowContext, private MainWindowLinks {
   std::optional<int> FreeResourcesPercent() override;
 
   void RunFirstRun();
+  MonthViewState ViewState(const platform::LocalDateTime& now);
+  void SelectDay(const CellDate& day);
+  void RunDayCommand(int id);
+  void ShowDayMenu();
   void ModelessChanged(int handler, bool open);
 
   const orbit::Api& m_api;
@@ -123,6 +138,8 @@ class Desk final : public WindowContext, private MainWindowLinks {
   bool m_onThisDayShown = false;
   bool m_iconCaption = false;  // the caption shows the minimised window's clock
   ReportOptions m_reportOptions;
+  CellDate m_selected{1, 1, 2000};
+  bool m_focusMarkShown = false;
 };
 
 }  // namespace shell

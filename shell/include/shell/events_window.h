@@ -3,6 +3,7 @@
 // list (almanac/events_list.h) with holidays in red and the next event from today in
 // blue.
 
+#include <string>
 #include <vector>
 
 #include "almanac/events_list.h"
@@ -25,5 +26,9 @@ platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool 
 // other holiday lines red, the rest black.
 void PaintEvents(platform::Painter& painter, const std::vector<almanac::EventEntry>& entries, int listYear,
                  const almanac::Today& today, int screenHeight);
+
+// The list as a screen reader reads it, a line per entry without the columns' padding:
+// "Christmas Day: Thu 25 December, holiday".
+std::vector<std::string> EventsReading(const std::vector<almanac::EventEntry>& entries);
 
 }  // namespace shell

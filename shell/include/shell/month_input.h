@@ -9,6 +9,7 @@
 
 #include "almanac/city_table.h"
 #include "calendar/date_arithmetic.h"
+#include "calendar/events.h"
 #include "calendar/settings.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
@@ -33,6 +34,14 @@ struct CellDate {
   int day, month, year;  // day is kForbiddenCell for a cell the Julian limit forbids
 };
 CellDate DayOfCell(int row, int column, int displayedMonth, int displayedYear, const calendar::Settings& settings);
+
+// A year as the held day's band writes it: "1997", "47 AD", "1 BC".
+std::string YearText(int year);
+
+// The event line of a held day: its headline, or "Leap Year Day" on 29 February while
+// the worldwide events are shown.
+std::string HeldEventText(const CellDate& held, const calendar::Settings& settings,
+                          const calendar::EventContext& events);
 
 // The cell's text position (x, y) of a row and column, as the grid draws it.
 void CellPosition(int row, int column, int* x, int* y);

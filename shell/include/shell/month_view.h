@@ -94,6 +94,10 @@ almanac::MoonPicture MoonIconPicture(const orbit::Api& api, const calendar::Sett
 
 // The whole view, as the paint handler draws it.
 void PaintMonthView(platform::Painter& painter, const MonthViewState& state);
+// The keyboard's focus mark around the selected day's number at its cell's text position
+// (x, y): a frame two pixels wide just outside today's box, so that both show on today.
+void PaintFocusMark(platform::Painter& painter, int x, int y);
+
 // The parts the timer redraws on its own.
 void PaintDateBand(platform::Painter& painter, const MonthViewState& state);
 void PaintMonthGrid(platform::Painter& painter, const MonthViewState& state);

@@ -4,6 +4,7 @@
 // itself (at most one, following the month view) belongs to the main window.
 
 #include <string>
+#include <vector>
 
 #include "almanac/moon_phase_list.h"
 #include "calendar/settings.h"
@@ -26,5 +27,9 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
 // "phase_first_quarter", "phase_full" or "phase_last_quarter", name, weekday in the
 // settings' calendar, date in the settings' order, time as listed) and four separators.
 void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings, const almanac::MoonPhaseList& phases);
+
+// The rows as a screen reader reads them, the picture described:
+// "Full Moon (picture of the full moon): Tue 01 Aug at 06:31 pm".
+std::vector<std::string> MoonPhasesReading(const calendar::Settings& settings, const almanac::MoonPhaseList& phases);
 
 }  // namespace shell

@@ -20,9 +20,10 @@ namespace shell {
 
 class WindowContext;
 
-// The Moon Data dialog has no menu item: the month view's bottom band opens it.
+// The Moon Data dialog: the month view's bottom band opens it, and its item (Control+M).
 inline constexpr int kMoonDataHandler = 5555;
-// Nor do the statistics: the month view's Alt+click on an end date opens them.
+// The statistics have no item of their own: the month view's Alt+click on an end date
+// opens them, and the selected day's items (month_keys.h).
 inline constexpr int kStatisticsHandler = 15000;
 
 // Where a window's item stands in the system menu; within a place, the table's order.
@@ -44,6 +45,7 @@ struct WindowUnit {
   bool oneAtATime = false;    // a pop-up: its item and button are grey while it is open
   bool notJulian = false;     // no such window under the Julian calendar
   int helpTopic = 0;          // what help mode shows for its item or button
+  const char* shortcut = "";  // the key beside an item without a function key ("Ctrl+M")
   void (*open)(WindowContext& context) = nullptr;
 };
 

@@ -37,6 +37,7 @@ class EventsPopup final : public PopupModeless {
     m_year = m_context.DisplayedYear();
     m_entries = almanac::BuildEventsList(m_year, m_context.Settings(), place, &m_context.Api());
     m_window->SetCaption(almanac::EventsTitle(m_context.Settings().DstCountry, m_year));
+    m_window->SetReading(EventsReading(m_entries));
     m_window->Repaint();
   }
 

@@ -28,6 +28,7 @@ class MoonPhasesPopup final : public PopupModeless {
     m_phases = MonthMoonPhases(m_context.Api(), m_context.Settings(), location, m_context.DisplayedMonth(),
                                m_context.DisplayedYear());
     m_window->SetCaption(MoonPhasesTitle(m_context.DisplayedMonth(), m_context.DisplayedYear(), location.TimeZoneText));
+    m_window->SetReading(MoonPhasesReading(m_context.Settings(), m_phases));
     m_window->Repaint();
   }
 

@@ -15,6 +15,7 @@ const platform::DialogTemplate& WorldTimeZonesTemplate() {
     d.controls.push_back({501, platform::ControlKind::Static, "", {20, 10, 500, 32}, 80, false, true});
     d.controls.push_back({502, platform::ControlKind::Static, "", {20, 34, 500, 56}, 80, false, true});
     d.controls.push_back({988, platform::ControlKind::Picture, "world_zones", {16, 62, 504, 282}});
+    d.controls.back().description = "Map of the world's time zones";
     d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {220, 292, 300, 322}});
     return d;
   }();

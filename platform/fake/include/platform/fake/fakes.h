@@ -149,6 +149,8 @@ class RecordingHost final : public WindowHost {
     void Repaint() override { ++repaints; }
     void MoveTo(int x, int y, int w, int h) override { place = {x, y, x + w, y + h}; }
     void Raise() override { host->log.push_back("raise " + caption); }
+    std::vector<std::string> reading;
+    void SetReading(const std::vector<std::string>& lines) override { reading = lines; }
   };
   FakePopup* popup = nullptr;  // the last pop-up window created, while it lives
   std::unique_ptr<PopupWindow> CreatePopup(const std::string& caption, const Rect& r) override {
@@ -186,6 +188,8 @@ class RecordingHost final : public WindowHost {
   void RestoreMonth(int m) override { month = m; }
   int Year() const override { return year; }
   int Month() const override { return month; }
+  int focusMoves = 0;
+  void FocusMoved() override { ++focusMoves; }
 
   std::vector<std::function<void()>> posted;  // run by RunPosted, as the event loop would
   void Post(std::function<void()> work) override { posted.push_back(std::move(work)); }

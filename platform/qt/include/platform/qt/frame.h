@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible.h"
 #include "platform/menu.h"
 #include "platform/painter.h"
 #include "platform/progress.h"
@@ -38,9 +39,12 @@ class ChildWindow : public QWidget {
   ChildWindow(QWidget* parent, Rect geometry);
   std::function<void(Painter&)> onPaint;
   std::function<void(const MouseEvent&)> onMouse;
+  // The tooltip at a point of the window, "" for none.
+  std::function<std::string(int x, int y)> toolTipAt;
   void Repaint() { update(); }
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -64,6 +68,15 @@ class Frame : public QWidget, public WindowHost {
   std::function<void(Painter&)> onPaint;
   std::function<void(const MouseEvent&)> onMouse;
   std::function<void(int year, int month)> onScroll;
+  std::function<void(const KeyEvent&)> onKey;  // the month view's keys (platform::KeyName)
+  std::function<void(int command)> onCommand;  // a toolbar button pressed by a screen reader
+
+  // What a screen reader reads (frame_accessible.cpp): asked for again after the window
+  // changed, kept until then.
+  std::function<AccessibleWindow()> accessibleView;
+  const AccessibleWindow& Reading();
+  // Something read changed outside the frame's own events (the toolbar's states).
+  void ReadingChanged() { m_readingDirty = true; }
 
   // The two scroll bars: horizontal for years, vertical for months.
   void CreateScrollBars(Rect yearBar, Rect monthBar);
@@ -109,6 +122,7 @@ class Frame : public QWidget, public WindowHost {
   void RestoreMonth(int month) override;
   int Year() const override;
   int Month() const override;
+  void FocusMoved() override;
   void Post(std::function<void()> work) override;
   void Quit(int status) override;
   std::string SystemName() const override;
@@ -140,7 +154,12 @@ class Frame : public QWidget, public WindowHost {
   std::unique_ptr<Printer> m_printer;  // made on first use, kept with its choices for the run
   bool m_topmost = false;
   QPointer<HelpWindow> m_help;
+  AccessibleWindow m_reading;
+  bool m_readingDirty = true;
 };
+
+// The screen readers' view of every Frame, installed once by the first frame.
+void InstallFrameAccessibility();
 
 // The progress window of long runs ("Reports Status"), modeless, kept between runs.
 class ProgressDialog;

@@ -37,6 +37,8 @@ class TemplateDialog final : public QDialog, public Dialog {
 
  protected:
   void reject() override;  // Escape and the close box report Cancel (2) to the logic
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   QWidget* Control(int id) const;

@@ -1,0 +1,51 @@
+#include "shell/month_keys.h"
+
+#include "shell/command_ids.h"
+#include "shell/window_table.h"
+
+namespace shell {
+
+using platform::KeyName;
+
+KeyAction MonthKeyAction(const platform::KeyEvent& k) {
+  const auto move = [](DayStep step, int by) { return KeyAction{KeyAction::Move, step, by, 0}; };
+  const auto command = [](int id) { return KeyAction{KeyAction::Command, DayStep::Day, 0, id}; };
+  if (k.alt) return {};  // Alt belongs to the window manager and the menus
+  switch (k.key) {
+    case KeyName::Left: return k.control ? KeyAction{} : move(DayStep::Day, -1);
+    case KeyName::Right: return k.control ? KeyAction{} : move(DayStep::Day, +1);
+    case KeyName::Up: return k.control ? KeyAction{} : move(DayStep::Week, -1);
+    case KeyName::Down: return k.control ? KeyAction{} : move(DayStep::Week, +1);
+    case KeyName::PageUp: return move(k.control ? DayStep::Year : DayStep::Month, -1);
+    case KeyName::PageDown: return move(k.control ? DayStep::Year : DayStep::Month, +1);
+    case KeyName::Home: return {KeyAction::Today};
+    case KeyName::Return:
+      if (k.control) return {};
+      return command(k.shift ? ids::kDayOnThisDay : ids::kDayAstroData);
+    case KeyName::Space:
+      if (k.shift) return {};
+      return command(k.control ? ids::kDayMoonBands : ids::kDaySunBands);
+    case KeyName::Menu: return {KeyAction::DayMenu};
+    case KeyName::Letter:
+      if (!k.control) return {};
+      if (k.letter == 'M' && !k.shift) return command(kMoonDataHandler);
+      if (k.letter == 'S') return command(k.shift ? ids::kDayStatisticsStart : ids::kDayStatistics);
+      return {};
+  }
+  return {};
+}
+
+std::vector<platform::MenuItem> DayMenuItems() {
+  using platform::MenuItem;
+  return {
+      MenuItem::Command(ids::kDayAstroData, "&Astro data for the day...\tReturn"),
+      MenuItem::Command(ids::kDayOnThisDay, "&On this day for the day...\tShift+Return"),
+      MenuItem::Command(ids::kDaySunBands, "The day's &Sun and event\tSpace"),
+      MenuItem::Command(ids::kDayMoonBands, "The day's &Moon and event\tCtrl+Space"),
+      MenuItem::Separator(5600),
+      MenuItem::Command(ids::kDayStatisticsStart, "&Begin statistics at the day...\tCtrl+Shift+S"),
+      MenuItem::Command(ids::kDayStatistics, "&Calendar statistics to the day...\tCtrl+S"),
+  };
+}
+
+}  // namespace shell
