@@ -33,6 +33,9 @@ struct Api {  // in the order of the historical ordinals
   NOWTIMES_t* NOWTIMES = nullptr;
   NEXTGIVENPHASE_t* NEXTGIVENPHASE = nullptr;
   WEP_t* WEP = nullptr;
+  // after the historical table
+  LUNARECLIPSE_t* LUNARECLIPSE = nullptr;
+  SOLARECLIPSE_t* SOLARECLIPSE = nullptr;
 };
 
 // Each bound export: the name it is looked up by and how its pointer is stored.
@@ -49,7 +52,7 @@ void BindSlot(Api& api, void* address) {
 }
 }  // namespace detail
 
-inline constexpr std::array<ApiEntry, 16> kApiEntries = {{
+inline constexpr std::array<ApiEntry, 18> kApiEntries = {{
     {"EPHEMERISTIME", &detail::BindSlot<&Api::EPHEMERISTIME>},
     {"GREGTOJUL", &detail::BindSlot<&Api::GREGTOJUL>},
     {"JULTOGREG", &detail::BindSlot<&Api::JULTOGREG>},
@@ -66,6 +69,8 @@ inline constexpr std::array<ApiEntry, 16> kApiEntries = {{
     {"NOWTIMES", &detail::BindSlot<&Api::NOWTIMES>},
     {"NEXTGIVENPHASE", &detail::BindSlot<&Api::NEXTGIVENPHASE>},
     {"WEP", &detail::BindSlot<&Api::WEP>},
+    {"LUNARECLIPSE", &detail::BindSlot<&Api::LUNARECLIPSE>},
+    {"SOLARECLIPSE", &detail::BindSlot<&Api::SOLARECLIPSE>},
 }};
 
 }  // namespace orbit
