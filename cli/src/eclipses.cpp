@@ -1,0 +1,89 @@
+// The eclipses of a year seen from a place (eclipses).
+
+#include <cstdio>
+#include <string>
+
+#include "almanac/eclipses.h"
+#include "commands.h"
+#include "places.h"
+
+namespace cli::internal {
+namespace {
+
+std::string Degrees(double v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%+.1f", v);
+  return text;
+}
+
+std::string Fixed3(double v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+// HH:MM, with the day it falls on beside it when that is not the eclipse's own date.
+std::string ClockOn(const almanac::LocalClock& c, const almanac::LocalClock& day) {
+  std::string out = Clock(c.hour, c.minute);
+  if (c.year != day.year || c.month != day.month || c.day != day.day)
+    out += " (" + IsoDate(c.year, c.month, c.day) + ")";
+  return out;
+}
+
+std::string JsonClock(const almanac::LocalClock& c) {
+  return "{\"date\":\"" + IsoDate(c.year, c.month, c.day) + "\",\"time\":\"" + Clock(c.hour, c.minute) + "\"}";
+}
+
+}  // namespace
+
+int Eclipses(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  const Options o(args, 1, {"lat", "lon", "tz", "country", "dst", "city"}, {"json"});
+  ExpectPositional(o, 1, 1, "eclipses YEAR [options]");
+  const int year = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
+  const auto place = PlaceOption(o, env, true);
+  const auto lat = o.Get("lat"), lon = o.Get("lon");
+  if (lat.has_value() != lon.has_value() && !place) throw UsageError("--lat and --lon go together");
+  double latitude = place ? place->location.Latitude : 0, eastLongitude = place ? -place->location.Longitude : 0;
+  if (lat) latitude = ParseNumber(*lat, -90, 90, "latitude");
+  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
+  const Rules rules = ReadRules(o, 8, place);
+  const orbit::Place at{latitude, -eastLongitude, rules.timeZone};
+  const orbit::DstRules dstRules{rules.country, false, rules.dstMode};
+  for (const almanac::Eclipse& e : almanac::EclipsesOfYear(*env.api, year, at, dstRules)) {
+    const almanac::LocalClock& day = e.greatest;
+    const char* body = e.solar ? "solar" : "lunar";
+    const char* kind = almanac::EclipseKindWord(e.solar, e.kind);
+    const char* local = almanac::EclipseKindWord(e.solar, e.localKind);
+    std::string line;
+    if (o.Has("json")) {
+      line = "{\"date\":\"" + IsoDate(day.year, day.month, day.day) + "\",\"greatest\":\"" +
+             Clock(day.hour, day.minute) + "\",\"body\":\"" + body + "\",\"kind\":\"" + kind + "\",\"local_kind\":\"" +
+             local + "\",\"magnitude\":" + Fixed3(e.magnitude);
+      line += e.solar ? ",\"obscuration\":" + Fixed3(e.obscuration) : ",\"penumbral_magnitude\":" + Fixed3(e.penumbralMagnitude);
+      line += ",\"contacts\":[";
+      for (size_t i = 0; i < e.contacts.size(); ++i) {
+        const almanac::EclipseContact& c = e.contacts[i];
+        line += std::string(i ? "," : "") + "{\"name\":\"" + c.name + "\",\"at\":" + JsonClock(c.clock) +
+                ",\"altitude\":" + Degrees(c.altitude) + "}";
+      }
+      line += "],\"visible\":";
+      line += e.seen ? "{\"from\":" + JsonClock(e.visibleFrom) + ",\"to\":" + JsonClock(e.visibleTo) + "}" : "null";
+      line += "}\n";
+    } else {
+      // YYYY-MM-DD greatest body kind local-kind magnitude contacts visible
+      line = IsoDate(day.year, day.month, day.day) + '\t' + Clock(day.hour, day.minute) + '\t' + body + '\t' + kind +
+             '\t' + local + '\t' + Fixed3(e.magnitude) + '\t';
+      for (size_t i = 0; i < e.contacts.size(); ++i) {
+        const almanac::EclipseContact& c = e.contacts[i];
+        line += std::string(i ? ", " : "") + c.name + " " + ClockOn(c.clock, day) + " " + Degrees(c.altitude);
+      }
+      line += '\t';
+      line += e.seen ? "visible " + ClockOn(e.visibleFrom, day) + "-" + ClockOn(e.visibleTo, day) : std::string("not visible");
+      line += '\n';
+    }
+    out << line;
+  }
+  return 0;
+}
+
+}  // namespace cli::internal
