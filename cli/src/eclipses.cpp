@@ -16,6 +16,12 @@ std::string Degrees(double v) {
   return text;
 }
 
+std::string Fixed1(double v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
 std::string Fixed3(double v) {
   char text[16];
   std::snprintf(text, sizeof text, "%.3f", v);
@@ -64,7 +70,7 @@ int Eclipses(const std::vector<std::string>& args, const Environment& env, std::
       for (size_t i = 0; i < e.contacts.size(); ++i) {
         const almanac::EclipseContact& c = e.contacts[i];
         line += std::string(i ? "," : "") + "{\"name\":\"" + c.name + "\",\"at\":" + JsonClock(c.clock) +
-                ",\"altitude\":" + Degrees(c.altitude) + "}";
+                ",\"altitude\":" + Fixed1(c.altitude) + "}";
       }
       line += "],\"visible\":";
       line += e.seen ? "{\"from\":" + JsonClock(e.visibleFrom) + ",\"to\":" + JsonClock(e.visibleTo) + "}" : "null";

@@ -198,7 +198,6 @@ TEST_P(EclipseReferenceTables, LunarEclipsesAllFoundOfTheirKindsToTheMinute) {
         const double e = (ours - OnOurDeltaT(api(), refTimes[i], dt)) / kMinute;
         errors[i] = e;
         figures.Add(std::string("lunar ") + kContactNames[i] + " (min)", e);
-        if (std::getenv("ECL_DUMP")) std::printf("LC %d %f %f\n", i, ours, e);
         // A contact where the Moon's limb barely reaches an edge is ill-conditioned: the
         // edge is crossed at a flat angle, and the 15 km that the series may leave in the
         // Moon's place move it by 15 km times the edge's radius over the square of the
@@ -280,7 +279,6 @@ TEST_P(EclipseReferenceTables, SolarEclipsesAllFoundOfTheirKindsToTheMinute) {
       if (s.globalKind == 4) figures.Add("hybrid, the reference's kind " + r[3], 0);
       const double e = (greatest - OnOurDeltaT(api(), std::stod(r[1]), std::stod(r[2]))) / kMinute;
       figures.Add("solar greatest (min)", e);
-      if (std::getenv("ECL_DUMP")) std::printf("SG %f %f\n", greatest, e);
       EXPECT_LE(std::fabs(e), 1.0);
     }
   }
@@ -361,7 +359,6 @@ TEST_P(EclipseReferenceTables, SolarEclipsesSeenAtFivePlaces) {
           const double e = (ours - OnOurDeltaT(api(), theirs, dt)) / kMinute;
           if (std::fabs(dt - DeltaTOf(api(), theirs)) < 10) figures.Add(std::string("local ") + kSolarContactNames[i] + " (min)", e);
           else figures.Add(std::string("local ") + kSolarContactNames[i] + " (min), ΔT apart", e);
-          if (std::getenv("ECL_DUMP")) std::printf("SLC %zu %d %f %f %f %f\n", place, i, ours, e, D(s.altitudes[i]), D(s.magnitude));
           // Two allowances, both from the geometry. A place near the edge of the eclipsed
           // zone is crossed by the penumbra's edge at a flat angle, and the 15 km that the
           // series may leave in the Moon's place move its contacts further: 15 km times the
