@@ -1,6 +1,7 @@
 #include "almanac/eclipses.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "ephemeris/real6.h"
@@ -42,6 +43,39 @@ std::string EclipseTitle(const Eclipse& e) {
   std::string kind = EclipseKindWord(e.solar, e.solar && e.localKind > 0 ? e.localKind : e.kind);
   kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
   return kind + (e.solar ? " Solar Eclipse" : " Lunar Eclipse");
+}
+
+namespace {
+
+std::string TwoDigits(int v) { return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10); }
+
+// HH:MM, with the date beside it when that is not the eclipse's own.
+std::string ClockOn(const LocalClock& c, const LocalClock& day) {
+  std::string out = TwoDigits(c.hour) + ":" + TwoDigits(c.minute);
+  if (c.year != day.year || c.month != day.month || c.day != day.day) {
+    char date[24];
+    std::snprintf(date, sizeof date, " (%04d-%02d-%02d)", c.year, c.month, c.day);
+    out += date;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ContactsText(const Eclipse& e) {
+  std::string out;
+  for (const EclipseContact& c : e.contacts) {
+    char altitude[16];
+    std::snprintf(altitude, sizeof altitude, " %+.1f", c.altitude);
+    if (!out.empty()) out += ", ";
+    out += c.name + " " + ClockOn(c.clock, e.greatest) + altitude;
+  }
+  return out;
+}
+
+std::string VisibleText(const Eclipse& e) {
+  if (!e.seen) return "not visible";
+  return "visible " + ClockOn(e.visibleFrom, e.greatest) + "-" + ClockOn(e.visibleTo, e.greatest);
 }
 
 std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const orbit::Place& place,

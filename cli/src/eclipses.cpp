@@ -10,12 +10,6 @@
 namespace cli::internal {
 namespace {
 
-std::string Degrees(double v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%+.1f", v);
-  return text;
-}
-
 std::string Fixed1(double v) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", v);
@@ -26,14 +20,6 @@ std::string Fixed3(double v) {
   char text[16];
   std::snprintf(text, sizeof text, "%.3f", v);
   return text;
-}
-
-// HH:MM, with the day it falls on beside it when that is not the eclipse's own date.
-std::string ClockOn(const almanac::LocalClock& c, const almanac::LocalClock& day) {
-  std::string out = Clock(c.hour, c.minute);
-  if (c.year != day.year || c.month != day.month || c.day != day.day)
-    out += " (" + IsoDate(c.year, c.month, c.day) + ")";
-  return out;
 }
 
 std::string JsonClock(const almanac::LocalClock& c) {
@@ -78,13 +64,8 @@ int Eclipses(const std::vector<std::string>& args, const Environment& env, std::
     } else {
       // YYYY-MM-DD greatest body kind local-kind magnitude contacts visible
       line = IsoDate(day.year, day.month, day.day) + '\t' + Clock(day.hour, day.minute) + '\t' + body + '\t' + kind +
-             '\t' + local + '\t' + Fixed3(e.magnitude) + '\t';
-      for (size_t i = 0; i < e.contacts.size(); ++i) {
-        const almanac::EclipseContact& c = e.contacts[i];
-        line += std::string(i ? ", " : "") + c.name + " " + ClockOn(c.clock, day) + " " + Degrees(c.altitude);
-      }
-      line += '\t';
-      line += e.seen ? "visible " + ClockOn(e.visibleFrom, day) + "-" + ClockOn(e.visibleTo, day) : std::string("not visible");
+             '\t' + local + '\t' + Fixed3(e.magnitude) + '\t' + almanac::ContactsText(e);
+      line += '\t' + almanac::VisibleText(e);
       line += '\n';
     }
     out << line;

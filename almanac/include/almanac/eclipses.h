@@ -52,6 +52,12 @@ std::string EclipseTitle(const Eclipse& e);
 // "penumbral" "partial" "total" "annular" "hybrid", "none".
 const char* EclipseKindWord(bool solar, int kind);
 
+// The contacts as the command line and the export write them: "P1 22:44 (2026-03-02) +58.7,
+// U1 23:50 ..." (the local time, its date when not the eclipse's, the altitude in degrees).
+std::string ContactsText(const Eclipse& e);
+// "visible 22:44 (2026-03-02)-04:24", or "not visible".
+std::string VisibleText(const Eclipse& e);
+
 // The place's clock for an instant (UT Julian Day), rounded to the minute.
 LocalClock ClockOfInstant(const orbit::Api& api, double jdUt, const orbit::Place& place, const orbit::DstRules& rules);
 
