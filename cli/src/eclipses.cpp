@@ -32,16 +32,8 @@ int Eclipses(const std::vector<std::string>& args, const Environment& env, std::
   const Options o(args, 1, {"lat", "lon", "tz", "country", "dst", "city"}, {"json"});
   ExpectPositional(o, 1, 1, "eclipses YEAR [options]");
   const int year = ParseYear(o.Positional()[0], kFirstGregorianYear, kLastYear);
-  const auto place = PlaceOption(o, env, true);
-  const auto lat = o.Get("lat"), lon = o.Get("lon");
-  if (lat.has_value() != lon.has_value() && !place) throw UsageError("--lat and --lon go together");
-  double latitude = place ? place->location.Latitude : 0, eastLongitude = place ? -place->location.Longitude : 0;
-  if (lat) latitude = ParseNumber(*lat, -90, 90, "latitude");
-  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
-  const Rules rules = ReadRules(o, 8, place);
-  const orbit::Place at{latitude, -eastLongitude, rules.timeZone};
-  const orbit::DstRules dstRules{rules.country, false, rules.dstMode};
-  for (const almanac::Eclipse& e : almanac::EclipsesOfYear(*env.api, year, at, dstRules)) {
+  const SkyPlace sky = ReadSkyPlace(o, env);
+  for (const almanac::Eclipse& e : almanac::EclipsesOfYear(*env.api, year, sky.at, sky.rules)) {
     const almanac::LocalClock& day = e.greatest;
     const char* body = e.solar ? "solar" : "lunar";
     const char* kind = almanac::EclipseKindWord(e.solar, e.kind);

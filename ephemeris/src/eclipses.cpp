@@ -7,6 +7,7 @@
 
 #include "eclipses.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "calendar_conversions.h"
@@ -251,6 +252,21 @@ bool AboveHorizon(F altitude, Real from, Real to, Real& first, Real& last) {
   return true;
 }
 
+// The body's altitude at each contact that happens (times not 0), and the part of the first
+// contact to the last with the body above the horizon (both 0 when none).
+template <size_t N>
+void SeenFrom(const Sky& sky, const Observer& observer, bool sun, const Real (&hours)[N], const Real (&times)[N],
+              Real (&altitudes)[N], Real& visibleFrom, Real& visibleTo) {
+  const auto altitude = [&](Real h) { return AltitudeOf(sky, observer, h, sun); };
+  for (size_t i = 0; i < N; ++i)
+    if (times[i] != 0) altitudes[i] = altitude(hours[i]);
+  Real first = 0, last = 0;
+  if (AboveHorizon(altitude, hours[0], hours[N - 1], first, last)) {
+    visibleFrom = sky.JulianDay(first);
+    visibleTo = sky.JulianDay(last);
+  }
+}
+
 // Dynamical and universal time of a syzygy, and the Moon's latitude there.
 struct Syzygy {
   Real tt, ut;
@@ -357,15 +373,7 @@ LunarEclipseResult LunarEclipseAt(int64_t lunation, const GroundPlace& place) {
   hours[kLunarGreatest] = peak;
   out.times[kLunarGreatest] = sky.JulianDay(peak);
 
-  const Observer observer(place);
-  const auto altitude = [&](Real h) { return AltitudeOf(sky, observer, h, false); };
-  for (int i = 0; i < kLunarContacts; ++i)
-    if (out.times[i] != 0) out.moonAltitudes[i] = altitude(hours[i]);
-  Real first = 0, last = 0;
-  if (AboveHorizon(altitude, hours[kP1], hours[kP4], first, last)) {
-    out.visibleFrom = sky.JulianDay(first);
-    out.visibleTo = sky.JulianDay(last);
-  }
+  SeenFrom(sky, Observer(place), false, hours, out.times, out.moonAltitudes, out.visibleFrom, out.visibleTo);
   return out;
 }
 
@@ -438,14 +446,7 @@ SolarEclipseResult SolarEclipseAt(int64_t lunation, const GroundPlace& place) {
     out.obscuration = out.localKind == 3 ? Real(1) : Overlap(sunRadius, moonRadius, apart);
   }
 
-  const auto altitude = [&](Real h) { return AltitudeOf(sky, observer, h, true); };
-  for (int i = 0; i < kSolarContacts; ++i)
-    if (out.times[i] != 0) out.sunAltitudes[i] = altitude(hours[i]);
-  Real first = 0, last = 0;
-  if (AboveHorizon(altitude, hours[kC1], hours[kC4], first, last)) {
-    out.visibleFrom = sky.JulianDay(first);
-    out.visibleTo = sky.JulianDay(last);
-  }
+  SeenFrom(sky, observer, true, hours, out.times, out.sunAltitudes, out.visibleFrom, out.visibleTo);
   return out;
 }
 
