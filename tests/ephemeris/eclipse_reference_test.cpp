@@ -283,7 +283,9 @@ TEST_P(EclipseReferenceTables, SolarEclipsesAllFoundOfTheirKindsToTheMinute) {
     }
   }
   // A partial eclipse whose penumbra barely touches the Earth (the axis beyond 9,700 km of
-  // the centre, the limit lying near 9,900) is counted, not required.
+  // the centre, the limit lying at 9,750-9,950 as the Moon's distance goes) is counted, not
+  // required: the one here (1599) misses the Earth by 3 km in the library, the axis 11 km
+  // further out than the reference's.
   int grazing = 0;
   for (const auto& row : t.solar) {
     if (found_rows.count(&row)) continue;
