@@ -134,4 +134,11 @@ std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const orbit
   return out;
 }
 
+std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const Location& location,
+                                    const calendar::Settings& settings) {
+  const orbit::Place place{location.Latitude, location.Longitude, location.TimeZoneHours};
+  const orbit::DstRules rules{settings.DstCountry, settings.DstNotAutomatic, settings.DstMode};
+  return EclipsesOfYear(api, year, place, rules);
+}
+
 }  // namespace almanac

@@ -64,6 +64,18 @@ TEST(EclipsesOfYear, ContactsOnThePlacesClock) {
   const auto utc = almanac::EclipsesOfYear(Fp(), 2026, kLondon, kNone)[2];
   EXPECT_EQ(utc.contacts[0].clock.hour * 60 + utc.contacts[0].clock.minute, 17 * 60 + 17);
   EXPECT_EQ(almanac::VisibleText(sun), "visible 18:17-20:06");
+  // The windows' way, from the program's Location and settings, gives the same.
+  almanac::Location location;
+  location.Latitude = kLondon.latitude;
+  location.Longitude = kLondon.longitudeWest;
+  location.TimeZoneHours = 0;
+  calendar::Settings settings;
+  settings.DstCountry = 0;
+  settings.DstMode = 0;
+  settings.DstNotAutomatic = false;
+  const auto windows = almanac::EclipsesOfYear(Fp(), 2026, location, settings);
+  ASSERT_EQ(windows.size(), list.size());
+  EXPECT_EQ(almanac::ContactsText(windows[2]), almanac::ContactsText(sun));
   EXPECT_EQ(almanac::VisibleText(list[1]), "not visible") << "the total lunar eclipse of 3 March, by day";
 }
 

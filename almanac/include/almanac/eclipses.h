@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/city_table.h"
+#include "calendar/settings.h"
 #include "ephemeris/orbit_api.h"
 #include "ephemeris/orbit_calls.h"
 
@@ -45,6 +47,11 @@ struct Eclipse {
 // on the place's clock, in time order.
 std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const orbit::Place& place,
                                     const orbit::DstRules& rules);
+
+// The same for the program's place and settings (the windows' way): the Location's
+// coordinates and zone, the settings' daylight-saving rules.
+std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const Location& location,
+                                    const calendar::Settings& settings);
 
 // "Total Lunar Eclipse", "Annular Solar Eclipse", ...; the local kind's for the Sun where
 // the place sees one.
