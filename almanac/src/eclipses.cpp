@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "calendar/numbers.h"
 #include "ephemeris/real6.h"
 
 namespace almanac {
@@ -65,10 +66,9 @@ std::string ClockOn(const LocalClock& c, const LocalClock& day) {
 std::string ContactsText(const Eclipse& e) {
   std::string out;
   for (const EclipseContact& c : e.contacts) {
-    char altitude[16];
-    std::snprintf(altitude, sizeof altitude, " %+.1f", c.altitude);
+    const std::string altitude = calendar::FixedDecimals(c.altitude, 1);
     if (!out.empty()) out += ", ";
-    out += c.name + " " + ClockOn(c.clock, e.greatest) + altitude;
+    out += c.name + " " + ClockOn(c.clock, e.greatest) + (altitude[0] == '-' ? " " : " +") + altitude;
   }
   return out;
 }

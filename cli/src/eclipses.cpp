@@ -1,26 +1,17 @@
 // The eclipses of a year seen from a place (eclipses).
 
-#include <cstdio>
 #include <string>
 
 #include "almanac/eclipses.h"
+#include "calendar/numbers.h"
 #include "commands.h"
 #include "places.h"
 
 namespace cli::internal {
 namespace {
 
-std::string Fixed1(double v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
-std::string Fixed3(double v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return text;
-}
+std::string Fixed1(double v) { return calendar::FixedDecimals(v, 1); }
+std::string Fixed3(double v) { return calendar::FixedDecimals(v, 3); }
 
 std::string JsonClock(const almanac::LocalClock& c) {
   return "{\"date\":\"" + IsoDate(c.year, c.month, c.day) + "\",\"time\":\"" + Clock(c.hour, c.minute) + "\"}";

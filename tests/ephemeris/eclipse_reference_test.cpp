@@ -144,8 +144,6 @@ TEST_P(EclipseReferenceTables, LunarEclipsesAllFoundOfTheirKindsToTheMinute) {
   const Table& t = TheTable();
   ASSERT_GT(t.lunar.size(), 600u);
   Figures figures;
-  std::map<std::string, const std::vector<std::string>*> byGreatest;
-  for (const auto& row : t.lunar) byGreatest[row[1]] = &row;
   std::multimap<std::string, const std::vector<std::string>*> altitudes;
   for (const auto& row : t.lunarAltitudes) altitudes.insert({row[2], &row});
   int found = 0, failures = 0, grazing = 0;
@@ -156,12 +154,11 @@ TEST_P(EclipseReferenceTables, LunarEclipsesAllFoundOfTheirKindsToTheMinute) {
       const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
       const Lunar l = CallLunar(api(), k, t.places[0]);
       const double greatest = D(l.contacts[3]);
+      if (l.kind == 0 || !Inside(span, greatest)) continue;
       // The reference eclipse of this full moon, if any: the one within half a day.
       const std::vector<std::string>* ref = nullptr;
       for (const auto& row : t.lunar)
-        if (std::fabs(std::stod(row[1]) - (l.kind > 0 ? greatest : 0)) < 0.5) ref = &row;
-      if (l.kind == 0) continue;
-      if (!Inside(span, greatest)) continue;
+        if (std::fabs(std::stod(row[1]) - greatest) < 0.5) ref = &row;
       const std::string where = "lunation " + std::to_string(k) + " at JD " + std::to_string(greatest);
       SCOPED_TRACE(where);
       if (ref == nullptr) {
