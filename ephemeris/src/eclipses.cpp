@@ -394,7 +394,8 @@ SolarEclipseResult SolarEclipseAt(int64_t lunation, const GroundPlace& place) {
   if (AxisOnTheEarth(atPeak, point)) {
     out.globalKind = CentralKind(atPeak, point);
     // Total at greatest but annular toward the ends of the central line: hybrid. The ends
-    // are where the axis leaves the Earth; their kinds are taken a minute inside.
+    // are where the axis leaves the Earth; their kinds are taken two seconds inside, for an
+    // annular stretch can be that short (3 November 2013).
     const auto off = [&](Real h) {
       Vec p{};
       return AxisOnTheEarth(sky.At(h), p) ? Real(-1) : Real(1);
@@ -402,7 +403,7 @@ SolarEclipseResult SolarEclipseAt(int64_t lunation, const GroundPlace& place) {
     if (out.globalKind == 3) {
       for (const Real end : {Real(-kSpan), Real(kSpan)}) {
         const Real edge = Crossing(off, peak, end);
-        const Real inside = edge + (end < 0 ? Real(1) : Real(-1)) / 60;
+        const Real inside = edge + (end < 0 ? Real(1) : Real(-1)) / 1800;
         const Bodies b = sky.At(inside);
         if (AxisOnTheEarth(b, point) && CentralKind(b, point) == 2) out.globalKind = 4;
       }

@@ -100,3 +100,26 @@ TEST(EclipsesOfYear, ExportedFromFirstToLastContactOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hybrid eclipses are the reference's totals that turn annular toward an end of the path,
+// some for only seconds (3 November 2013); the reference itself does not name them.
+TEST(EclipsesOfYear, HybridsAmongTheTotals) {
+  struct Row {
+    int year, month, day;
+    const char* kind;
+  };
+  const Row rows[] = {{2005, 4, 8, "hybrid"},  {2013, 11, 3, "hybrid"}, {2023, 4, 20, "hybrid"},
+                      {2031, 11, 14, "hybrid"}, {2017, 8, 21, "total"},  {2024, 4, 8, "total"},
+                      {2026, 8, 12, "total"},  {2023, 10, 14, "annular"}, {2027, 8, 2, "total"}};
+  for (const Row& row : rows) {
+    const orbit::Place utc{0, 0, 0};
+    std::string found = "none";
+    for (const auto& e : almanac::EclipsesOfYear(Fp(), row.year, utc, kNone))
+      if (e.solar && e.greatest.month == row.month && e.greatest.day == row.day) found = almanac::EclipseKindWord(true, e.kind);
+    EXPECT_EQ(found, row.kind) << row.year << "-" << row.month << "-" << row.day;
+  }
+}
+
+}  // namespace
