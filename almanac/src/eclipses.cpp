@@ -125,9 +125,8 @@ std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const orbit
         e.visibleFrom = ClockOfInstant(api, e.visibleFromJd, place, rules);
         e.visibleTo = ClockOfInstant(api, e.visibleToJd, place, rules);
       }
-      // The year is the one the place's clock shows at the eclipse's middle there.
-      const LocalClock middle = solar && e.localKind > 0 ? e.contacts[e.contacts.size() / 2].clock : e.greatest;
-      if (middle.year != year) continue;
+      // The year is the one the place's clock shows at greatest eclipse, the date it is listed by.
+      if (e.greatest.year != year) continue;
       out.push_back(std::move(e));
     }
   }

@@ -43,8 +43,8 @@ struct Eclipse {
   LocalClock visibleFrom, visibleTo;
 };
 
-// The eclipses whose greatest (for the Sun at the place, where it has one) falls in year
-// on the place's clock, in time order.
+// The eclipses whose greatest eclipse (for the Sun, on the Earth as a whole) falls in year on
+// the place's clock, in time order.
 std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const orbit::Place& place,
                                     const orbit::DstRules& rules);
 
