@@ -57,4 +57,7 @@ BENCHMARK_CAPTURE(BM_EclipsesOfAYear, FP, platform::OrbitBuild::Fp)->Unit(benchm
 BENCHMARK_CAPTURE(BM_EclipsesOfAYear, SW, platform::OrbitBuild::Sw)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LUNARECLIPSE, FP_eclipse, platform::OrbitBuild::Fp, 1560)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LUNARECLIPSE, FP_none, platform::OrbitBuild::Fp, 1561)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LUNARECLIPSE, SW_eclipse, platform::OrbitBuild::Sw, 1560)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LUNARECLIPSE, SW_none, platform::OrbitBuild::Sw, 1561)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SOLARECLIPSE, FP, platform::OrbitBuild::Fp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SOLARECLIPSE, SW, platform::OrbitBuild::Sw)->Unit(benchmark::kMicrosecond);

@@ -180,11 +180,11 @@ Real AltitudeOf(const Sky& sky, const Observer& observer, Real hours, bool sun) 
   return Apparent(ArcSinDeg(Dot(toward, up) / Length(toward)));
 }
 
-// The hour within from..to at which f is least: a scan at a quarter of an hour, then a
+// The hour within from..to at which f is least: a scan at half-hour steps, then a
 // golden-section search around the lowest sample.
 template <class F>
 Real Minimum(F f, Real from, Real to) {
-  const RealConst step = 0.25_r;
+  const RealConst step = 0.5_r;
   Real best = from, bestValue = f(from);
   for (Real h = from + step; h <= to; h = h + step) {
     const Real v = f(h);
@@ -199,8 +199,8 @@ Real Minimum(F f, Real from, Real to) {
   const RealConst g = 0.381966011250105_r;
   Real x1 = a + g * (b - a), x2 = b - g * (b - a);
   Real f1 = f(x1), f2 = f(x2);
-  // 0.5 h shrinks below a tenth of a second in 20 steps.
-  for (int i = 0; i < 20; ++i) {
+  // An hour shrinks below a tenth of a second in 22 steps.
+  for (int i = 0; i < 22; ++i) {
     if (f1 < f2) {
       b = x2;
       x2 = x1;
@@ -219,9 +219,9 @@ Real Minimum(F f, Real from, Real to) {
 }
 
 // The hour between inside (f < 0) and outside (f >= 0) at which f changes sign, by
-// bisection to a tenth of a second.
+// bisection to a tenth of a second: for a function that only tells the side.
 template <class F>
-Real Crossing(F f, Real inside, Real outside) {
+Real Bisection(F f, Real inside, Real outside) {
   for (int i = 0; i < 19; ++i) {
     const Real middle = (inside + outside) / 2;
     if (f(middle) < 0)
@@ -232,11 +232,38 @@ Real Crossing(F f, Real inside, Real outside) {
   return (inside + outside) / 2;
 }
 
+// The same for a smooth f, by false position with the Illinois rule (the end that stays
+// put has its value halved, so that both ends close in): a tenth of a second in a handful
+// of steps where bisection takes nineteen.
+template <class F>
+Real Crossing(F f, Real inside, Real outside) {
+  const RealConst tenthOfASecond = 0.0000277_r;  // hours
+  Real fi = f(inside), fo = f(outside);
+  if (!(fi < 0) || fo < 0) return Bisection(f, inside, outside);
+  int kept = 0;  // which end stayed last time: -1 inside, 1 outside
+  for (int i = 0; i < 40 && Abs(outside - inside) > tenthOfASecond; ++i) {
+    const Real x = outside - fo * (outside - inside) / (fo - fi);
+    const Real fx = f(x);
+    if (fx < 0) {
+      inside = x;
+      fi = fx;
+      if (kept == 1) fo = fo / 2;
+      kept = 1;
+    } else {
+      outside = x;
+      fo = fx;
+      if (kept == -1) fi = fi / 2;
+      kept = -1;
+    }
+  }
+  return (inside + outside) / 2;
+}
+
 // The first and last hour of from..to with the body above the horizon (apparent centre),
-// sampled every 10 minutes and refined; false when it stays below throughout.
+// sampled every 20 minutes and refined; false when it stays below throughout.
 template <class F>
 bool AboveHorizon(F altitude, Real from, Real to, Real& first, Real& last) {
-  const int steps = static_cast<int>(Trunc((to - from) * 6)) + 1;
+  const int steps = static_cast<int>(Trunc((to - from) * 3)) + 1;
   const Real step = (to - from) / steps;
   int firstUp = -1, lastUp = -1;
   for (int i = 0; i <= steps; ++i) {
@@ -402,7 +429,7 @@ SolarEclipseResult SolarEclipseAt(int64_t lunation, const GroundPlace& place) {
     };
     if (out.globalKind == 3) {
       for (const Real end : {Real(-kSpan), Real(kSpan)}) {
-        const Real edge = Crossing(off, peak, end);
+        const Real edge = Bisection(off, peak, end);
         const Real inside = edge + (end < 0 ? Real(1) : Real(-1)) / 1800;
         const Bodies b = sky.At(inside);
         if (AxisOnTheEarth(b, point) && CentralKind(b, point) == 2) out.globalKind = 4;
