@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_arithmetic.h"
 #include "support/orbit_builds.h"
 #include "support/reference_tables.h"
 
@@ -70,15 +71,11 @@ const Table& TheTable() {
       if (row[0] == "LA") t.lunarAltitudes.push_back(row);
       if (row[0] == "S") t.solar.push_back(row);
       if (row[0] == "SL") t.solarLocal.push_back(row);
-    }
-    // The sample spans, as make_tables.js writes them (1 January to 1 January).
-    const int years[][2] = {{1583, 1600}, {1700, 1710}, {1850, 1860}, {1900, 2100}, {2101, 2110}, {2140, 2153}};
-    for (const auto& y : years) {
-      const auto jd = [](int year) {  // Gregorian 1 January 0 h
-        const int a = (14 - 1) / 12, yy = year + 4800 - a, m = 1 + 12 * a - 3;
-        return (1 + (153 * m + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045) - 0.5;
+      // A span the table holds whole: 1 January 0 h UT of the first year to that after the last.
+      const auto jd = [](const std::string& year) {
+        return static_cast<double>(calendar::JulianDayNumber({1, 1, std::stoi(year)}, false)) - 0.5;
       };
-      t.spans.push_back({jd(y[0]), jd(y[1] + 1)});
+      if (row[0] == "Y") t.spans.push_back({jd(row[1]), jd(std::to_string(std::stoi(row[2]) + 1))});
     }
     return t;
   }();
@@ -143,6 +140,7 @@ double OnOurDeltaT(const orbit::Api& api, double jd, double referenceDeltaT) {
 TEST_P(EclipseReferenceTables, LunarEclipsesAllFoundOfTheirKindsToTheMinute) {
   const Table& t = TheTable();
   ASSERT_GT(t.lunar.size(), 600u);
+  ASSERT_GE(t.spans.size(), 5u) << "1900-2100 and samples before and after";
   Figures figures;
   std::multimap<std::string, const std::vector<std::string>*> altitudes;
   for (const auto& row : t.lunarAltitudes) altitudes.insert({row[2], &row});

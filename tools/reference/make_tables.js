@@ -179,12 +179,14 @@ function moonAltitude(time, observer) {
 function eclipsesTable() {
   const lines = [source,
                  '# P index name latitude longitude-east',
+                 '# Y first-year last-year (a span the table holds whole, 1 January to 1 January)',
                  '# L greatest-JD(UT) delta-T(s) kind(penumbral/partial/total) P1 U1 U2 U3 U4 P4 (JD(UT), - none)',
                  '# LA place-index greatest-JD(UT) moon-altitude at P1 U1 U2 greatest U3 U4 P4 (- none)',
                  '# S greatest-JD(UT) delta-T(s) kind(partial/annular/total) the-axis\'s-distance-from-the-Earth\'s-centre(km)',
                  '# SL place-index local-greatest-JD(UT) delta-T(s) kind obscuration C1 C2 greatest C3 C4 (JD(UT), - none)',
                  '#    then the Sun\'s altitude at C1 C2 greatest C3 C4'];
   eclipsePlaces.forEach(([name, lat, lon], i) => lines.push(['P', i, name, lat, lon].join('\t')));
+  eclipseSpans.forEach(([first, last]) => lines.push(['Y', first, last].join('\t')));
   const observers = eclipsePlaces.map(([, lat, lon]) => new A.Observer(lat, lon, 0));
   for (const [first, last] of eclipseSpans) {
     const start = A.MakeTime(new Date(Date.UTC(first, 0, 1)));
