@@ -1,5 +1,7 @@
 #include "almanac/ical_export.h"
 
+#include "almanac/eclipses.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -57,7 +59,7 @@ const char* StatusWord(DayStatus status) {
 }
 
 bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* bad) {
-  IcalContent c{false, false, false, false, false, false, false};
+  IcalContent c{false, false, false, false, false, false, false, false};
   size_t start = 0;
   while (start <= list.size()) {
     const size_t comma = std::min(list.find(',', start), list.size());
@@ -69,6 +71,7 @@ bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* 
                  : word == "dst"     ? &c.dst
                  : word == "sun"     ? &c.sun
                  : word == "moon"    ? &c.moon
+                 : word == "eclipses" ? &c.eclipses
                                      : nullptr;
     if (flag == nullptr) {
       *bad = std::string(word);
@@ -173,6 +176,14 @@ void AppendUtc(std::string& out, int y, int m, int d, long minutes) {
   out.append("00Z");
 }
 
+// A UTC DATE-TIME from a Julian Day (UT), to the minute.
+void AppendUtcOfJulianDay(std::string& out, double jd) {
+  const long long minutes = std::llround((jd + 0.5) * 1440);
+  const long dayNumber = static_cast<long>(minutes / 1440);  // positive for every exported year
+  const calendar::Date d = calendar::DateOfJulianDayNumber(dayNumber, false);
+  AppendUtc(out, d.year, d.month, d.day, static_cast<long>(minutes - dayNumber * 1440LL));
+}
+
 // Lower-case letters and digits of a text, the rest as single hyphens: a UID part.
 std::string Slug(std::string_view text) {
   std::string out;
@@ -232,6 +243,18 @@ class Writer {
     AppendUtc(m_text, y, m, d, minutes);
     m_text.append(atPlace ? "\r\nDURATION:PT1M\r\n" : "\r\n");
     End(summaryLine, category, atPlace);
+  }
+  // An event at the place from one instant to another (Julian Days, UT), with a description.
+  void Between(std::string_view uid, double fromJd, double toJd, std::string_view summary,
+               std::string_view description, const char* category) {
+    Begin(uid);
+    m_text.append("DTSTART:");
+    AppendUtcOfJulianDay(m_text, fromJd);
+    m_text.append("\r\nDTEND:");
+    AppendUtcOfJulianDay(m_text, toJd);
+    m_text.append("\r\n");
+    AppendFolded(m_text, "DESCRIPTION:" + IcalEscape(description));
+    End(SummaryLine(summary), category, true);
   }
   // The folded SUMMARY line of a text.
   static std::string SummaryLine(std::string_view summary) {
@@ -380,6 +403,27 @@ void RiseSetEvents(const orbit::Api& api, int year, const IcalPlace& place, bool
   }
 }
 
+// Each eclipse of the year as the place sees it: from its first contact to its last (for a
+// solar eclipse the place has no part of, its greatest anywhere), the kind and the part
+// seen in the summary, the contacts on the place's clock in the description.
+void EclipseEvents(const orbit::Api& api, int year, const IcalPlace& place, Writer& w) {
+  const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
+  const orbit::DstRules rules{place.dstCountry, place.dstNotAutomatic, place.dstMode};
+  for (const Eclipse& e : EclipsesOfYear(api, year, at, rules)) {
+    if (w.Failed()) return;
+    const double from = e.contacts.empty() ? e.greatestJd : e.contacts.front().jdUt;
+    const double to = e.contacts.empty() ? e.greatestJd : e.contacts.back().jdUt;
+    std::string uid = e.solar ? "solar-eclipse-" : "lunar-eclipse-";
+    AppendUtcOfJulianDay(uid, e.greatestJd);
+    uid += '-';
+    uid.append(w.PlaceKey());
+    const std::string description =
+        e.contacts.empty() ? std::string("Not seen at ") + place.name
+                           : "At " + place.name + ", local time and altitude: " + ContactsText(e);
+    w.Between(uid, from, to, EclipseTitle(e) + ", " + VisibleText(e), description, "Eclipse");
+  }
+}
+
 }  // namespace
 
 bool WriteIcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
@@ -396,6 +440,7 @@ bool WriteIcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const
     if (content.seasons) SeasonEvents(api, year, w);
     if (content.sun) RiseSetEvents(api, year, place, true, w);
     if (content.moon) RiseSetEvents(api, year, place, false, w);
+    if (content.eclipses) EclipseEvents(api, year, place, w);
   }
   w.Line("END:VCALENDAR");
   return w.Finish();

@@ -32,6 +32,11 @@ int Phases(const std::vector<std::string>& args, const Environment& env, std::os
 
 int Seasons(const std::vector<std::string>& args, const Environment& env, std::ostream& out);
 
+// eclipses.cpp
+// The year's eclipses at the place, one a line: date, greatest, body, kinds, magnitude,
+// the contacts with the body's altitude, and the part that is seen.
+int Eclipses(const std::vector<std::string>& args, const Environment& env, std::ostream& out);
+
 // cities.cpp
 int City(const std::vector<std::string>& args, const Environment& env, std::ostream& out);
 

@@ -59,14 +59,28 @@ Commands:
                       zone 0 without saving), --approx for the short series
   seasons YEAR        equinoxes and solstices: YYYY-MM-DD HH:MM kind (0 March,
                       1 June, 2 September, 3 December); --city, --tz, --country, --dst
+  eclipses YEAR       the year's eclipses of the Sun and the Moon (1583-2153) as seen
+                      from the place, one a line: YYYY-MM-DD HH:MM (greatest eclipse,
+                      local clock) body (solar|lunar) kind (penumbral, partial, total,
+                      annular or hybrid) local-kind (what the place has: for the Sun
+                      none, partial, annular or total) magnitude (the Moon's in the
+                      umbra; the Sun's covered at the place), the contacts (P1 U1 U2 max
+                      U3 U4 P4, or C1 C2 max C3 C4) each with its local time and the
+                      body's altitude in degrees, and "visible HH:MM-HH:MM" (the part
+                      with the body above the horizon) or "not visible"; a time on
+                      another day has its date beside it
+      --city NAME, or --lat DEG --lon DEG; --tz, --country, --dst   as for sun
+      --json                one JSON object per line instead
 
   ics YEAR [YEAR2]    the almanac as one iCalendar file (RFC 5545, CR LF) on standard
                       output: holidays and feasts of the place's country as all-day
                       events, the Moon's phases and the seasons as instants in UTC,
                       the clock-change days with their local time; at most 50 years
-      --include LIST        any of holidays,feasts,phases,seasons,dst,sun,moon (default
-                            all but sun and moon); sun and moon add each day's rise and
-                            set at the place as one-minute events
+      --include LIST        any of holidays,feasts,phases,seasons,dst,sun,moon,eclipses
+                            (default all but sun, moon and eclipses); sun and moon add
+                            each day's rise and set at the place as one-minute events;
+                            eclipses each eclipse from its first to its last contact,
+                            the part seen from the place and its contacts' local times
       --city NAME, or --lat DEG --lon DEG; --tz, --country, --dst   the place
       -o FILE               write the file (atomically) instead of standard output
 
@@ -119,7 +133,7 @@ Commands:
       --julian              the Julian calendar (no events; in 1752, or 1582 for
                             code 6, the calendar report is empty)
 
---city NAME (day, sun, moon, phases, seasons, astro, events, report, ics) takes the
+--city NAME (day, sun, moon, phases, seasons, eclipses, astro, events, report, ics) takes the
 place, zone and rule code from the city table, in any case: the name before the comma
 typed whole ("London"; of several cities of that name the one listed with its country
 alone, London, England), else the whole name or a unique beginning ("London, Ont").

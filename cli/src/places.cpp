@@ -198,4 +198,15 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
   return a;
 }
 
+SkyPlace ReadSkyPlace(const Options& o, const Environment& env) {
+  const auto place = PlaceOption(o, env, true);
+  const auto lat = o.Get("lat"), lon = o.Get("lon");
+  if (lat.has_value() != lon.has_value() && !place) throw UsageError("--lat and --lon go together");
+  double latitude = place ? place->location.Latitude : 0, eastLongitude = place ? -place->location.Longitude : 0;
+  if (lat) latitude = ParseNumber(*lat, -90, 90, "latitude");
+  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
+  const Rules rules = ReadRules(o, 8, place);
+  return {{latitude, -eastLongitude, rules.timeZone}, {rules.country, false, rules.dstMode}};
+}
+
 }  // namespace cli::internal

@@ -7,6 +7,7 @@
 
 #include "almanac/city_table.h"
 #include "calendar/settings.h"
+#include "ephemeris/orbit_calls.h"
 #include "options.h"
 
 namespace cli::internal {
@@ -43,6 +44,14 @@ std::optional<Place> HomePlace(const Environment& env);
 std::optional<Place> PlaceOption(const Options& o, const Environment& env, bool defaultCity);
 
 Rules ReadRules(const Options& o, int defaultCountry, const std::optional<Place>& place);
+
+// The place of sun, moon and eclipses as the library takes it: --city, or --lat and --lon
+// (east positive), else home; its zone and daylight-saving rules (default code 8, none).
+struct SkyPlace {
+  orbit::Place at;
+  orbit::DstRules rules;
+};
+SkyPlace ReadSkyPlace(const Options& o, const Environment& env);
 
 // The place and settings of astro, report, the almanac and the export: --city, or --lat
 // and --lon (named "Lat/Lon"), or the user's own city, or the program's first city.

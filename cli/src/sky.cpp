@@ -45,20 +45,14 @@ std::optional<NextEvent> FindNextEvent(const Environment& env, long n, bool rise
 int RiseSet(const std::vector<std::string>& args, const Environment& env, std::ostream& out, int16_t body) {
   const Options o(args, 1, {"lat", "lon", "tz", "country", "dst", "from", "to", "city"}, {"header", "json"});
   ExpectPositional(o, 0, 2, "sun|moon [YYYY-MM-DD|YYYY-MM|YYYY [LAST]] [options]");
-  const auto place = PlaceOption(o, env, true);
-  const auto lat = o.Get("lat"), lon = o.Get("lon");
-  if (lat.has_value() != lon.has_value() && !place) throw UsageError("--lat and --lon go together");
-  double latitude = place ? place->location.Latitude : 0, eastLongitude = place ? -place->location.Longitude : 0;
-  if (lat) latitude = ParseNumber(*lat, -90, 90, "latitude");
-  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
-  const Rules rules = ReadRules(o, 8, place);
+  const SkyPlace sky = ReadSkyPlace(o, env);
   const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
   const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
   if (last < first) throw UsageError("the last day comes before the first");
   if (last - first > 366 * 200) throw UsageError("at most 200 years at once");
   const bool sun = body == 1, json = o.Has("json");
-  const orbit::Place at{latitude, -eastLongitude, rules.timeZone};
-  const orbit::DstRules dstRules{rules.country, false, rules.dstMode};
+  const orbit::Place& at = sky.at;
+  const orbit::DstRules& dstRules = sky.rules;
   if (o.Has("header") && !json) out << "date\trise\ttransit\tset\tstatus\tnext\n";
   std::optional<NextEvent> next;  // kept through a polar period
   int weekdayYear = 0, yearStartWeekday = 0;  // the weekday of 1 January, once a year

@@ -496,7 +496,7 @@ TEST(SorvantaCli, RefusedArgumentsSayWhatWasTyped) {
       {"a number with a tail", {"sun", "--lat", "51.5x", "--lon", "0"}, "bad latitude (a number -90 to 90): \"51.5x\""},
       {"a hexadecimal number", {"sun", "--lat", "0x10", "--lon", "0"}, "bad latitude (a number -90 to 90): \"0x10\""},
       {"an unknown export part", {"ics", "2025", "--include", "holidays,tides"},
-       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon): \"tides\""},
+       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses): \"tides\""},
       {"an export year before the holidays", {"ics", "1500"}, "year out of range (1583-2153): \"1500\""},
       {"a time with a sign", {"astro", "2025-01-01", "+1:00", "--city", "London"}, "not a time of day (HH:MM): \"+1:00\""},
   };
@@ -854,6 +854,83 @@ TEST(SorvantaCli, TheSameOutputUnderADecimalComma) {
     EXPECT_GT(outputs[0].size(), 500u);
     EXPECT_EQ(withoutStamps(outputs[1]), withoutStamps(outputs[0]));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A known eclipse of each kind in whole lines: the instants agree with the published ones
+// to the minute (Reykjavik's totality of 12 August 2026 from 17:48 UT, about a minute;
+// Albuquerque's annular phase of 14 October 2023 from 09:35 MST; Dallas's totality of
+// 8 April 2024 13:41-13:45 CDT; the total lunar eclipse of 3 March 2026 greatest at
+// 11:34 UT, 01:34 in Honolulu).
+TEST(SorvantaCli, EclipsesOfEachKindInWholeLines) {
+  struct Row {
+    const char* what;
+    std::vector<std::string> args;
+    int line;  // of the year's list, from 0
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"total solar, seen total from Reykjavik", {"eclipses", "2026", "--lat", "64.15", "--lon", "-21.94", "--tz", "0"}, 2,
+       "2026-08-12\t17:46\tsolar\ttotal\ttotal\t1.002\tC1 16:47 +30.6, C2 17:48 +24.6, max 17:49 +24.6, C3 17:49 +24.5, "
+       "C4 18:47 +18.3\tvisible 16:47-18:47"},
+      {"the same, partial from London at sunset, on summer time", {"eclipses", "2026", "--city", "London"}, 2,
+       "2026-08-12\t18:46\tsolar\ttotal\tpartial\t0.925\tC1 18:17 +19.1, max 19:13 +10.5, C4 20:06 +2.7\t"
+       "visible 18:17-20:06"},
+      {"total lunar, seen whole from Honolulu across midnight",
+       {"eclipses", "2026", "--lat", "21.31", "--lon", "-157.86", "--tz", "-10"}, 1,
+       "2026-03-03\t01:34\tlunar\ttotal\ttotal\t1.156\tP1 22:44 (2026-03-02) +58.7, U1 23:50 (2026-03-02) +70.9, "
+       "U2 01:04 +74.0, max 01:34 +70.3, U3 02:04 +65.1, U4 03:18 +49.6, P4 04:24 +34.8\t"
+       "visible 22:44 (2026-03-02)-04:24"},
+      {"the same, below London's horizon", {"eclipses", "2026", "--city", "London"}, 1,
+       "2026-03-03\t11:34\tlunar\ttotal\ttotal\t1.156\tP1 08:44 -17.5, U1 09:50 -24.9, U2 11:04 -30.6, max 11:34 -31.9, "
+       "U3 12:04 -32.6, U4 13:18 -31.4, P4 14:24 -27.1\tnot visible"},
+      {"partial lunar, setting in London before it ends", {"eclipses", "2026", "--city", "London"}, 3,
+       "2026-08-28\t05:13\tlunar\tpartial\tpartial\t0.934\tP1 02:24 +24.9, U1 03:34 +19.4, max 05:13 +8.0, "
+       "U4 06:52 -5.5, P4 08:02 -15.8\tvisible 02:24-06:14"},
+      {"annular, from Albuquerque", {"eclipses", "2023", "--lat", "35.08", "--lon", "-106.65", "--tz", "-7"}, 2,
+       "2023-10-14\t11:00\tsolar\tannular\tannular\t0.973\tC1 08:13 +22.7, C2 09:35 +35.9, max 09:37 +36.2, "
+       "C3 09:39 +36.5, C4 11:10 +45.5\tvisible 08:13-11:10"},
+      {"hybrid, not seen there", {"eclipses", "2023", "--lat", "35.08", "--lon", "-106.65", "--tz", "-7"}, 0,
+       "2023-04-19\t21:17\tsolar\thybrid\tnone\t0.000\t\tnot visible"},
+      {"penumbral lunar, from Dallas", {"eclipses", "2024", "--lat", "32.78", "--lon", "-96.80", "--tz", "-6", "--country", "1"},
+       0, "2024-03-25\t01:13\tlunar\tpenumbral\tpenumbral\t-0.126\tP1 22:53 (2024-03-24) +48.8, max 01:13 +54.3, "
+       "P4 03:33 +35.5\tvisible 22:53 (2024-03-24)-03:33"},
+      {"total solar, from Dallas", {"eclipses", "2024", "--lat", "32.78", "--lon", "-96.80", "--tz", "-6", "--country", "1"},
+       1, "2024-04-08\t13:18\tsolar\ttotal\ttotal\t1.019\tC1 12:24 +60.6, C2 13:41 +64.7, max 13:43 +64.6, "
+       "C3 13:45 +64.5, C4 15:03 +56.7\tvisible 12:24-15:03"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Outcome o = RunCli(row.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<std::string> lines;
+    std::istringstream in(o.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), static_cast<size_t>(row.line));
+    EXPECT_EQ(lines[static_cast<size_t>(row.line)], row.expected);
+  }
+  // Four eclipses in 2026, in time order; the JSON lines carry the same.
+  const Outcome year = RunCli({"eclipses", "2026", "--city", "London"});
+  EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '\n'), 4);
+  const Outcome json = RunCli({"eclipses", "2026", "--lat", "64.15", "--lon", "-21.94", "--tz", "0", "--json"});
+  std::istringstream in(json.out);
+  std::string line;
+  for (int i = 0; i < 3; ++i) std::getline(in, line);
+  EXPECT_EQ(line,
+            "{\"date\":\"2026-08-12\",\"greatest\":\"17:46\",\"body\":\"solar\",\"kind\":\"total\",\"local_kind\":\"total\","
+            "\"magnitude\":1.002,\"obscuration\":1.000,\"contacts\":[{\"name\":\"C1\",\"at\":{\"date\":\"2026-08-12\","
+            "\"time\":\"16:47\"},\"altitude\":30.6},{\"name\":\"C2\",\"at\":{\"date\":\"2026-08-12\",\"time\":\"17:48\"},"
+            "\"altitude\":24.6},{\"name\":\"max\",\"at\":{\"date\":\"2026-08-12\",\"time\":\"17:49\"},\"altitude\":24.6},"
+            "{\"name\":\"C3\",\"at\":{\"date\":\"2026-08-12\",\"time\":\"17:49\"},\"altitude\":24.5},{\"name\":\"C4\","
+            "\"at\":{\"date\":\"2026-08-12\",\"time\":\"18:47\"},\"altitude\":18.3}],\"visible\":{\"from\":{\"date\":"
+            "\"2026-08-12\",\"time\":\"16:47\"},\"to\":{\"date\":\"2026-08-12\",\"time\":\"18:47\"}}}");
+  // The years the library serves, and nothing else.
+  EXPECT_EQ(RunCli({"eclipses", "1582", "--lat", "0", "--lon", "0"}).status, 2);
+  EXPECT_EQ(RunCli({"eclipses", "2154", "--lat", "0", "--lon", "0"}).status, 2);
+  EXPECT_EQ(RunCli({"eclipses", "2026", "--lat", "0"}).status, 2);
 }
 
 }  // namespace

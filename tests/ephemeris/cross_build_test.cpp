@@ -184,3 +184,44 @@ TEST(CrossBuild, PhasesAndSeasonsAgreeToTheShownMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+// The eclipses of a few years at places from pole to pole: the same eclipses of the same
+// kinds in both builds, the instants within a second, altitudes and magnitudes within the
+// rounding of a search that stops at a tenth of a second.
+TEST(CrossBuild, EclipsesAgree) {
+  const Both both = LoadBoth();
+  ASSERT_TRUE(both.fp && both.sw);
+  const double places[][2] = {{64.15, 21.94}, {-33.87, -151.21}, {0, 0}, {89.9, 0}, {-89.9, 120}};
+  int eclipses = 0;
+  for (int32_t lunation = 1550; lunation < 1600; ++lunation) {
+    for (const auto& p : places) {
+      int16_t kind[2] = {}, globalKind[2] = {}, localKind[2] = {};
+      Real6 times[2][7]{}, alt[2][7]{}, mag[2]{}, other[2]{}, from[2]{}, to[2]{}, greatest[2]{};
+      const orbit::Api* apis[2] = {both.fp, both.sw};
+      for (int b = 0; b < 2; ++b)
+        apis[b]->LUNARECLIPSE(lunation, R6(p[0]), R6(p[1]), &kind[b], times[b], alt[b], &mag[b], &other[b], &from[b],
+                              &to[b]);
+      ASSERT_EQ(kind[0], kind[1]) << lunation;
+      for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(D(times[0][i]), D(times[1][i]), 1.0 / 86400) << lunation << " contact " << i;
+        EXPECT_NEAR(D(alt[0][i]), D(alt[1][i]), 0.01) << lunation << " contact " << i;
+      }
+      EXPECT_NEAR(D(mag[0]), D(mag[1]), 1e-4) << lunation;
+      eclipses += kind[0] > 0;
+      for (int b = 0; b < 2; ++b)
+        apis[b]->SOLARECLIPSE(lunation, R6(p[0]), R6(p[1]), &globalKind[b], &greatest[b], &localKind[b], times[b],
+                              alt[b], &mag[b], &other[b], &from[b], &to[b]);
+      ASSERT_EQ(globalKind[0], globalKind[1]) << lunation;
+      ASSERT_EQ(localKind[0], localKind[1]) << lunation;
+      EXPECT_NEAR(D(greatest[0]), D(greatest[1]), 1.0 / 86400) << lunation;
+      for (int i = 0; i < 5; ++i) EXPECT_NEAR(D(times[0][i]), D(times[1][i]), 1.0 / 86400) << lunation << " contact " << i;
+      EXPECT_NEAR(D(other[0]), D(other[1]), 1e-4) << lunation << " obscuration";
+      eclipses += globalKind[0] > 0;
+    }
+  }
+  EXPECT_GT(eclipses, 80);
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ TEST_P(OrbitExports, ExactlyTheTableNames) {
   std::vector<std::string> expected;
   for (const orbit::ApiEntry& entry : orbit::kApiEntries) expected.emplace_back(entry.name);
   std::sort(expected.begin(), expected.end());
-  ASSERT_EQ(expected.size(), 17u) << "the whole historical table and the topocentric Moon";
+  ASSERT_EQ(expected.size(), 19u) << "the whole historical table, the topocentric Moon and the eclipses";
   EXPECT_EQ(names, expected);
 }
 

@@ -20,56 +20,21 @@
 
 #include "calendar/text_helpers.h"
 #include "support/orbit_builds.h"
+#include "support/reference_tables.h"
 
 namespace {
 
 using test::D;
+using test::Figures;
 using test::R6;
+using test::ReadTable;
 
 ORBIT_BUILD_SUITE(ReferenceTables);
 
 constexpr int16_t kNoEvent = 88;
 constexpr double kNone = 1e9;
 
-std::vector<std::vector<std::string>> ReadTable(const char* name) {
-  std::ifstream in(std::string(SORVANTA_TEST_DATA) + "/" + name);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::stringstream split(line);
-    std::string field;
-    while (std::getline(split, field, '\t')) fields.push_back(field);
-    rows.push_back(fields);
-  }
-  return rows;
-}
-
 double Minutes(const std::string& field) { return field == "-" ? kNone : std::stod(field); }
-
-// The 95th percentile of the errors' sizes.
-double Percentile95(std::vector<double> errors) {
-  for (double& e : errors) e = std::fabs(e);
-  std::sort(errors.begin(), errors.end());
-  return errors.empty() ? 0 : errors[static_cast<size_t>(0.95 * static_cast<double>(errors.size() - 1))];
-}
-
-// Errors of one quantity, kept per latitude band, printed on request.
-class Figures {
- public:
-  void Add(const std::string& quantity, double error) { m_errors[quantity].push_back(std::fabs(error)); }
-  void Print(const std::string& title) const {
-    if (std::getenv("SORVANTA_REFERENCE_FIGURES") == nullptr) return;
-    std::printf("%s\n%-34s %7s %9s %9s\n", title.c_str(), "quantity", "n", "max", "p95");
-    for (const auto& [name, errors] : m_errors)
-      std::printf("%-34s %7zu %9.3f %9.3f\n", name.c_str(), errors.size(),
-                  *std::max_element(errors.begin(), errors.end()), Percentile95(errors));
-  }
-
- private:
-  std::map<std::string, std::vector<double>> m_errors;
-};
 
 // Clock minutes m against a reference in minutes from the date's midnight, modulo a day.
 double ClockError(double clockMinutes, double reference) {

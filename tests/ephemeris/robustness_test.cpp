@@ -223,3 +223,34 @@ TEST_P(OrbitEdges, AbsurdInputsStayDefined) {
 }
 
 }  // namespace
+
+namespace {
+
+// The eclipse exports at the edges: the first and last lunations served, lunations far
+// beyond them (no eclipse), the poles and the date line. Every result is finite, the kinds
+// are in range, and an eclipse's contacts keep their order.
+TEST_P(OrbitEdges, EclipsesAtTheEdges) {
+  const int32_t lunations[] = {INT32_MIN, -150000, -149999, -5000, -3998, 3055, 20000, 149999, 150000, INT32_MAX};
+  const double places[][2] = {{90, 0}, {-90, 0}, {0, 180}, {0, -180}, {51.5, 0.12}};
+  for (const int32_t k : lunations) {
+    for (const auto& p : places) {
+      int16_t kind = -1, globalKind = -1, localKind = -1;
+      Real6 times[7]{}, alt[7]{}, a{}, b{}, from{}, to{}, greatest{};
+      api().LUNARECLIPSE(k, R6(p[0]), R6(p[1]), &kind, times, alt, &a, &b, &from, &to);
+      EXPECT_TRUE(kind >= 0 && kind <= 3) << k;
+      for (int i = 0; i < 7; ++i) EXPECT_TRUE(Finite(times[i]) && Finite(alt[i])) << k;
+      EXPECT_TRUE(Finite(a) && Finite(b) && Finite(from) && Finite(to)) << k;
+      EXPECT_TRUE(kind == 0 || (D(times[0]) < D(times[3]) && D(times[3]) < D(times[6]))) << k;
+      api().SOLARECLIPSE(k, R6(p[0]), R6(p[1]), &globalKind, &greatest, &localKind, times, alt, &a, &b, &from, &to);
+      EXPECT_TRUE(globalKind >= 0 && globalKind <= 4) << k;
+      EXPECT_TRUE(localKind >= 0 && localKind <= 3) << k;
+      EXPECT_TRUE(localKind == 0 || globalKind > 0) << k;
+      for (int i = 0; i < 5; ++i) EXPECT_TRUE(Finite(times[i]) && Finite(alt[i])) << k;
+      EXPECT_TRUE(Finite(greatest) && Finite(a) && Finite(b) && Finite(from) && Finite(to)) << k;
+      EXPECT_TRUE(localKind == 0 || (D(times[0]) < D(times[2]) && D(times[2]) < D(times[4]))) << k;
+      EXPECT_TRUE((k > -150000 && k < 150000) || (kind == 0 && globalKind == 0)) << k;
+    }
+  }
+}
+
+}  // namespace

@@ -221,8 +221,80 @@ function moonSeenTable() {
   fs.writeFileSync(path.join(out, 'reference_moon_seen.tsv'), lines.join('\n') + '\n');
 }
 
+// ---- Eclipses ---------------------------------------------------------------------------
+// Every lunar and solar eclipse of 1900-2100 and of sample spans before and after, from the
+// reference's own searches: global circumstances, and local ones at five places (the
+// Moon's altitude at each lunar contact; each solar eclipse the reference finds seen there).
+// Instants are JD(UT) with the reference's ΔT beside them, so that a test can set both on
+// the same ΔT; altitudes are apparent (topocentric, standard refraction), degrees.
+
+const eclipsePlaces = [
+  ['Reykjavik', 64.15, -21.94], ['New York', 40.71, -74.01], ['Cairo', 30.04, 31.24],
+  ['Singapore', 1.29, 103.85], ['Buenos Aires', -34.60, -58.38],
+];
+const eclipseSpans = [[1583, 1600], [1700, 1710], [1850, 1860], [1900, 2100], [2101, 2110], [2140, 2153]];
+
+function jd6(time) {
+  return (time.ut + 2451545).toFixed(6);
+}
+
+function deltaT(time) {
+  return ((time.tt - time.ut) * 86400).toFixed(2);
+}
+
+function inSpans(time) {
+  const y = time.date.getUTCFullYear();
+  return eclipseSpans.some(([a, b]) => y >= a && y <= b);
+}
+
+function moonAltitude(time, observer) {
+  const e = A.Equator(A.Body.Moon, time, observer, true, true);
+  return A.Horizon(time, observer, e.ra, e.dec, 'normal').altitude.toFixed(3);
+}
+
+function eclipsesTable() {
+  const lines = [source,
+                 '# P index name latitude longitude-east',
+                 '# Y first-year last-year (a span the table holds whole, 1 January to 1 January)',
+                 '# L greatest-JD(UT) delta-T(s) kind(penumbral/partial/total) P1 U1 U2 U3 U4 P4 (JD(UT), - none)',
+                 '# LA place-index greatest-JD(UT) moon-altitude at P1 U1 U2 greatest U3 U4 P4 (- none)',
+                 '# S greatest-JD(UT) delta-T(s) kind(partial/annular/total) the-axis\'s-distance-from-the-Earth\'s-centre(km)',
+                 '# SL place-index local-greatest-JD(UT) delta-T(s) kind obscuration C1 C2 greatest C3 C4 (JD(UT), - none)',
+                 '#    then the Sun\'s altitude at C1 C2 greatest C3 C4'];
+  eclipsePlaces.forEach(([name, lat, lon], i) => lines.push(['P', i, name, lat, lon].join('\t')));
+  eclipseSpans.forEach(([first, last]) => lines.push(['Y', first, last].join('\t')));
+  const observers = eclipsePlaces.map(([, lat, lon]) => new A.Observer(lat, lon, 0));
+  for (const [first, last] of eclipseSpans) {
+    const start = A.MakeTime(new Date(Date.UTC(first, 0, 1)));
+    const end = new Date(Date.UTC(last + 1, 0, 1));
+    for (let e = A.SearchLunarEclipse(start); e.peak.date < end; e = A.NextLunarEclipse(e.peak)) {
+      // A semi-duration of 0 is a phase the eclipse does not reach.
+      const at = (minutes, sign) => (minutes > 0 ? e.peak.AddDays(sign * minutes / 1440) : null);
+      const contacts = [at(e.sd_penum, -1), at(e.sd_partial, -1), at(e.sd_total, -1), e.peak, at(e.sd_total, 1),
+                        at(e.sd_partial, 1), at(e.sd_penum, 1)];
+      const written = contacts.filter((_, i) => i !== 3).map((t) => (t ? jd6(t) : '-'));
+      lines.push(['L', jd6(e.peak), deltaT(e.peak), e.kind, ...written].join('\t'));
+      observers.forEach((o, i) =>
+        lines.push(['LA', i, jd6(e.peak), ...contacts.map((t) => (t ? moonAltitude(t, o) : '-'))].join('\t')));
+    }
+    for (let e = A.SearchGlobalSolarEclipse(start); e.peak.date < end; e = A.NextGlobalSolarEclipse(e.peak))
+      lines.push(['S', jd6(e.peak), deltaT(e.peak), e.kind, e.distance.toFixed(1)].join('\t'));
+    observers.forEach((o, i) => {
+      for (let e = A.SearchLocalSolarEclipse(start, o); e.peak.time.date < end;
+        e = A.NextLocalSolarEclipse(e.peak.time, o)) {
+        const events = [e.partial_begin, e.total_begin, e.peak, e.total_end, e.partial_end];
+        lines.push(['SL', i, jd6(e.peak.time), deltaT(e.peak.time), e.kind, e.obscuration.toFixed(4),
+                    ...events.map((v) => (v ? jd6(v.time) : '-')),
+                    ...events.map((v) => (v ? v.altitude.toFixed(3) : '-'))].join('\t'));
+      }
+    });
+  }
+  fs.writeFileSync(path.join(out, 'reference_eclipses.tsv'), lines.join('\n') + '\n');
+}
+
 riseSetTable();
 seasonsTable();
 quartersTable();
 positionsTable();
 moonSeenTable();
+eclipsesTable();

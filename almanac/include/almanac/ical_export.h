@@ -44,9 +44,10 @@ const char* StatusWord(DayStatus status);
 struct IcalContent {
   bool holidays = true, feasts = true, phases = true, seasons = true, dst = true;
   bool sun = false, moon = false;  // a rise and a set event for every day
+  bool eclipses = false;           // each eclipse, from its first to its last contact, seen from the place
 };
 
-// Reads "holidays,feasts,phases,seasons,dst,sun,moon" (any of them, comma-separated).
+// Reads "holidays,feasts,phases,seasons,dst,sun,moon,eclipses" (any of them, comma-separated).
 // False, with *bad the first unknown word, for anything else.
 bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* bad);
 

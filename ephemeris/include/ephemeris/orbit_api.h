@@ -34,6 +34,9 @@ struct Api {  // in the order of the historical ordinals, then the later exports
   NEXTGIVENPHASE_t* NEXTGIVENPHASE = nullptr;
   WEP_t* WEP = nullptr;
   MOONTOPOCENTRIC_t* MOONTOPOCENTRIC = nullptr;
+  // after the historical table
+  LUNARECLIPSE_t* LUNARECLIPSE = nullptr;
+  SOLARECLIPSE_t* SOLARECLIPSE = nullptr;
 };
 
 // Each bound export: the name it is looked up by and how its pointer is stored.
@@ -50,7 +53,7 @@ void BindSlot(Api& api, void* address) {
 }
 }  // namespace detail
 
-inline constexpr std::array<ApiEntry, 17> kApiEntries = {{
+inline constexpr std::array<ApiEntry, 19> kApiEntries = {{
     {"EPHEMERISTIME", &detail::BindSlot<&Api::EPHEMERISTIME>},
     {"GREGTOJUL", &detail::BindSlot<&Api::GREGTOJUL>},
     {"JULTOGREG", &detail::BindSlot<&Api::JULTOGREG>},
@@ -68,6 +71,8 @@ inline constexpr std::array<ApiEntry, 17> kApiEntries = {{
     {"NEXTGIVENPHASE", &detail::BindSlot<&Api::NEXTGIVENPHASE>},
     {"WEP", &detail::BindSlot<&Api::WEP>},
     {"MOONTOPOCENTRIC", &detail::BindSlot<&Api::MOONTOPOCENTRIC>},
+    {"LUNARECLIPSE", &detail::BindSlot<&Api::LUNARECLIPSE>},
+    {"SOLARECLIPSE", &detail::BindSlot<&Api::SOLARECLIPSE>},
 }};
 
 }  // namespace orbit

@@ -109,6 +109,31 @@ using NEXTGIVENPHASE_t = void(int16_t DstCountry, int16_t YearStartWeekday, int3
 using MOONTOPOCENTRIC_t = void(Real6 JD, Real6 Latitude, Real6 Longitude, Real6* MoonRA, Real6* MoonDec,
     Real6* MoonAltitude, Real6* MoonAzimuth, Real6* MoonParallax, Real6* ParallacticAngle);
 
+// ---- Eclipses --------------------------------------------------------------------------
+// The eclipse, if any, at the full moon (LUNARECLIPSE) or the new moon (SOLARECLIPSE) of
+// Lunation (0 = the new moon of January 1900, as FLMOON counts), with its circumstances at
+// the place (Latitude north, Longitude WEST positive, degrees). Instants are Julian Days in
+// universal time, 0 for a contact that does not happen; altitudes are the apparent ones of
+// the body's centre (refraction included), degrees. Lunations beyond +-150000 find none.
+//
+// LUNARECLIPSE: Kind 0 none, 1 penumbral, 2 partial, 3 total. Contacts[1..7] P1, U1, U2,
+// greatest, U3, U4, P4 and MoonAltitudes[1..7] the Moon's altitude at each. The magnitudes
+// are the shares of the Moon's diameter inside the umbra and the penumbra at greatest
+// (negative when outside). VisibleFrom..VisibleTo is the part of P1..P4 with the Moon above
+// the horizon, both 0 when it stays below.
+using LUNARECLIPSE_t = void(int32_t Lunation, Real6 Latitude, Real6 Longitude, int16_t* Kind, Real6*
+    Contacts, Real6* MoonAltitudes, Real6* UmbralMagnitude, Real6* PenumbralMagnitude, Real6*
+    VisibleFrom, Real6* VisibleTo);
+// SOLARECLIPSE: GlobalKind 0 none, 1 partial, 2 annular, 3 total, 4 hybrid; Greatest the
+// instant the shadow's axis passes nearest the Earth's centre. LocalKind 0 none at the
+// place, 1 partial, 2 annular, 3 total; Contacts[1..5] C1, C2, local greatest, C3, C4 and
+// SunAltitudes[1..5] the Sun's altitude at each. Magnitude (of the Sun's diameter) and
+// Obscuration (of its disc) at the local greatest. VisibleFrom..VisibleTo is the part of
+// C1..C4 with the Sun above the horizon, both 0 when none is.
+using SOLARECLIPSE_t = void(int32_t Lunation, Real6 Latitude, Real6 Longitude, int16_t* GlobalKind,
+    Real6* Greatest, int16_t* LocalKind, Real6* Contacts, Real6* SunAltitudes, Real6* Magnitude,
+    Real6* Obscuration, Real6* VisibleFrom, Real6* VisibleTo);
+
 // ---- Library frame --------------------------------------------------------------------
 
 // Exit procedure kept for callers of the historical table; does nothing and returns 1.
