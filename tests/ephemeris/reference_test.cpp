@@ -26,6 +26,7 @@ namespace {
 
 using test::D;
 using test::Figures;
+using test::Percentile95;
 using test::R6;
 using test::ReadTable;
 

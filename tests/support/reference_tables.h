@@ -31,6 +31,13 @@ inline std::vector<std::vector<std::string>> ReadTable(const char* name) {
   return rows;
 }
 
+// The 95th percentile of the errors' sizes.
+inline double Percentile95(std::vector<double> errors) {
+  for (double& e : errors) e = std::fabs(e);
+  std::sort(errors.begin(), errors.end());
+  return errors.empty() ? 0 : errors[static_cast<size_t>(0.95 * static_cast<double>(errors.size() - 1))];
+}
+
 // Errors of one quantity, kept per name, printed on request: the count, maximum and 95th
 // percentile of the magnitudes.
 class Figures {
@@ -39,11 +46,9 @@ class Figures {
   void Print(const std::string& title) const {
     if (std::getenv("SORVANTA_REFERENCE_FIGURES") == nullptr) return;
     std::printf("%s\n%-34s %7s %9s %9s\n", title.c_str(), "quantity", "n", "max", "p95");
-    for (auto [name, errors] : m_errors) {
-      std::sort(errors.begin(), errors.end());
-      const double p95 = errors[static_cast<size_t>(0.95 * static_cast<double>(errors.size() - 1))];
-      std::printf("%-34s %7zu %9.3f %9.3f\n", name.c_str(), errors.size(), errors.back(), p95);
-    }
+    for (const auto& [name, errors] : m_errors)
+      std::printf("%-34s %7zu %9.3f %9.3f\n", name.c_str(), errors.size(),
+                  *std::max_element(errors.begin(), errors.end()), Percentile95(errors));
   }
 
  private:
