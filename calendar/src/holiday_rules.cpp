@@ -211,6 +211,24 @@ const char* SovereignsBirthdayName(int year) {
   return year >= 1952 && year <= 2022 ? "Queen's Birthday" : "King's Birthday";
 }
 
+std::vector<ClockChange> ClockChanges(int code, int year) {
+  std::vector<ClockChange> out;
+  const orbit::dst::ZoneTable* zone = orbit::dst::ZoneOfCode(code);
+  if (zone == nullptr) return out;
+  for (int i = 0; i < zone->count; ++i) {
+    const orbit::dst::Period& p = zone->periods[i];
+    if (p.year < year) continue;
+    if (p.year > year) break;
+    // A period that runs on from the year before or into the next has no change there.
+    if (!(p.startMonth == 1 && p.startDay == 1 && p.startHour == 0))
+      out.push_back({{p.startDay, p.startMonth}, p.startHour, true});
+    // The table counts standard time; the zones save one hour.
+    if (!(p.endMonth == 12 && p.endDay == 31 && p.endHour == 24))
+      out.push_back({{p.endDay, p.endMonth}, p.endHour + 1, false});
+  }
+  return out;
+}
+
 ChangeDays BritishSummerTimeDays(int year) { return ChangeDaysOfCode(0, year); }
 ChangeDays EuropeanSummerTimeDays(int year) { return ChangeDaysOfCode(6, year); }
 ChangeDays NorthAmericanDaylightSavingDays(int year) { return ChangeDaysOfCode(5, year); }

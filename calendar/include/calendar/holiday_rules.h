@@ -4,6 +4,7 @@
 // weekday of that day (0 = Monday). Shared by the events of a day and the events list.
 
 #include <optional>
+#include <vector>
 
 #include "calendar/date_arithmetic.h"
 
@@ -108,5 +109,15 @@ ChangeDays EuropeanSummerTimeDays(int year);
 ChangeDays NorthAmericanDaylightSavingDays(int year);
 ChangeDays AustralianDaylightSavingDays(int year);
 ChangeDays NewZealandDaylightSavingDays(int year);
+
+// Every change of the clocks in a year under the rule set of country code 0..27 (none for
+// code 8), in date order: the starts of daylight saving at their standard-time hour and
+// the ends at their summer-time hour, from the same tz table as ChangeDays.
+struct ClockChange {
+  DayMonth date;
+  int hour;
+  bool begins;
+};
+std::vector<ClockChange> ClockChanges(int code, int year);
 
 }  // namespace calendar
