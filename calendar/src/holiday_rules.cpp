@@ -222,9 +222,22 @@ std::vector<ClockChange> ClockChanges(int code, int year) {
     // A period that runs on from the year before or into the next has no change there.
     if (!(p.startMonth == 1 && p.startDay == 1 && p.startHour == 0))
       out.push_back({{p.startDay, p.startMonth}, p.startHour, true});
-    // The table counts standard time; the zones save one hour.
-    if (!(p.endMonth == 12 && p.endDay == 31 && p.endHour == 24))
-      out.push_back({{p.endDay, p.endMonth}, p.endHour + 1, false});
+    // The table counts standard time; the zones save one hour. An end at midnight by the
+    // summer clock (Chile's, Paraguay's) is on the next day, at 0:00.
+    if (!(p.endMonth == 12 && p.endDay == 31 && p.endHour == 24)) {
+      const CalendarMode gregorian{false, false};
+      DayMonth end{p.endDay, p.endMonth};
+      int hour = p.endHour + 1;
+      if (hour >= 24) {
+        const int next = DayOfYear(end.day, end.month, year, gregorian) + 1;
+        if (next <= DayOfYear(31, 12, year, gregorian)) {
+          const WeekdayDate d = DateOfDayOfYear(next, YearStartWeekday(year, gregorian), year, gregorian);
+          end = {d.day, d.month};
+          hour -= 24;
+        }
+      }
+      out.push_back({end, hour, false});
+    }
   }
   return out;
 }
