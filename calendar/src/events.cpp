@@ -53,4 +53,10 @@ std::string DayHeadline(int day, int month, int year, const EventContext& c) {
   return FixedDateHeadline(day, month, year, c);
 }
 
+std::string AllEventsLine(int day, int month, int year, const EventContext& c) {
+  std::string line;
+  for (const DatedEvent& e : DayEvents(day, month, year, c)) line += (line.empty() ? "" : "; ") + e.text;
+  return line.empty() ? FixedDateHeadline(day, month, year, c) : line;
+}
+
 }  // namespace calendar

@@ -125,7 +125,7 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
   if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents)
     out.eventBand = "Leap Year Day";
   else
-    out.eventBand = calendar::DayHeadline(held.day, held.month, held.year, events);
+    out.eventBand = calendar::AllEventsLine(held.day, held.month, held.year, events);  // the held day: all of them
   return out;
 }
 

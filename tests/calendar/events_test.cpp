@@ -333,6 +333,10 @@ TEST_P(EventsOfDate, DetailFlags) {
 TEST_P(DayHeadline, PrecedenceAndTheLeapDay) {
   World w;
   EXPECT_EQ(calendar::DayHeadline(25, 12, 2025, w.Context(api())), "Christmas Day");
+  // Two events: the first, and how many more; the held day's band shows them all.
+  EXPECT_EQ(calendar::DayHeadline(26, 3, 2017, w.Context(api())), "British Summer Time Begins (1:00 am) (+1)");
+  EXPECT_EQ(calendar::AllEventsLine(26, 3, 2017, w.Context(api())), "British Summer Time Begins (1:00 am); Mother's Day");
+  EXPECT_EQ(calendar::AllEventsLine(2, 1, 2025, w.Context(api())), "Worldwide 2") << "no event: the day text";
   w.settings.ShowNationalEvents = false;
   w.settings.ShowChristianEvents = false;
   EXPECT_EQ(calendar::DayHeadline(1, 1, 2025, w.Context(api())), "New Year's Day") << "the fixed-date text";

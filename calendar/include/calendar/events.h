@@ -18,6 +18,11 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& conte
 // the fixed-date text of the day when its flag is allowed; "" for none.
 std::string DayHeadline(int day, int month, int year, const EventContext& context);
 
+// Every event text of a date in precedence order, "; " between ("Matariki; Winter Begins
+// (7:31 pm)"), for the band of a day held under the mouse; the day's headline when it has
+// no event.
+std::string AllEventsLine(int day, int month, int year, const EventContext& context);
+
 // The fixed-date text of a date (worldwide event or saint's day) as its Event Detail
 // flags allow it, "Leap Year Day" on 29 February; "" for none.
 std::string FixedDateHeadline(int day, int month, int year, const EventContext& context);
