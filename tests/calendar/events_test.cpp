@@ -352,46 +352,67 @@ TEST_P(DayHeadline, PrecedenceAndTheLeapDay) {
   EXPECT_EQ(calendar::DayHeadline(3, 1, 2025, w.Context(api())), "");
 }
 
-// The change days named by the events are the days LOCAL_TIME changes the clock on.
-TEST_P(EventsOfDate, ChangeDaysAgreeWithLocalTime) {
-  struct Set {
-    const char* note;
-    int code;
-    ChangeDays (*rule)(int);
-  };
-  const Set sets[] = {{"British", 0, BritishSummerTimeDays}, {"European", 6, EuropeanSummerTimeDays},
-                      {"North American", 5, NorthAmericanDaylightSavingDays},
-                      {"Australian", 9, AustralianDaylightSavingDays},
-                      {"New Zealand", 10, NewZealandDaylightSavingDays}};
+// The clock changes the events name are the days LOCAL_TIME changes the clock on, for
+// every code with a zone of its own.
+TEST_P(EventsOfDate, ClockChangesAgreeWithLocalTime) {
   const CalendarMode mode{false, false};
-  for (const Set& set : sets) {
-    SCOPED_TRACE(set.note);
+  for (int code = 0; code <= 27; ++code) {
+    if (code == 8) continue;
+    SCOPED_TRACE(code);
     for (int year = 1970; year <= 2100; ++year) {
       const auto inside = [&](int day, int month) {
         int16_t d = static_cast<int16_t>(day), m = static_cast<int16_t>(month), h = 12;
-        api().LOCAL_TIME(year, static_cast<int16_t>(set.code), 0, 0, 0, &d, &m, &h);
+        api().LOCAL_TIME(year, static_cast<int16_t>(code), 0, 0, 0, &d, &m, &h);
         return h == 13;
       };
-      const ChangeDays days = set.rule(year);
+      // The days whose noon is on the other side of a change from the day before's.
+      std::vector<std::string> expected, named;
       bool before = inside(1, 1);
       for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(month, year, mode); ++day) {
-          if (month == 1 && day == 1) continue;
           const bool now = inside(day, month);
-          if (now && !before) {
-            ASSERT_TRUE(days.begins) << year;
-            ASSERT_EQ(days.begin.day, day) << year;
-            ASSERT_EQ(days.begin.month, month) << year;
-          }
-          if (!now && before) {
-            ASSERT_TRUE(days.ends) << year;
-            ASSERT_EQ(days.end.day, day) << year;
-            ASSERT_EQ(days.end.month, month) << year;
-          }
+          if (now != before && !(month == 1 && day == 1))
+            expected.push_back(std::to_string(month) + "-" + std::to_string(day) + (now ? " begins" : " ends"));
           before = now;
         }
       }
+      // A change in the evening (Tehran's at 23:00 in some years) is named on its own day;
+      // the first noon on the new clock is the next day's.
+      const int jan1 = YearStartWeekday(year, mode);
+      for (const ClockChange& c : ClockChanges(code, year)) {
+        const WeekdayDate noon =
+            DateOfDayOfYear(DayOfYear(c.date.day, c.date.month, year, mode) + (c.hour > 12 ? 1 : 0), jan1, year, mode);
+        named.push_back(std::to_string(noon.month) + "-" + std::to_string(noon.day) + (c.begins ? " begins" : " ends"));
+      }
+      ASSERT_EQ(named, expected) << year;
     }
+  }
+}
+
+// Properties of the rules over two centuries: Victoria Day is the Monday before 25 May,
+// and the U.S.A.'s 31 December holds next year's New Year's Day exactly when that is a
+// Saturday.
+TEST(YearEvents, RuleSweeps) {
+  const CalendarMode mode{false, false};
+  Settings canada, usa;
+  canada.DstCountry = 7;
+  usa.DstCountry = 5;
+  const EventContext inCanada{&canada, 45.4, -5.0, nullptr, nullptr}, inUsa{&usa, 40.7, -5.0, nullptr, nullptr};
+  for (int year = 1900; year <= 2100; ++year) {
+    SCOPED_TRACE(year);
+    int victoria = 0;
+    for (const DatedEvent& e : YearEvents(year, inCanada)) {
+      if (e.name != "Victoria Day") continue;
+      ++victoria;
+      EXPECT_EQ(e.month, 5);
+      EXPECT_GE(e.day, 18);
+      EXPECT_LE(e.day, 24);
+      EXPECT_EQ(e.weekday, 0);
+    }
+    EXPECT_EQ(victoria, 1);
+    bool observed = false;
+    for (const DatedEvent& e : DayEvents(31, 12, year, inUsa)) observed |= e.name == "New Year's Day (observed)";
+    EXPECT_EQ(observed, (YearStartWeekday(year + 1, mode)) == 5);
   }
 }
 
