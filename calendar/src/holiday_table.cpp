@@ -99,8 +99,10 @@ constexpr HolidayRow kRows[] = {
     {kEnglandWalesNi, "New Year's Day", K::Observance, Fixed(1, 1), 0, 1973},
     {kEnglandWalesNi, "New Year's Day", K::BankHoliday, Fixed(1, 1), 1974, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
     {CodeBit(kScotland), "New Year's Day", K::BankHoliday, Fixed(1, 1), 0, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kEire) | CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "New Year's Day",
-     K::PublicHoliday, Fixed(1, 1), 0, 9999, S::NextFreeWeekday},
+    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "New Year's Day", K::PublicHoliday, Fixed(1, 1),
+     0, 9999, S::NextFreeWeekday},
+    {CodeBit(kEire), "New Year's Day", K::PublicHoliday, Fixed(1, 1), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
+     kIrishAct},
     {CodeBit(kUsa), "New Year's Day", K::PublicHoliday, Fixed(1, 1), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
     {CodeBit(kEurope), "New Year's Day", K::PublicHoliday, Fixed(1, 1)},
     {kCommonOnly, "New Year's Day", K::Observance, Fixed(1, 1)},
@@ -120,7 +122,7 @@ constexpr HolidayRow kRows[] = {
      "Uniform Monday Holiday Act 1968"},
     {CodeBit(kNorthernIreland), "St. Patrick's Day", K::BankHoliday, Fixed(17, 3), 0, 9999, S::NextFreeWeekday, 0,
      {}, kBankAct},
-    {CodeBit(kEire), "St. Patrick's Day", K::PublicHoliday, Fixed(17, 3), 0, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kEire), "St. Patrick's Day", K::PublicHoliday, Fixed(17, 3), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
     {CodeBit(kEire), "Day of Remembrance and Recognition", K::PublicHoliday, OneOff(), 2022, 2022, S::None, 0,
      kRemembranceAndRecognition, "Organisation of Working Time Act 1997, section 22 (2022)"},
@@ -189,15 +191,17 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kScotland), "St. Andrew's Day", K::BankHoliday, Fixed(30, 11), kStAndrewsSubstituteFrom, 9999,
      S::NextFreeWeekday, 0, {}, "St Andrew's Day Bank Holiday (Scotland) Act 2007"},
     {kUk, "Christmas Day", K::BankHoliday, Fixed(25, 12), 0, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kEire) | CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Christmas Day",
-     K::PublicHoliday, Fixed(25, 12), 0, 9999, S::NextFreeWeekday},
+    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Christmas Day", K::PublicHoliday,
+     Fixed(25, 12), 0, 9999, S::NextFreeWeekday},
+    {CodeBit(kEire), "Christmas Day", K::PublicHoliday, Fixed(25, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
+     kIrishAct},
     {CodeBit(kUsa), "Christmas Day", K::PublicHoliday, Fixed(25, 12), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
     {CodeBit(kEurope), "Christmas Day", K::PublicHoliday, Fixed(25, 12)},
     {kCommonOnly, "Christmas Day", K::Feast, Fixed(25, 12)},
     {kUk, "Boxing Day", K::BankHoliday, Fixed(26, 12), 0, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Boxing Day", K::PublicHoliday, Fixed(26, 12), 0,
      9999, S::NextFreeWeekday},
-    {CodeBit(kEire), "St. Stephen's Day", K::PublicHoliday, Fixed(26, 12), 0, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kEire), "St. Stephen's Day", K::PublicHoliday, Fixed(26, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
     {CodeBit(kEurope), "Christmas Holiday", K::PublicHoliday, Fixed(26, 12)},
     // One-off days.
@@ -391,6 +395,9 @@ void HolidaysOfYear(int year, const Settings& s, std::vector<Pending>& out) {
     if (weekday < 5) continue;
     int day = 0;
     switch (row.substitute) {
+      case S::SundayToNextFreeWeekday:
+        if (weekday == 5) break;
+        [[fallthrough]];
       case S::NextFreeWeekday:
         day = own + 1;
         while (rules.Weekday(day) >= 5 || std::find(daysOff.begin(), daysOff.end(), day) != daysOff.end()) ++day;

@@ -97,6 +97,8 @@ enum class Substitute : uint8_t {
                     // Irish, Canadian, New Zealand, Australian law)
   NearestWeekday,   // a Saturday on the Friday before, a Sunday on the Monday after (U.S. federal)
   SundayToMonday,   // a Sunday on the Monday after; a Saturday stays
+  SundayToNextFreeWeekday,  // a Sunday on the first weekday after it not already a day off;
+                            // a Saturday stays (Irish law)
 };
 
 // A date fixed by proclamation.
