@@ -1,5 +1,7 @@
 #include "shell/events_window.h"
 
+#include <algorithm>
+
 #include "platform/fonts.h"
 
 namespace shell {
@@ -22,8 +24,10 @@ std::string EventsDateText(const almanac::EventEntry& e) {
 platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool moonPhasesOpen, int screenHeight) {
   const int margin = screenHeight > 600 ? 8 : 0;
   const int left = mainX + 291;
-  const int top = mainMinimized || moonPhasesOpen ? mainY : mainY - 72;
-  return {left, top, left + kEventsWidth, top + kEventsHeight + 2 * margin};
+  const int tall = kEventsHeight + 2 * margin;
+  // As high as the screen lets the list's full height stay on it.
+  const int top = std::max(0, std::min(mainMinimized || moonPhasesOpen ? mainY : mainY - 72, screenHeight - tall));
+  return {left, top, left + kEventsWidth, top + tall};
 }
 
 void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& entries, int listYear,

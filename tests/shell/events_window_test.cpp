@@ -132,10 +132,11 @@ TEST(EventsWindow, PlaceBesideTheMainWindow) {
   };
   const Row rows[] = {
       // 310 wide; 44 lines of 13 pixels and 10 more: 582 high, 16 more on a tall screen.
-      {"shown, moon phases closed: 72 higher", false, false, 768, {391, 128, 701, 726}},
-      {"shown, moon phases open: level", false, true, 768, {391, 200, 701, 798}},
-      {"minimised: level", true, false, 768, {391, 200, 701, 798}},
-      {"small screen: no margin", false, false, 600, {391, 128, 701, 710}},
+      {"shown, moon phases closed: 72 higher", false, false, 1080, {391, 128, 701, 726}},
+      {"shown, moon phases open: level", false, true, 1080, {391, 200, 701, 798}},
+      {"minimised: level", true, false, 1080, {391, 200, 701, 798}},
+      {"a screen that would cut its foot off: higher", false, true, 768, {391, 170, 701, 768}},
+      {"a small screen: no margin, and as high as it must", false, false, 600, {391, 18, 701, 600}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

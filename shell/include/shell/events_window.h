@@ -20,7 +20,8 @@ inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * kEventsMaxLines + 
 // Where the window goes (screen pixels; right = left + width, bottom = top + height):
 // beside the main window's left edge at mainX + 291, level with its top, or 72 pixels
 // higher while the main window is shown and the moon phases window is closed (the two
-// then share the height). Screens above 600 pixels make it 16 pixels taller.
+// then share the height), and higher still where the screen would cut its foot off.
+// Screens above 600 pixels make it 16 pixels taller.
 platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool moonPhasesOpen, int screenHeight);
 
 // "Mon  01 Jan": the date column of a line.
