@@ -19,10 +19,7 @@ constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // "Mon 01 Jan: New Year's Day"
-std::string Cell(const EventEntry& e) {
-  return std::string(kWeekdays[e.weekday]) + " " + calendar::TwoDigits(e.day) + " " + kMonths[e.month - 1] + ": " +
-         e.name;
-}
+std::string Cell(const EventEntry& e) { return EventDateText(e) + ": " + e.name; }
 
 }  // namespace
 
@@ -36,6 +33,10 @@ std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& sett
 }
 
 std::string EventName(const EventEntry& e) { return e.name; }
+
+std::string EventDateText(const EventEntry& e) {
+  return std::string(kWeekdays[e.weekday]) + " " + calendar::TwoDigits(e.day) + " " + kMonths[e.month - 1];
+}
 
 std::string EventsTitle(int dstCountry, int year) {
   const int code = dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld;

@@ -10,16 +10,7 @@ namespace {
 constexpr platform::Color kRed{255, 0, 0};
 constexpr platform::Color kBlue{0, 0, 255};
 
-constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 }  // namespace
-
-std::string EventsDateText(const almanac::EventEntry& e) {
-  return std::string(kWeekdays[e.weekday]) + "  " + (e.day < 10 ? "0" : "") + std::to_string(e.day) + " " +
-         kMonths[e.month - 1];
-}
 
 platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool moonPhasesOpen, int screenHeight) {
   const int margin = screenHeight > 600 ? 8 : 0;
@@ -43,7 +34,7 @@ void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& e
     if (!inRun && e.holiday) p.SetTextColor(kRed);
     const int y = 13 * i + 5 + margin / 2;
     p.TextOut(kEventsNameX, y, e.name);
-    p.TextOut(kEventsDateX, y, EventsDateText(e));
+    p.TextOut(kEventsDateX, y, almanac::EventDateText(e));
     if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(platform::kBlack);
   }
 }

@@ -97,14 +97,14 @@ TEST_P(EventsPainting, ColourGoesBackToBlackAfterRedAndAfterTheRun) {
   const std::vector<std::string> expected = {
       "text colour 0,0,255",
       "text 4,135 Easter Sunday",
-      "text 236,135 Sun  20 Apr",
+      "text 236,135 Sun 20 Apr",
       "text colour 0,0,0",
       "text colour 255,0,0",
       "text 4,148 Easter Monday",
-      "text 236,148 Mon  21 Apr",
+      "text 236,148 Mon 21 Apr",
       "text colour 0,0,0",
       "text 4,161 St. George's Day",
-      "text 236,161 Wed  23 Apr",
+      "text 236,161 Wed 23 Apr",
   };
   const auto at = std::find(painter.calls.begin(), painter.calls.end(), expected.front());
   ASSERT_NE(at, painter.calls.end());

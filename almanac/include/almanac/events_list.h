@@ -45,6 +45,8 @@ std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& sett
 
 // The name of a line ("New Year's Day").
 std::string EventName(const EventEntry& entry);
+// Its weekday and date, "Wed 01 Jan".
+std::string EventDateText(const EventEntry& entry);
 
 // "Events (England): 2025 AD": the country caption by code (11..27 read as World), the year.
 std::string EventsTitle(int dstCountry, int year);

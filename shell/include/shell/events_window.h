@@ -24,9 +24,6 @@ inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * kEventsMaxLines + 
 // Screens above 600 pixels make it 16 pixels taller.
 platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool moonPhasesOpen, int screenHeight);
 
-// "Mon  01 Jan": the date column of a line.
-std::string EventsDateText(const almanac::EventEntry& entry);
-
 // The client area: line i (0-based) at y = 13 i + 5 (+ 4 on screens above 600 pixels),
 // its name at x 4 and its weekday and date at x 236 in the label font; today's run blue,
 // other holiday lines (days off) red, the rest black.
