@@ -76,8 +76,7 @@ constexpr ProclaimedDate kCoronation[] = {{2023, 8, 5}};
 constexpr ProclaimedDate kMayDayMoved[] = {{1995, 8, 5}, {2020, 8, 5}};
 // The spring holiday moved next to the jubilees.
 constexpr ProclaimedDate kSpringMoved[] = {{1977, 6, 6}, {2002, 4, 6}, {2012, 4, 6}, {2022, 2, 6}};
-// Eire: the public holiday of 18 March 2022, once only (S.I. 2022 of the Organisation of
-// Working Time Act 1997).
+// Eire: the public holiday of 18 March 2022, once only.
 constexpr ProclaimedDate kRemembranceAndRecognition[] = {{2022, 18, 3}};
 // U.S.A.: Thanksgiving was proclaimed a week early in 1939-1941, fixed on the fourth
 // Thursday by the Act of 26 December 1941.
@@ -114,7 +113,7 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kAustralia), "Australia Day", K::PublicHoliday, Fixed(26, 1), 0, 9999, S::NextFreeWeekday, 0, {},
      kNswAct},
     {CodeBit(kEire), "St. Brigid's Day", K::PublicHoliday, Special(StBrigidsDayDay), kStBrigidsDayFrom, 9999,
-     S::None, 0, {}, "Organisation of Working Time (Public Holiday) Regulations 2022"},
+     S::None, 0, {}, "Organisation of Working Time Act 1997, Schedule 2 as amended in 2022"},
     {CodeBit(kNewZealand), "Waitangi Day", K::PublicHoliday, Fixed(6, 2), 1974, 9999, S::NextFreeWeekday, 2014, {},
      "Waitangi Day Act 1976; Holidays (Full Recognition of Waitangi Day and ANZAC Day) Amendment Act 2013"},
     {CodeBit(kUsa), "Washington's Birthday", K::PublicHoliday, Fixed(22, 2), 1885, 1970, S::None, 0, {}, kUsCode},
@@ -125,7 +124,7 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kEire), "St. Patrick's Day", K::PublicHoliday, Fixed(17, 3), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
     {CodeBit(kEire), "Day of Remembrance and Recognition", K::PublicHoliday, OneOff(), 2022, 2022, S::None, 0,
-     kRemembranceAndRecognition, "Organisation of Working Time Act 1997, section 22 (2022)"},
+     kRemembranceAndRecognition, "a one-off public holiday of 2022"},
     {kUk, "Good Friday", K::BankHoliday, Easter(-2), 0, 9999, S::None, 0, {}, "common law holiday"},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Good Friday", K::PublicHoliday, Easter(-2)},
     {CodeBit(kAustralia), "Easter Saturday", K::PublicHoliday, Easter(-1), 0, 9999, S::None, 0, {}, kNswAct},
@@ -180,7 +179,7 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kUsa), "Veterans' Day", K::PublicHoliday, Nth(4, kMon, 10), 1971, 1977, S::None, 0, {},
      "Uniform Monday Holiday Act 1968"},
     {CodeBit(kUsa), "Veterans' Day", K::PublicHoliday, Fixed(11, 11), 1978, 9999, S::NearestWeekday, 0, {},
-     "Act of 20 September 1975; 5 U.S.C. 6103"},
+     "Public Law 94-97 (1975); 5 U.S.C. 6103"},
     {CodeBit(kCanada), "Remembrance Day", K::PublicHoliday, Fixed(11, 11), 0, 9999, S::NextFreeWeekday, 0, {},
      kCanadaAct},
     {CodeBit(kUsa), "Thanksgiving Day", K::PublicHoliday, Last(kThu, 11), 1863, 1938, S::None, 0, {},
