@@ -494,7 +494,9 @@ const char* KindWord(EventKind kind) {
   return kWords[static_cast<int>(kind)];
 }
 
-const char* SubstituteSuffix(int code) { return code >= kEngland && code <= kNorthernIreland ? " (substitute)" : " (observed)"; }
+const char* SubstituteSuffix(int code) {
+  return code >= kEngland && code <= kNorthernIreland ? " (substitute)" : " (observed)";
+}
 
 std::span<const HolidayRow> HolidayTable() { return kRows; }
 
