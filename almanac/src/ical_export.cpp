@@ -327,15 +327,17 @@ void CountryEvents(const orbit::Api& api, int year, const IcalPlace& place, cons
     const std::string key = DateValue(year, e.month, e.day) + "-" + std::to_string(ordinal) + "-c" +
                             std::to_string(place.dstCountry);
     if (w.Failed()) return;
-    if (e.kind == EventKind::Holiday && content.holidays)
+    if (e.holiday && content.holidays)
       w.AllDay("holiday-" + key, year, e.month, e.day, EventName(e), "Holiday");
-    else if (e.kind == EventKind::Feast && content.feasts)
-      w.AllDay("feast-" + key, year, e.month, e.day, EventName(e), "Feast");
-    else if (e.kind == EventKind::Dst && content.dst) {
+    else if ((e.kind == calendar::EventKind::Feast || e.kind == calendar::EventKind::Observance) && content.feasts)
+      w.AllDay("feast-" + key, year, e.month, e.day, EventName(e),
+               e.kind == calendar::EventKind::Feast ? "Feast" : "Observance");
+    else if (e.kind == calendar::EventKind::ClockChange && content.dst) {
       const std::string change = ChangeText(api, year, jan1, place, e.day, e.month);
       w.AllDay("dst-" + key, year, e.month, e.day,
                EventName(e) + (change.empty() ? "" : " (clocks " + change + " local time)"), "Daylight saving");
     }
+    // The season starts are exported as instants of their own (SeasonEvents).
   }
 }
 

@@ -59,7 +59,9 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
-  const std::string headline = calendar::DayHeadline(date.day, date.month, date.year, context);
+  // The snapshot names the day's first event only (the month view adds how many more).
+  std::string headline = calendar::EventsOfDate(date.day, date.month, date.year, context);
+  if (headline.empty()) headline = calendar::FixedDateHeadline(date.day, date.month, date.year, context);
   if (!headline.empty()) out << headline << "\n";
   const orbit::Place at{a.location.Latitude, a.location.Longitude, a.location.TimeZoneHours};
   const orbit::DstRules rules{a.settings.DstCountry, a.settings.DstNotAutomatic, a.settings.DstMode};

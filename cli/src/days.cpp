@@ -18,10 +18,21 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
   const auto place = PlaceOption(o, env, false);
   calendar::Settings settings;
   double latitude = 51.5, timeZone = 0;
-  if (place) {
-    settings.DstCountry = static_cast<int16_t>(place->location.DstCountry);
-    latitude = place->location.Latitude;
-    timeZone = place->location.TimeZoneHours;
+  // The season times at the place's clock: the city's, else the home's (also when --lat
+  // gives only the latitude), else Greenwich without saving.
+  std::optional<Place> clock = place;
+  if (!clock && o.Has("lat")) {
+    try {
+      clock = HomePlace(env);
+    } catch (const UsageError&) {
+      // An unreadable home is refused only when it is the place itself.
+    }
+  }
+  if (clock) {
+    settings.DstCountry = static_cast<int16_t>(clock->location.DstCountry);
+    settings.DstMode = static_cast<int16_t>(clock->dstMode);
+    latitude = clock->location.Latitude;
+    timeZone = clock->location.TimeZoneHours;
   }
   if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
   if (auto v = o.Get("lat")) latitude = ParseNumber(*v, -90, 90, "latitude");
@@ -34,11 +45,16 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
                                        [&env](int id) { return std::string(env.strings(id)); }};
   const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
   if (last < first) throw UsageError("the last day comes before the first");
-  // One day: its headline alone; more: each with its date.
+  // Each event of a day on a line of its own with its kind; a day without one gives its
+  // day text, or an empty line. More days than one: each line starts with its date.
   for (long n = first; n <= last; ++n) {
     const Date d = DateOfDayNumber(n);
-    if (first != last) out << IsoDate(d.year, d.month, d.day) << "\t";
-    out << calendar::DayHeadline(d.day, d.month, d.year, context) << "\n";
+    const std::string date = first != last ? IsoDate(d.year, d.month, d.day) + "\t" : "";
+    const std::vector<calendar::DatedEvent> events = calendar::DayEvents(d.day, d.month, d.year, context);
+    for (const calendar::DatedEvent& e : events) out << date << e.text << "\t" << calendar::KindWord(e.kind) << "\n";
+    if (!events.empty()) continue;
+    const std::string text = calendar::FixedDateHeadline(d.day, d.month, d.year, context);
+    out << date << text << (text.empty() ? "" : "\tday text") << "\n";
   }
   return 0;
 }
@@ -90,9 +106,8 @@ int Events(const std::vector<std::string>& args, const Environment& env, std::os
     place.timeZoneHours = city->location.TimeZoneHours;
   }
   if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
-  static constexpr const char* kKinds[] = {"holiday", "feast", "dst", "season"};
   for (const almanac::EventEntry& e : almanac::BuildEventsList(year, settings, place, env.api))
-    out << IsoDate(year, e.month, e.day) << "\t" << almanac::EventName(e) << "\t" << kKinds[static_cast<int>(e.kind)]
+    out << IsoDate(year, e.month, e.day) << "\t" << almanac::EventName(e) << "\t" << calendar::KindWord(e.kind)
         << "\n";
   return 0;
 }

@@ -28,8 +28,11 @@ defaults named below for the others.
 
 Commands:
   day [DATE|YYYY-MM|YYYY [LAST]]
-                      the day's headline (event, holiday or day text); empty if none;
-                      default today; for more days each line starts with its date
+                      each event of the day on a line, "TEXT<TAB>KIND" in precedence
+                      order (the kinds of events), else its day text ("TEXT<TAB>day text"), or
+                      an empty line; default today; for more days each line starts
+                      with its date; season times at the place's clock (--city, else
+                      the home city's, also with --lat alone)
       --city NAME       the place's country code, latitude and zone
       --country N       country code 0-27 (default 0, England)
       --lat DEG         latitude, north positive (default 51.5; south turns the seasons)
@@ -93,9 +96,10 @@ Commands:
                       9 Europe)
   onthisday MM-DD     the day's four events and four births, one per line
   events YEAR         the events window's list of the year (1583-2153), in date order:
-                      YYYY-MM-DD name kind, kind holiday (a day off, red in the window),
-                      dst (clocks change), season (a season begins) or feast (any other
-                      day); season days for the zone and hemisphere of --city (default
+                      YYYY-MM-DD name kind, every event the days of the year hold; kind
+                      public holiday or bank holiday (a day off, red in the window),
+                      clock change, season (a season begins), feast or observance;
+                      season days for the zone and hemisphere of --city (default
                       zone 0, north)
       --country N           the country's list 0-27 (default 0, England; 11-27 World)
       --city NAME           the city's country code, latitude and zone

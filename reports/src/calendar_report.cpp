@@ -88,11 +88,11 @@ void CalendarReport(const orbit::Api& api, const ReportPlace& place, int year, c
   }
   const almanac::EventsPlace where{place.location->Latitude, place.location->TimeZoneHours};
   const std::vector<almanac::EventEntry> entries = almanac::BuildEventsList(year, s, where, &api);
-  const std::array<std::string, 15> lines =
+  const std::vector<std::string> lines =
       almanac::EventsReportLines(entries, almanac::EventsTitle(s.DstCountry, year), options.indent);
   out.Line(lines[0]);
   out.Line("");
-  for (int i = 1; i < 15; ++i) out.Line(lines[i]);
+  for (size_t i = 1; i < lines.size(); ++i) out.Line(lines[i]);
 }
 
 }  // namespace reports

@@ -1,5 +1,8 @@
 #include "shell/events_window.h"
 
+#include <algorithm>
+
+#include "calendar/text_helpers.h"
 #include "platform/accessible.h"
 #include "platform/fonts.h"
 
@@ -14,8 +17,10 @@ constexpr platform::Color kBlue{0, 0, 255};
 platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool moonPhasesOpen, int screenHeight) {
   const int margin = screenHeight > 600 ? 8 : 0;
   const int left = mainX + 291;
-  const int top = mainMinimized || moonPhasesOpen ? mainY : mainY - 72;
-  return {left, top, left + kEventsWidth, top + kEventsHeight + 2 * margin};
+  const int tall = kEventsHeight + 2 * margin;
+  // As high as the screen lets the list's full height stay on it.
+  const int top = std::max(0, std::min(mainMinimized || moonPhasesOpen ? mainY : mainY - 72, screenHeight - tall));
+  return {left, top, left + kEventsWidth, top + tall};
 }
 
 void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& entries, int listYear,
@@ -30,8 +35,8 @@ void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& e
     if (inRun && i == run.first) p.SetTextColor(kBlue);
     if (!inRun && e.holiday) p.SetTextColor(kRed);
     const int y = 13 * i + 5 + margin / 2;
-    p.TextOut(e.labelX, y, e.label);
-    p.TextOut(kEventsDateX, y, e.dateText);
+    p.TextOut(kEventsNameX, y, e.name);
+    p.TextOut(kEventsDateX, y, almanac::EventDateText(e));
     if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(platform::kBlack);
   }
 }
@@ -39,7 +44,9 @@ void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& e
 std::vector<std::string> EventsReading(const std::vector<almanac::EventEntry>& entries) {
   std::vector<std::string> lines;
   for (const almanac::EventEntry& e : entries) {
-    std::string line = platform::ReadingText(e.label + " " + e.dateText);
+    // Read whole: "Christmas Day: Thursday 25 December".
+    std::string line = platform::ReadingText(e.text + ": " + calendar::WeekdayName((e.weekday + 1) % 7) + " " +
+                                             std::to_string(e.day) + " " + calendar::MonthName(e.month));
     if (e.holiday) line += ", holiday";
     lines.push_back(line);
   }

@@ -29,7 +29,7 @@ std::string YearText(int year) {
 
 std::string HeldEventText(const CellDate& held, const calendar::Settings& s, const calendar::EventContext& events) {
   if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return "Leap Year Day";
-  return calendar::DayHeadline(held.day, held.month, held.year, events);
+  return calendar::AllEventsLine(held.day, held.month, held.year, events);  // all of them
 }
 
 Hit HitZone(int x, int y) {

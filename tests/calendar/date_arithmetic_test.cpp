@@ -159,99 +159,37 @@ TEST(AdventSunday, ChristmasOnSundayAndMonday) {
   EXPECT_EQ(AdventSunday(YearStartWeekday(2017, kGregorian), 2017, kGregorian), (WeekdayDate{6, 3, 12}));
 }
 
-TEST(HolidayRules, ObservedDaysAndMendedRules) {
+TEST(HolidayRules, ClockChangesFromTheTzDatabase) {
   struct Row {
     const char* note;
-    int year;
-    RuleDay (*rule)(int, int, CalendarMode);
-    int day, weekday;
-  };
-  const Row rows[] = {
-      {"Boxing Day: 26th a Saturday moves to Monday 28", 2020, BoxingDayHoliday, 28, 0},
-      {"Boxing Day: 26th a Sunday moves to Monday 27", 2021, BoxingDayHoliday, 27, 0},
-      {"New Year on a Saturday: Monday 3", 2022, NewYearHoliday, 3, 0},
-      {"Canada Day on a Sunday: 2 July", 2018, CanadaDayObserved, 2, 0},
-      {"11 November a Saturday, nearest weekday: Friday 10", 2000, EleventhOfNovemberNearest, 10, 4},
-      {"Waitangi Day before 2014 stays on the 6th, even on a Sunday", 2011, WaitangiDay, 6, 6},
-      {"Waitangi Day from 2016 on a Saturday: Monday 8", 2016, WaitangiDay, 8, 0},
-      {"Waitangi Day 2015 on a Friday", 2015, WaitangiDay, 6, 4},
-      {"Anzac Day on a Sunday moves to the 26th", 2021, AnzacDayObserved, 26, 0},
-      {"Australia: Anzac Day on a Saturday stays", 2015, AnzacDayObserved, 25, 5},
-      {"New Zealand: Anzac Day on a Sunday before 2014 stays", 2010, AnzacDayNewZealand, 25, 6},
-      {"New Zealand: Anzac Day on a Saturday from 2014: Monday 27", 2015, AnzacDayNewZealand, 27, 0},
-      {"New Zealand: Anzac Day on a Sunday from 2014: Monday 26", 2021, AnzacDayNewZealand, 26, 0},
-      {"U.S.A.: Christmas on a Saturday: Friday 24", 2021, ChristmasObservedUsa, 24, 4},
-      {"U.S.A.: Christmas on a Sunday: Monday 26", 2022, ChristmasObservedUsa, 26, 0},
-      {"U.S.A.: Christmas on a Wednesday stays", 2024, ChristmasObservedUsa, 25, 2},
-      {"U.S.A.: New Year on a Sunday: Monday 2", 2023, NewYearObservedUsa, 2, 0},
-      {"U.S.A.: New Year on a Saturday has no January day", 2022, NewYearObservedUsa, 1, 5},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.note);
-    const RuleDay d = row.rule(row.year, YearStartWeekday(row.year, kGregorian), kGregorian);
-    EXPECT_EQ(d.day, row.day);
-    EXPECT_EQ(d.weekday, row.weekday);
-  }
-  // 31 December is next year's New Year holiday exactly when that 1 January is a Saturday.
-  for (int year = 1900; year <= 2100; ++year)
-    ASSERT_EQ(NewYearObservedOn31December(year, YearStartWeekday(year, kGregorian), kGregorian),
-              Weekday(DayNumber(year + 1, 1, 1)) == 5)
-        << year;
-  // Victoria Day is the Monday before 25 May: 21 May 2018, when the fourth Monday was the 28th.
-  EXPECT_EQ(VictoriaDay(2018, YearStartWeekday(2018, kGregorian), kGregorian), 21);
-  EXPECT_EQ(NthMonday(4, 5, 2018, YearStartWeekday(2018, kGregorian), kGregorian), 28);
-  for (int year = 1900; year <= 2100; ++year) {
-    const int d = VictoriaDay(year, YearStartWeekday(year, kGregorian), kGregorian);
-    ASSERT_GE(d, 18);
-    ASSERT_LE(d, 24);
-    ASSERT_EQ(Weekday(DayNumber(year, 5, d)), 0);
-  }
-}
-
-TEST(HolidayRules, SovereignsBirthdayFollowsTheReign) {
-  struct Row {
-    const char* note;
-    int year;
-    const char* name;
-  };
-  const Row rows[] = {
-      {"George VI's last June", 1951, "King's Birthday"},
-      {"Elizabeth II's first June", 1952, "Queen's Birthday"},
-      {"Elizabeth II's last June", 2022, "Queen's Birthday"},
-      {"Charles III's first June", 2023, "King's Birthday"},
-  };
-  for (const Row& row : rows) EXPECT_STREQ(SovereignsBirthdayName(row.year), row.name) << row.note;
-}
-
-TEST(HolidayRules, ChangeDaysFromTheTzDatabase) {
-  struct Row {
-    const char* note;
-    ChangeDays (*rule)(int);
-    int year;
+    int code, year;
     DayMonth begin, end;
   };
   const Row rows[] = {
-      {"European 1995 ended on the last Sunday of September", EuropeanSummerTimeDays, 1995, {26, 3}, {24, 9}},
-      {"European 1996 ended on the last Sunday of October", EuropeanSummerTimeDays, 1996, {31, 3}, {27, 10}},
+      {"European 1995 ended on the last Sunday of September", 6, 1995, {26, 3}, {24, 9}},
+      {"European 1996 ended on the last Sunday of October", 6, 1996, {31, 3}, {27, 10}},
       // tz database: the European end was the last Sunday of October (31st) in 1999, not the 24th.
-      {"European 1999", EuropeanSummerTimeDays, 1999, {28, 3}, {31, 10}},
-      {"British 1997 ended on the fourth Sunday of October", BritishSummerTimeDays, 1997, {30, 3}, {26, 10}},
-      {"British 2025", BritishSummerTimeDays, 2025, {30, 3}, {26, 10}},
-      {"North American 2025: second Sunday of March, first of November", NorthAmericanDaylightSavingDays, 2025,
-       {9, 3}, {2, 11}},
-      {"Australian 2025 ends in April and begins in October", AustralianDaylightSavingDays, 2025, {5, 10}, {6, 4}},
-      {"New Zealand 2025", NewZealandDaylightSavingDays, 2025, {28, 9}, {6, 4}},
+      {"European 1999", 6, 1999, {28, 3}, {31, 10}},
+      {"British 1997 ended on the fourth Sunday of October", 0, 1997, {30, 3}, {26, 10}},
+      {"British 2025", 0, 2025, {30, 3}, {26, 10}},
+      {"North American 2025: second Sunday of March, first of November", 5, 2025, {9, 3}, {2, 11}},
+      {"Australian 2025 ends in April and begins in October", 9, 2025, {5, 10}, {6, 4}},
+      {"New Zealand 2025", 10, 2025, {28, 9}, {6, 4}},
+      // Chile's clocks go back at midnight between Saturday and Sunday by the summer clock.
+      {"Chile 2023: ends Sunday 2 April, begins Sunday 3 September", 16, 2023, {3, 9}, {2, 4}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
-    const ChangeDays days = row.rule(row.year);
-    ASSERT_TRUE(days.begins && days.ends);
-    EXPECT_EQ(days.begin.day, row.begin.day);
-    EXPECT_EQ(days.begin.month, row.begin.month);
-    EXPECT_EQ(days.end.day, row.end.day);
-    EXPECT_EQ(days.end.month, row.end.month);
+    const std::vector<ClockChange> changes = ClockChanges(row.code, row.year);
+    ASSERT_EQ(changes.size(), 2u);
+    for (const ClockChange& c : changes) {
+      const DayMonth& expected = c.begins ? row.begin : row.end;
+      EXPECT_EQ(c.date.day, expected.day) << (c.begins ? "begin" : "end");
+      EXPECT_EQ(c.date.month, expected.month) << (c.begins ? "begin" : "end");
+    }
   }
-  EXPECT_FALSE(BritishSummerTimeDays(1900).begins) << "no summer time before 1916";
+  EXPECT_TRUE(ClockChanges(0, 1900).empty()) << "no summer time before 1916";
+  EXPECT_TRUE(ClockChanges(8, 2025).empty()) << "the World code has no zone of its own";
 }
 
 TEST(ZodiacSign, LeapYearShiftsFromPisces) {

@@ -33,12 +33,18 @@ struct World {
   }
 };
 
-// One date of one country's list and the event it must show.
+// One date of one country's list and the events it must show, in order, " | " between.
 struct DayRow {
   const char* note;
   int code, day, month, year;
   const char* text;
 };
+
+std::string Joined(const std::vector<DatedEvent>& events) {
+  std::string out;
+  for (const DatedEvent& e : events) out += (out.empty() ? "" : " | ") + e.text;
+  return out;
+}
 
 void ExpectDayEvents(std::span<const DayRow> rows, const orbit::Api& api) {
   for (const DayRow& row : rows) {
@@ -46,27 +52,29 @@ void ExpectDayEvents(std::span<const DayRow> rows, const orbit::Api& api) {
     World w;
     w.settings.DstCountry = static_cast<int16_t>(row.code);
     w.latitude = row.code == 9 || row.code == 10 ? -37.0 : 51.5;
-    EXPECT_EQ(calendar::EventsOfDate(row.day, row.month, row.year, w.Context(api)), row.text);
+    EXPECT_EQ(Joined(calendar::DayEvents(row.day, row.month, row.year, w.Context(api))), row.text)
+        << row.code << " " << row.year << "-" << row.month << "-" << row.day;
   }
 }
 
 TEST_P(EventsOfDate, CountryListsAndGroups) {
   const DayRow rows[] = {
-      {"Mothering Sunday loses to summer time (group 10, first rule)", 0, 26, 3, 2017,
-       "British Summer Time Begins (1:00 am)"},
-      {"New Year Holiday on Monday 2", 0, 2, 1, 2017, "New Year Holiday"},
+      {"summer time and Mothering Sunday on one day: both, the clock change first", 0, 26, 3, 2017,
+       "British Summer Time Begins (1:00 am) | Mother's Day"},
+      {"a Sunday New Year: its substitute on Monday 2", 0, 2, 1, 2017, "New Year's Day (substitute)"},
       {"summer time ends on the tz database's day", 0, 29, 10, 2017, "British Summer Time Ends (2:00 am)"},
       // The old fourth-Sunday rule said 22 October 2017; the clocks changed on the 29th.
       {"22 October 2017 is an ordinary Sunday", 0, 22, 10, 2017, ""},
       {"Mother's Day", 0, 11, 3, 2018, "Mother's Day"},
       {"summer time ends 2018", 0, 28, 10, 2018, "British Summer Time Ends (2:00 am)"},
-      {"Boxing Day after a Saturday Christmas", 0, 27, 12, 2010, "Boxing Day"},
-      {"Holiday Tuesday", 0, 28, 12, 2010, "Holiday Tuesday"},
-      {"New Year Holiday on Monday 3", 0, 3, 1, 2011, "New Year Holiday"},
+      {"a Saturday Christmas: its substitute on Monday 27", 0, 27, 12, 2010, "Christmas Day (substitute)"},
+      {"... and Boxing Day's on Tuesday 28", 0, 28, 12, 2010, "Boxing Day (substitute)"},
+      {"a Saturday New Year: its substitute on Monday 3", 0, 3, 1, 2011, "New Year's Day (substitute)"},
       {"St. George's Day", 0, 23, 4, 2011, "St. George's Day"},
       {"Easter Monday", 0, 25, 4, 2011, "Easter Monday"},
       {"Boxing Day on the 26th after a Sunday Christmas", 0, 26, 12, 2011, "Boxing Day"},
-      {"Holiday Tuesday on the 27th", 0, 27, 12, 2011, "Holiday Tuesday"},
+      {"a Sunday Christmas: its substitute on Tuesday 27, after Boxing Day", 0, 27, 12, 2011,
+       "Christmas Day (substitute)"},
       {"Scotland: New Year Bank Holiday", 2, 2, 1, 2004, "New Year Bank Holiday"},
       {"Scotland: August Bank Holiday", 2, 2, 8, 2004, "August Bank Holiday"},
       {"Scotland: no Easter Monday", 2, 12, 4, 2004, ""},
@@ -75,52 +83,55 @@ TEST_P(EventsOfDate, CountryListsAndGroups) {
       {"Europe 1999: the end was 31 October", 6, 31, 10, 1999, "European Summer Time Ends (3:00 am)"},
       {"Europe: Christmas Holiday", 6, 26, 12, 1999, "Christmas Holiday"},
       {"Europe: Labour Day", 6, 1, 5, 2025, "Labour Day"},
-      {"U.S.A.: Veterans' Day moved to Friday", 5, 10, 11, 2000, "Veterans' Day"},
+      {"U.S.A.: Veterans' Day moved to Friday", 5, 10, 11, 2000, "Veterans' Day (observed)"},
       {"U.S.A.: Thanksgiving", 5, 23, 11, 2000, "Thanksgiving Day"},
       // Federal holidays on a Saturday are kept on the Friday before, not the next Monday.
-      {"U.S.A.: a Saturday Christmas is kept on Friday 24", 5, 24, 12, 2004, "Christmas Holiday"},
+      {"U.S.A.: a Saturday Christmas is kept on Friday 24", 5, 24, 12, 2004, "Christmas Day (observed)"},
       {"U.S.A.: ... and Monday 27 is a working day", 5, 27, 12, 2004, ""},
-      {"U.S.A.: a Sunday Christmas is kept on Monday 26", 5, 26, 12, 2011, "Christmas Holiday"},
-      {"U.S.A.: a Saturday 1 January 2022 is kept on Friday 31 December 2021", 5, 31, 12, 2021, "New Year Holiday"},
+      {"U.S.A.: a Sunday Christmas is kept on Monday 26", 5, 26, 12, 2011, "Christmas Day (observed)"},
+      {"U.S.A.: a Saturday 1 January 2022 is kept on Friday 31 December 2021", 5, 31, 12, 2021,
+       "New Year's Day (observed) | New Year's Eve"},
       {"U.S.A.: ... and Monday 3 January 2022 is a working day", 5, 3, 1, 2022, ""},
       {"U.S.A.: other years keep New Year's Eve", 5, 31, 12, 2022, "New Year's Eve"},
-      {"U.S.A.: a Sunday 1 January is kept on Monday 2", 5, 2, 1, 2017, "New Year Holiday"},
-      {"England: a Saturday 1 January still gives Monday 3", 0, 3, 1, 2022, "New Year Holiday"},
+      {"U.S.A.: a Sunday 1 January is kept on Monday 2", 5, 2, 1, 2017, "New Year's Day (observed)"},
+      {"England: a Saturday 1 January still gives Monday 3", 0, 3, 1, 2022, "New Year's Day (substitute)"},
       {"England: 31 December 2021 stays New Year's Eve", 0, 31, 12, 2021, "New Year's Eve"},
       {"U.S.A.: no Easter Monday", 5, 12, 4, 2004, ""},
       {"U.S.A.: summer time begins on the second Sunday of March", 5, 9, 3, 2025,
        "US Daylight Saving Time Begins (2:00 am)"},
-      {"Canada: Victoria Day 2021", 7, 24, 5, 2021, "Victoria Day"},
-      {"Canada: Victoria Day 2018 is the Monday before 25 May", 7, 21, 5, 2018, "Victoria Day"},
-      {"Canada: Christmas Holiday", 7, 27, 12, 2021, "Christmas Holiday"},
-      {"New Zealand: New Year Bank Holiday", 10, 2, 1, 2015, "New Year Bank Holiday"},
+      {"Canada: Victoria Day 2021", 7, 24, 5, 2021, "Victoria Day | Whit Monday"},
+      {"Canada: Victoria Day 2018 is the Monday before 25 May", 7, 21, 5, 2018, "Victoria Day | Whit Monday"},
+      {"Canada: a Saturday Christmas is kept on Monday 27", 7, 27, 12, 2021, "Christmas Day (observed)"},
+      {"New Zealand: the day after New Year's Day", 10, 2, 1, 2015, "Day after New Year's Day"},
       // Waitangi Day is 6 February, not the first Monday of February (2 February 2015).
       {"New Zealand: Waitangi Day", 10, 6, 2, 2015, "Waitangi Day"},
       {"New Zealand: not the first Monday", 10, 2, 2, 2015, ""},
-      {"New Zealand: Waitangi Day on a Saturday moves to Monday", 10, 8, 2, 2016, "Waitangi Day"},
+      {"New Zealand: Waitangi Day on a Saturday moves to Monday", 10, 8, 2, 2016, "Waitangi Day (observed)"},
       {"New Zealand: Queen's Birthday", 10, 1, 6, 2015, "Queen's Birthday"},
-      {"New Zealand: still Queen's Birthday in 2022", 10, 6, 6, 2022, "Queen's Birthday"},
+      {"New Zealand: still Queen's Birthday in 2022", 10, 6, 6, 2022, "Queen's Birthday | Whit Monday"},
       {"New Zealand: King's Birthday from 2023", 10, 5, 6, 2023, "King's Birthday"},
       {"New Zealand: King's Birthday before Elizabeth II", 10, 4, 6, 1951, "King's Birthday"},
       // Anzac Day was moved off weekends only from 2014; Australia keeps its own rule.
       {"New Zealand: Anzac Day on a Sunday before 2014 stays on the 25th", 10, 25, 4, 2010, "Anzac Day"},
       {"New Zealand: ... with no Monday holiday", 10, 26, 4, 2010, ""},
-      {"New Zealand: Anzac Day on a Saturday from 2014 moves to Monday 27", 10, 27, 4, 2015, "Anzac Day"},
-      {"New Zealand: Anzac Day on a Sunday from 2014 moves to Monday 26", 10, 26, 4, 2021, "Anzac Day"},
-      {"Australia: Anzac Day on a Sunday, Monday 26", 9, 26, 4, 2010, "Anzac Day"},
-      {"New Zealand: Labour Day", 10, 26, 10, 2015, "Labour Day Holiday"},
+      {"New Zealand: Anzac Day on a Saturday from 2014 moves to Monday 27", 10, 27, 4, 2015, "Anzac Day (observed)"},
+      {"New Zealand: Anzac Day on a Sunday from 2014 moves to Monday 26", 10, 26, 4, 2021, "Anzac Day (observed)"},
+      {"Australia: Anzac Day on a Sunday, Monday 26", 9, 26, 4, 2010, "Anzac Day (observed)"},
+      {"New Zealand: Labour Day", 10, 26, 10, 2015, "Labour Day"},
       {"Australia: Queen's Birthday", 9, 8, 6, 2015, "Queen's Birthday"},
       {"Australia: still Queen's Birthday in 2022", 9, 13, 6, 2022, "Queen's Birthday"},
       {"Australia: King's Birthday from 2023", 9, 12, 6, 2023, "King's Birthday"},
       {"Australia: Easter Saturday", 9, 4, 4, 2015, "Easter Saturday"},
-      {"Australia: summer time ends in April now", 9, 5, 4, 2015, "Daylight Saving Time Ends (3:00 am)"},
+      {"Australia: summer time ends in April now", 9, 5, 4, 2015,
+       "Daylight Saving Time Ends (3:00 am) | Easter Sunday"},
       {"World 1994: British end", 8, 23, 10, 1994, "British Summer Time Ends (2:00 am)"},
       {"World 1994: North American end", 8, 30, 10, 1994, "Daylight Saving Time Ends (2:00 am)"},
-      {"Wales: St David's Day", 1, 1, 3, 2025, "St David's Day"},
-      {"N. Ireland: Orangeman's Day", 3, 12, 7, 2024, "Orangeman's Day"},
-      {"N. Ireland: a Saturday 12 July moves to Monday 14", 3, 14, 7, 2025, "Orangeman's Day"},
-      {"N. Ireland: ... and the Saturday shows nothing", 3, 12, 7, 2025, ""},
-      {"Eire: St. Stephen's Holiday", 4, 26, 12, 2025, "St. Stephen's Holiday"},
+      {"Wales: St David's Day", 1, 1, 3, 2025, "St. David's Day"},
+      {"N. Ireland: Orangemen's Day", 3, 12, 7, 2024, "Orangemen's Day (Battle of the Boyne)"},
+      {"N. Ireland: a Saturday 12 July moves to Monday 14", 3, 14, 7, 2025,
+       "Orangemen's Day (Battle of the Boyne) (substitute)"},
+      {"N. Ireland: ... the Saturday keeps the day itself", 3, 12, 7, 2025, "Orangemen's Day (Battle of the Boyne)"},
+      {"Eire: St. Stephen's Day", 4, 26, 12, 2025, "St. Stephen's Day"},
       {"a code without a list: Easter Monday and Christmas", 13, 21, 4, 2025, "Easter Monday"},
       {"New Year's Eve", 13, 31, 12, 2025, "New Year's Eve"},
   };
@@ -144,15 +155,16 @@ TEST_P(EventsOfDate, HolidaysFromTheYearTheyTookEffect) {
       {"U.S.A.: ... not in 2020", 5, 19, 6, 2020, ""},
       {"U.S.A.: a Sunday Juneteenth is kept on Monday 20", 5, 20, 6, 2022,
        "Juneteenth National Independence Day (observed)"},
-      // One headline a day: Father's Day comes first in the U.S.A. list.
-      {"U.S.A.: ... the Sunday itself is Father's Day", 5, 19, 6, 2022, "Father's Day"},
+      // Both events of the day, the holiday first.
+      {"U.S.A.: ... the Sunday holds the holiday and Father's Day", 5, 19, 6, 2022,
+       "Juneteenth National Independence Day | Father's Day"},
       {"Eire: May Day in its first year, 1994", 4, 2, 5, 1994, "May Day"},
       {"Eire: ... and not in 1993", 4, 3, 5, 1993, ""},
-      {"Eire: St Brigid's Day in its first year, 2023", 4, 6, 2, 2023, "St Brigid's Day"},
+      {"Eire: St Brigid's Day in its first year, 2023", 4, 6, 2, 2023, "St. Brigid's Day"},
       {"Eire: ... and not in 2022", 4, 7, 2, 2022, ""},
-      {"Eire: 1 February on a Friday is the day itself", 4, 1, 2, 2030, "St Brigid's Day"},
+      {"Eire: 1 February on a Friday is the day itself", 4, 1, 2, 2030, "St. Brigid's Day"},
       {"Eire: ... not the Monday after", 4, 4, 2, 2030, ""},
-      {"Eire: a Thursday 1 February gives the first Monday", 4, 5, 2, 2024, "St Brigid's Day"},
+      {"Eire: a Thursday 1 February gives the first Monday", 4, 5, 2, 2024, "St. Brigid's Day"},
       {"Canada: Truth and Reconciliation in its first year, 2021", 7, 30, 9, 2021,
        "National Day for Truth and Reconciliation"},
       {"Canada: ... and not in 2020", 7, 30, 9, 2020, ""},
@@ -161,26 +173,101 @@ TEST_P(EventsOfDate, HolidaysFromTheYearTheyTookEffect) {
       {"New Zealand: ... 2025", 10, 20, 6, 2025, "Matariki"},
       {"New Zealand: ... 2021 had none", 10, 25, 6, 2021, ""},
       {"Scotland: St Andrew's Day on a weekday", 2, 30, 11, 2020, "St. Andrew's Day"},
-      {"Scotland: on a Sunday from 2007, Monday 1 December", 2, 1, 12, 2008, "St. Andrew's Day"},
-      {"Scotland: on a Saturday, Monday 2 December", 2, 2, 12, 2013, "St. Andrew's Day"},
-      {"Scotland: ... and the Saturday shows nothing", 2, 30, 11, 2013, ""},
+      {"Scotland: on a Sunday from 2007, Monday 1 December", 2, 1, 12, 2008, "St. Andrew's Day (substitute)"},
+      {"Scotland: on a Saturday, Monday 2 December", 2, 2, 12, 2013, "St. Andrew's Day (substitute)"},
+      {"Scotland: ... the Saturday keeps the day itself", 2, 30, 11, 2013, "St. Andrew's Day"},
       {"Scotland: before 2007 a Saturday kept the day", 2, 30, 11, 2002, "St. Andrew's Day"},
       {"Scotland: ... with no Monday", 2, 2, 12, 2002, ""},
-      {"N. Ireland: a Sunday 17 March is kept on Monday 18", 3, 18, 3, 2024, "St. Patrick's Day"},
+      {"N. Ireland: a Sunday 17 March is kept on Monday 18", 3, 18, 3, 2024, "St. Patrick's Day (substitute)"},
       {"Eire: a Saturday 17 March keeps its feast", 4, 17, 3, 2018, "St. Patrick's Day"},
-      {"Eire: ... and Monday 19 is the day off", 4, 19, 3, 2018, "St. Patrick's Day (observed)"},
+      // Irish practice moves only a Sunday holiday to the next weekday.
+      {"Eire: ... and no Monday off after a Saturday", 4, 19, 3, 2018, ""},
+      {"Eire: a Sunday 17 March is kept on Monday 18", 4, 18, 3, 2019, "St. Patrick's Day (observed)"},
+      {"Eire: a Saturday Christmas has no day off after it; Sunday's St. Stephen's Day takes Monday 27", 4, 27, 12,
+       2027, "St. Stephen's Day (observed)"},
+      {"Eire: ... and Tuesday 28 is a working day", 4, 28, 12, 2027, ""},
+      {"Eire: a Sunday Christmas is kept on Tuesday 27, after St. Stephen's Day", 4, 27, 12, 2022,
+       "Christmas Day (observed)"},
       {"Eire: a weekday 17 March has no second day", 4, 18, 3, 2025, ""},
-      {"Australia: a Friday Christmas, Boxing Day kept on Monday 28", 9, 28, 12, 2020, "Christmas Holiday"},
-      {"Australia: ... the Saturday shows nothing", 9, 26, 12, 2020, ""},
-      {"New Zealand: a Saturday Christmas, Monday 27", 10, 27, 12, 2021, "Christmas Holiday"},
-      {"New Zealand: ... and Tuesday 28", 10, 28, 12, 2021, "Holiday Tuesday"},
-      {"Canada: a Sunday Christmas, Monday 26", 7, 26, 12, 2022, "Christmas Holiday"},
-      {"Canada: ... and Tuesday 27", 7, 27, 12, 2022, "Holiday Tuesday"},
-      {"Australia: a Saturday Australia Day moves to Monday 28", 9, 28, 1, 2019, "Australia Day"},
-      {"Australia: ... the Saturday shows nothing", 9, 26, 1, 2019, ""},
-      {"Canada: a Saturday Remembrance Day moves to Monday 13", 7, 13, 11, 2023, "Remembrance Day"},
+      {"Australia: a Friday Christmas, Boxing Day kept on Monday 28", 9, 28, 12, 2020, "Boxing Day (observed)"},
+      {"Australia: ... the Saturday keeps the day itself", 9, 26, 12, 2020, "Boxing Day"},
+      {"New Zealand: a Saturday Christmas, Monday 27", 10, 27, 12, 2021, "Christmas Day (observed)"},
+      {"New Zealand: ... and Tuesday 28", 10, 28, 12, 2021, "Boxing Day (observed)"},
+      {"Canada: a Sunday Christmas, Monday 26", 7, 26, 12, 2022, "Boxing Day"},
+      {"Canada: ... and Tuesday 27", 7, 27, 12, 2022, "Christmas Day (observed)"},
+      {"Australia: a Saturday Australia Day moves to Monday 28", 9, 28, 1, 2019, "Australia Day (observed)"},
+      {"Australia: ... the Saturday keeps the day itself", 9, 26, 1, 2019, "Australia Day"},
+      {"Canada: a Saturday Remembrance Day moves to Monday 13", 7, 13, 11, 2023, "Remembrance Day (observed)"},
   };
   ExpectDayEvents(rows, api());
+}
+
+// Each new or mended rule of the table with the kinds the day shows: first years and the
+// year before, observed days both ways, one-off days by proclamation, a day of two
+// events, and the clock changes of a country of its own zone.
+TEST_P(EventsOfDate, MendedRulesWithTheirKinds) {
+  struct Row {
+    const char* note;
+    int code, day, month, year;
+    const char* events;  // "text [kind]", " | " between
+  };
+  const Row rows[] = {
+      {"one New Year's Day line on a weekday 1 January", 0, 1, 1, 2025, "New Year's Day [bank holiday]"},
+      {"England: New Year's Day a bank holiday from 1974", 0, 1, 1, 1974, "New Year's Day [bank holiday]"},
+      {"... a plain day in 1973", 0, 1, 1, 1973, "New Year's Day [observance]"},
+      {"Eire: Good Friday is no public holiday", 4, 18, 4, 2025, "Good Friday [feast]"},
+      {"Eire: Irish summer time begins", 4, 30, 3, 2025,
+       "Irish Standard Time Begins (1:00 am) [clock change] | Mother's Day [observance]"},
+      {"Eire: ... and ends", 4, 26, 10, 2025, "Irish Standard Time Ends (2:00 am) [clock change]"},
+      {"Eire: St. Stephen's Day", 4, 26, 12, 2024, "St. Stephen's Day [public holiday]"},
+      {"Eire: 18 March 2022, once", 4, 18, 3, 2022, "Day of Remembrance and Recognition [public holiday]"},
+      {"Eire: ... not in 2021", 4, 18, 3, 2021, ""},
+      {"Scotland: St Andrew's Day a bank holiday from 2007", 2, 30, 11, 2007, "St. Andrew's Day [bank holiday]"},
+      {"... an observance in 2006", 2, 30, 11, 2006, "St. Andrew's Day [observance]"},
+      {"U.S.A.: a Saturday Independence Day kept on Friday 3", 5, 3, 7, 2026,
+       "Independence Day (observed) [public holiday]"},
+      {"U.S.A.: a Sunday one on Monday 5", 5, 5, 7, 2027, "Independence Day (observed) [public holiday]"},
+      {"U.S.A.: a Saturday Juneteenth kept on Friday 18", 5, 18, 6, 2027,
+       "Juneteenth National Independence Day (observed) [public holiday]"},
+      {"U.S.A.: Martin Luther King Day from 1986", 5, 20, 1, 1986, "Martin Luther King Day [public holiday]"},
+      {"... not in 1985", 5, 21, 1, 1985, ""},
+      {"U.S.A.: Veterans' Day on the fourth Monday of October 1971-1977", 5, 24, 10, 1977,
+       "Veterans' Day [public holiday]"},
+      {"... back on 11 November in 1978", 5, 11, 11, 1978, "Veterans' Day [public holiday]"},
+      {"U.S.A.: Thanksgiving 1940 proclaimed a week early", 5, 21, 11, 1940, "Thanksgiving Day [public holiday]"},
+      {"Canada: Boxing Day 2027 kept on Tuesday 28", 7, 28, 12, 2027, "Boxing Day (observed) [public holiday]"},
+      {"Canada: ... Christmas on Monday 27", 7, 27, 12, 2027, "Christmas Day (observed) [public holiday]"},
+      {"United Kingdom: the spring holiday moved to 2 June 2022", 0, 2, 6, 2022,
+       "Spring Bank Holiday [bank holiday]"},
+      {"... the Platinum Jubilee the day after", 3, 3, 6, 2022, "Platinum Jubilee of Elizabeth II [bank holiday]"},
+      {"... not the last Monday of May", 0, 30, 5, 2022, ""},
+      {"... the State Funeral", 2, 19, 9, 2022, "State Funeral of Queen Elizabeth II [bank holiday]"},
+      {"... the Coronation", 1, 8, 5, 2023, "Coronation of King Charles III [bank holiday]"},
+      {"... May Day moved to VE Day, 2020", 0, 8, 5, 2020, "May Day Bank Holiday [bank holiday]"},
+      {"... not on the first Monday", 0, 4, 5, 2020, ""},
+      {"... May Day from 1978", 0, 1, 5, 1978, "May Day Bank Holiday [bank holiday]"},
+      {"... not in 1977", 0, 2, 5, 1977, ""},
+      {"a day of two events, the holiday first", 10, 21, 6, 2030,
+       "Matariki [public holiday] | Winter Begins (7:31 pm) [season]"},
+      {"Chile 2023: summer time ends at midnight Saturday", 16, 2, 4, 2023,
+       "Daylight Saving Time Ends (12:00 am) [clock change] | Palm Sunday [feast]"},
+      {"... and begins", 16, 3, 9, 2023, "Daylight Saving Time Begins (12:00 am) [clock change]"},
+      {"Chile 2024: ends", 16, 7, 4, 2024, "Daylight Saving Time Ends (12:00 am) [clock change]"},
+      {"... and begins", 16, 8, 9, 2024, "Daylight Saving Time Begins (12:00 am) [clock change]"},
+      {"Chile: not Europe's day", 16, 30, 3, 2025, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    World w;
+    w.settings.DstCountry = static_cast<int16_t>(row.code);
+    w.latitude = row.code == 10 || row.code == 16 ? -37.0 : 51.5;
+    const double zone = row.code == 10 ? 12.0 : row.code == 16 ? -4.0 : 0.0;
+    const EventContext context{&w.settings, w.latitude, zone, &api(), nullptr};
+    std::string got;
+    for (const DatedEvent& e : DayEvents(row.day, row.month, row.year, context))
+      got += (got.empty() ? "" : " | ") + e.text + " [" + KindWord(e.kind) + "]";
+    EXPECT_EQ(got, row.events) << row.code << " " << row.year << "-" << row.month << "-" << row.day;
+  }
 }
 
 TEST(HolidayRules, MatarikiOnlyWithinTheLawsTable) {
@@ -201,15 +288,15 @@ TEST_P(EventsOfDate, ChangeTextsStateTheClockReading) {
       {"Europe 2025 begins", 6, 30, 3, 2025, "European Summer Time Begins (2:00 am)"},
       {"Europe 2025 ends", 6, 26, 10, 2025, "European Summer Time Ends (3:00 am)"},
       {"World 2025 names the European end", 8, 26, 10, 2025, "European Summer Time Ends (3:00 am)"},
-      {"Europe 2026 begins", 6, 29, 3, 2026, "European Summer Time Begins (2:00 am)"},
+      {"Europe 2026 begins", 6, 29, 3, 2026, "European Summer Time Begins (2:00 am) | Palm Sunday"},
       {"Europe 2026 ends", 6, 25, 10, 2026, "European Summer Time Ends (3:00 am)"},
       {"World 2026 names the European end", 8, 25, 10, 2026, "European Summer Time Ends (3:00 am)"},
-      {"Britain 2025 begins at 1:00 am GMT", 0, 30, 3, 2025, "British Summer Time Begins (1:00 am)"},
+      {"Britain 2025 begins at 1:00 am GMT", 0, 30, 3, 2025, "British Summer Time Begins (1:00 am) | Mother's Day"},
       {"Britain 2025 ends at 2:00 am BST", 0, 26, 10, 2025, "British Summer Time Ends (2:00 am)"},
-      {"Britain 1980 still changed at 2:00 am GMT", 0, 16, 3, 1980, "British Summer Time Begins (2:00 am)"},
+      {"Britain 1980 still changed at 2:00 am GMT", 0, 16, 3, 1980, "British Summer Time Begins (2:00 am) | Mother's Day"},
       {"... and went back at 3:00 am BST", 0, 26, 10, 1980, "British Summer Time Ends (3:00 am)"},
       {"U.S.A. 2025 begins", 5, 9, 3, 2025, "US Daylight Saving Time Begins (2:00 am)"},
-      {"U.S.A. 2025 ends", 5, 2, 11, 2025, "US Daylight Saving Time Ends (2:00 am)"},
+      {"U.S.A. 2025 ends", 5, 2, 11, 2025, "US Daylight Saving Time Ends (2:00 am) | All Souls Day"},
       {"Australia 2025 ends", 9, 6, 4, 2025, "Daylight Saving Time Ends (3:00 am)"},
       {"Australia 2025 begins", 9, 5, 10, 2025, "Daylight Saving Time Begins (2:00 am)"},
       {"New Zealand 2025 ends", 10, 6, 4, 2025, "Daylight Saving Time Ends (3:00 am)"},
@@ -258,6 +345,10 @@ TEST_P(EventsOfDate, DetailFlags) {
 TEST_P(DayHeadline, PrecedenceAndTheLeapDay) {
   World w;
   EXPECT_EQ(calendar::DayHeadline(25, 12, 2025, w.Context(api())), "Christmas Day");
+  // Two events: the first, and how many more; the held day's band shows them all.
+  EXPECT_EQ(calendar::DayHeadline(26, 3, 2017, w.Context(api())), "British Summer Time Begins (1:00 am) (+1)");
+  EXPECT_EQ(calendar::AllEventsLine(26, 3, 2017, w.Context(api())), "British Summer Time Begins (1:00 am); Mother's Day");
+  EXPECT_EQ(calendar::AllEventsLine(2, 1, 2025, w.Context(api())), "Worldwide 2") << "no event: the day text";
   w.settings.ShowNationalEvents = false;
   w.settings.ShowChristianEvents = false;
   EXPECT_EQ(calendar::DayHeadline(1, 1, 2025, w.Context(api())), "New Year's Day") << "the fixed-date text";
@@ -273,46 +364,67 @@ TEST_P(DayHeadline, PrecedenceAndTheLeapDay) {
   EXPECT_EQ(calendar::DayHeadline(3, 1, 2025, w.Context(api())), "");
 }
 
-// The change days named by the events are the days LOCAL_TIME changes the clock on.
-TEST_P(EventsOfDate, ChangeDaysAgreeWithLocalTime) {
-  struct Set {
-    const char* note;
-    int code;
-    ChangeDays (*rule)(int);
-  };
-  const Set sets[] = {{"British", 0, BritishSummerTimeDays}, {"European", 6, EuropeanSummerTimeDays},
-                      {"North American", 5, NorthAmericanDaylightSavingDays},
-                      {"Australian", 9, AustralianDaylightSavingDays},
-                      {"New Zealand", 10, NewZealandDaylightSavingDays}};
+// The clock changes the events name are the days LOCAL_TIME changes the clock on, for
+// every code with a zone of its own.
+TEST_P(EventsOfDate, ClockChangesAgreeWithLocalTime) {
   const CalendarMode mode{false, false};
-  for (const Set& set : sets) {
-    SCOPED_TRACE(set.note);
+  for (int code = 0; code <= 27; ++code) {
+    if (code == 8) continue;
+    SCOPED_TRACE(code);
     for (int year = 1970; year <= 2100; ++year) {
       const auto inside = [&](int day, int month) {
         int16_t d = static_cast<int16_t>(day), m = static_cast<int16_t>(month), h = 12;
-        api().LOCAL_TIME(year, static_cast<int16_t>(set.code), 0, 0, 0, &d, &m, &h);
+        api().LOCAL_TIME(year, static_cast<int16_t>(code), 0, 0, 0, &d, &m, &h);
         return h == 13;
       };
-      const ChangeDays days = set.rule(year);
+      // The days whose noon is on the other side of a change from the day before's.
+      std::vector<std::string> expected, named;
       bool before = inside(1, 1);
       for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(month, year, mode); ++day) {
-          if (month == 1 && day == 1) continue;
           const bool now = inside(day, month);
-          if (now && !before) {
-            ASSERT_TRUE(days.begins) << year;
-            ASSERT_EQ(days.begin.day, day) << year;
-            ASSERT_EQ(days.begin.month, month) << year;
-          }
-          if (!now && before) {
-            ASSERT_TRUE(days.ends) << year;
-            ASSERT_EQ(days.end.day, day) << year;
-            ASSERT_EQ(days.end.month, month) << year;
-          }
+          if (now != before && !(month == 1 && day == 1))
+            expected.push_back(std::to_string(month) + "-" + std::to_string(day) + (now ? " begins" : " ends"));
           before = now;
         }
       }
+      // A change in the evening (Tehran's at 23:00 in some years) is named on its own day;
+      // the first noon on the new clock is the next day's.
+      const int jan1 = YearStartWeekday(year, mode);
+      for (const ClockChange& c : ClockChanges(code, year)) {
+        const WeekdayDate noon =
+            DateOfDayOfYear(DayOfYear(c.date.day, c.date.month, year, mode) + (c.hour > 12 ? 1 : 0), jan1, year, mode);
+        named.push_back(std::to_string(noon.month) + "-" + std::to_string(noon.day) + (c.begins ? " begins" : " ends"));
+      }
+      ASSERT_EQ(named, expected) << year;
     }
+  }
+}
+
+// Properties of the rules over two centuries: Victoria Day is the Monday before 25 May,
+// and the U.S.A.'s 31 December holds next year's New Year's Day exactly when that is a
+// Saturday.
+TEST(YearEvents, RuleSweeps) {
+  const CalendarMode mode{false, false};
+  Settings canada, usa;
+  canada.DstCountry = 7;
+  usa.DstCountry = 5;
+  const EventContext inCanada{&canada, 45.4, -5.0, nullptr, nullptr}, inUsa{&usa, 40.7, -5.0, nullptr, nullptr};
+  for (int year = 1900; year <= 2100; ++year) {
+    SCOPED_TRACE(year);
+    int victoria = 0;
+    for (const DatedEvent& e : YearEvents(year, inCanada)) {
+      if (e.name != "Victoria Day") continue;
+      ++victoria;
+      EXPECT_EQ(e.month, 5);
+      EXPECT_GE(e.day, 18);
+      EXPECT_LE(e.day, 24);
+      EXPECT_EQ(e.weekday, 0);
+    }
+    EXPECT_EQ(victoria, 1);
+    bool observed = false;
+    for (const DatedEvent& e : DayEvents(31, 12, year, inUsa)) observed |= e.name == "New Year's Day (observed)";
+    EXPECT_EQ(observed, (YearStartWeekday(year + 1, mode)) == 5);
   }
 }
 

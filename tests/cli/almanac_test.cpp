@@ -82,9 +82,14 @@ TEST(SorvantaCli, Commands) {
     const char* out;
   };
   const Row rows[] = {
-      {"headline", {"day", "2017-03-26"}, "British Summer Time Begins (1:00 am)\n"},
-      {"headline of another country", {"day", "2015-02-06", "--country", "10"}, "Waitangi Day\n"},
-      {"the day text when events are off", {"day", "2025-01-01", "--no-national", "--no-christian"}, "New Year's Day\n"},
+      {"every event of the day with its kind, in precedence", {"day", "2017-03-26"},
+       "British Summer Time Begins (1:00 am)\tclock change\nMother's Day\tobservance\n"},
+      {"an event of another country", {"day", "2015-02-06", "--country", "10"}, "Waitangi Day\tpublic holiday\n"},
+      {"more days: each event line with its date", {"day", "2030-06-20", "2030-06-22", "--country", "10", "--no-christian"},
+       "2030-06-20\t\n2030-06-21\tMatariki\tpublic holiday\n2030-06-21\tWinter Begins (7:31 am)\tseason\n"
+       "2030-06-22\t\n"},
+      {"the day text when events are off", {"day", "2025-01-01", "--no-national", "--no-christian"},
+       "New Year's Day\tday text\n"},
       {"no headline: an empty line", {"day", "2025-01-02", "--no-national", "--no-christian", "--no-saints",
                                       "--no-worldwide"}, "\n"},
       {"easter over years", {"easter", "1998", "2000"}, "1998-04-12\n1999-04-04\n2000-04-23\n"},
@@ -201,24 +206,24 @@ TEST(SorvantaCli, EventsOfAYear) {
   std::istringstream in(europe.out);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 28u);
-  EXPECT_EQ(lines.front(), "2025-01-01\tNew Year's Day\tholiday");
+  EXPECT_EQ(lines.front(), "2025-01-01\tNew Year's Day\tpublic holiday");
   EXPECT_EQ(lines[1], "2025-01-06\tThe Epiphany\tfeast");
   EXPECT_EQ(lines[3], "2025-03-20\tSpring Begins\tseason");
-  EXPECT_EQ(lines[4], "2025-03-30\tEST Begins\tdst");
-  EXPECT_EQ(lines.back(), "2025-12-31\tNew Year's Eve\tfeast");
+  EXPECT_EQ(lines[4], "2025-03-30\tEuropean Summer Time Begins\tclock change");
+  EXPECT_EQ(lines.back(), "2025-12-31\tNew Year's Eve\tobservance");
 
   // England by default; a city brings its country, hemisphere and zone.
   const std::string england = RunCli({"events", "2017"}).out;
-  EXPECT_NE(england.find("2017-10-29\tBST Ends\tdst\n"), std::string::npos) << england;
+  EXPECT_NE(england.find("2017-10-29\tBritish Summer Time Ends\tclock change\n"), std::string::npos) << england;
   const std::string adelaide = RunCli({"events", "2025", "--city", "Adelaide"}).out;
-  EXPECT_NE(adelaide.find("2025-01-27\tAustralia Day\tholiday\n"), std::string::npos) << adelaide;
+  EXPECT_NE(adelaide.find("2025-01-27\tAustralia Day (observed)\tpublic holiday\n"), std::string::npos) << adelaide;
   EXPECT_NE(adelaide.find("2025-03-20\tAutumn Begins\tseason\n"), std::string::npos) << adelaide;
-  EXPECT_NE(adelaide.find("2025-10-05\tDST Begins\tdst\n"), std::string::npos) << adelaide;
+  EXPECT_NE(adelaide.find("2025-10-05\tDaylight Saving Time Begins\tclock change\n"), std::string::npos) << adelaide;
   // The December solstice, 15:03 UT on the 21st, falls on the 22nd in Adelaide's summer time.
   EXPECT_NE(adelaide.find("2025-12-22\tSummer Begins\tseason\n"), std::string::npos) << adelaide;
   // --country overrides the city's list; the city's southern latitude still names the seasons.
   const std::string mixed = RunCli({"events", "2025", "--city", "Adelaide", "--country", "6"}).out;
-  EXPECT_NE(mixed.find("2025-03-30\tEST Begins\tdst\n"), std::string::npos) << mixed;
+  EXPECT_NE(mixed.find("2025-03-30\tEuropean Summer Time Begins\tclock change\n"), std::string::npos) << mixed;
   EXPECT_NE(mixed.find("2025-03-20\tAutumn Begins\tseason\n"), std::string::npos) << mixed;
 }
 
@@ -322,7 +327,10 @@ TEST(SorvantaCli, HomeCityFromTheConfigurationFolder) {
       {"a month of Moon lines", {"moon", "2025-02"}, {"moon", "--from", "2025-02-01", "--to", "2025-02-28", "--city", "Adelaide"}},
       {"phases in Adelaide's clock time", {"phases", "2025"}, {"phases", "2025", "--city", "Adelaide"}},
       {"the events of the home's country", {"events", "2025"}, {"events", "2025", "--city", "Adelaide"}},
-      {"the headline", {"day", "2025-01-26"}, {"day", "2025-01-26", "--city", "Adelaide"}},
+      {"the day's events", {"day", "2025-01-26"}, {"day", "2025-01-26", "--city", "Adelaide"}},
+      // A latitude alone keeps the home's clock for the season times, not Greenwich's.
+      {"a season time with only a latitude", {"day", "2025-06-21", "--lat", "-20"},
+       {"day", "2025-06-21", "--city", "Adelaide", "--lat", "-20"}},
       {"astro today", {"astro"}, {"astro", "2025-01-20", "--city", "Adelaide"}},
   };
   for (const Row& row : rows) {
@@ -600,18 +608,22 @@ for e in cal.walk('VEVENT'):
     if (line.find("\tseason") == std::string::npos) expected.push_back(line);
   for (const std::string& line : parsed) {
     const std::string category = line.substr(0, line.find('\t'));
-    if (category != "Holiday" && category != "Feast" && category != "Daylight saving") continue;
+    if (category != "Holiday" && category != "Feast" && category != "Observance" && category != "Daylight saving")
+      continue;
     std::vector<std::string> f;
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
-    const std::string kind = category == "Holiday" ? "holiday" : category == "Feast" ? "feast" : "dst";
+    // Germany's code is Europe's: its days off are public holidays.
+    const std::string kind = category == "Holiday"           ? "public holiday"
+                             : category == "Daylight saving" ? "clock change"
+                                                             : (category == "Feast" ? "feast" : "observance");
     // The clock change's summary adds its local time in brackets.
     got.push_back(f[1] + "\t" + f[3].substr(0, f[3].find(" (clocks")) + "\t" + kind);
   }
   EXPECT_EQ(got, expected);
   ASSERT_EQ(byCategory["Daylight saving"].size(), 2u);
-  EXPECT_EQ(byCategory["Daylight saving"][0][3], "EST Begins (clocks 02:00 to 03:00 local time)");
-  EXPECT_EQ(byCategory["Daylight saving"][1][3], "EST Ends (clocks 03:00 to 02:00 local time)");
+  EXPECT_EQ(byCategory["Daylight saving"][0][3], "European Summer Time Begins (clocks 02:00 to 03:00 local time)");
+  EXPECT_EQ(byCategory["Daylight saving"][1][3], "European Summer Time Ends (clocks 03:00 to 02:00 local time)");
 
   // Phases and seasons in UTC: the CLI's own at zone 0 without daylight saving.
   static constexpr const char* kPhases[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
@@ -690,8 +702,8 @@ print(len(events), ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
   const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + target + " 2>&1", &status));
   ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
   ASSERT_EQ(parsed.size(), 2u);
-  EXPECT_EQ(parsed[0], "d73682f57f436369967681959794493cc8578006a93bdedc77e120644940eb04");
-  EXPECT_EQ(parsed[1], "3025 Daylight saving=4 Feast=24 Holiday=20 Moon=1410 Moon phase=99 Season=8 Sun=1460");
+  EXPECT_EQ(parsed[0], "fe9aa14c3cca5bc5d220b3ba4536b333cf86f2fedb55c55ae1560bab35e6f11c");
+  EXPECT_EQ(parsed[1], "3034 Daylight saving=4 Feast=30 Holiday=21 Moon=1410 Moon phase=99 Observance=2 Season=8 Sun=1460");
 }
 
 // Takes the first `room` bytes it is offered and refuses the rest, as a disk that fills

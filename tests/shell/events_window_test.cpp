@@ -54,10 +54,10 @@ TEST_P(EventsPainting, TodaysRunBlueHolidaysRed) {
   const Row rows[] = {
       {"a holiday today is blue, not red", 6, 2025, {1, 5, 2025}, {"Labour Day"}},
       {"the next event after today", 0, 2025, {22, 4, 2025}, {"St. George's Day"}},
-      {"two lines of one date make one run", 0, 2025, {27, 3, 2025}, {"Mother's Day", "BST Begins"}},
+      {"two lines of one date make one run", 0, 2025, {27, 3, 2025}, {"British Summer Time Begins", "Mother's Day"}},
       {"on 31 December the last line", 0, 2025, {31, 12, 2025}, {"New Year's Eve"}},
-      {"US 2021: next year's New Year holiday and New Year's Eve", 5, 2021, {29, 12, 2021},
-       {"New Year Holiday", "New Year's Eve"}},
+      {"US 2021: next year's New Year's Day kept on Friday 31 December, and New Year's Eve", 5, 2021,
+       {29, 12, 2021}, {"New Year's Day (observed)", "New Year's Eve"}},
       // Today is 31 December 2025: the next event is 1 January 2026, but only the
       // current year's list marks anything, and 2025's list still has today's line.
       {"the next event is next January: the next year's list marks nothing", 0, 2026, {31, 12, 2025}, {}},
@@ -76,9 +76,9 @@ TEST_P(EventsPainting, TodaysRunBlueHolidaysRed) {
       const Drawn& label = drawn[2 * i];
       const Drawn& date = drawn[2 * i + 1];
       SCOPED_TRACE(almanac::EventName(list[i]));
-      EXPECT_EQ(label.text, list[i].label);
-      EXPECT_EQ(label.x, list[i].labelX);
-      EXPECT_EQ(date.x, 166);
+      EXPECT_EQ(label.text, list[i].name);
+      EXPECT_EQ(label.x, 4);
+      EXPECT_EQ(date.x, 236);
       EXPECT_EQ(label.y, 13 * static_cast<int>(i) + 5 + 4) << "tall screen: half the margin of 8";
       EXPECT_EQ(date.y, label.y);
       EXPECT_EQ(label.colour, date.colour);
@@ -96,20 +96,31 @@ TEST_P(EventsPainting, ColourGoesBackToBlackAfterRedAndAfterTheRun) {
   shell::PaintEvents(painter, list, 2025, {20, 4, 2025}, 600);
   const std::vector<std::string> expected = {
       "text colour 0,0,255",
-      "text 3,122                    Easter Sunday:  Sun   ",
-      "text 166,122 20  April          ",
+      "text 4,135 Easter Sunday",
+      "text 236,135 Sun 20 Apr",
       "text colour 0,0,0",
       "text colour 255,0,0",
-      "text 1,135                    Easter Monday:  Mon   ",
-      "text 166,135 21  April          ",
+      "text 4,148 Easter Monday",
+      "text 236,148 Mon 21 Apr",
       "text colour 0,0,0",
-      "text 1,148                 St. George's Day:  Wed    ",
+      "text 4,161 St. George's Day",
+      "text 236,161 Wed 23 Apr",
   };
   const auto at = std::find(painter.calls.begin(), painter.calls.end(), expected.front());
   ASSERT_NE(at, painter.calls.end());
   ASSERT_GE(painter.calls.end() - at, static_cast<long>(expected.size()));
   EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(expected.size())), expected)
-      << "line 10 at y 13 * 9 + 5 on a screen of 600 pixels (no margin)";
+      << "line 11 at y 13 * 10 + 5 on a screen of 600 pixels (no margin)";
+}
+
+// The window is as tall as the longest list of any code and year it can show.
+TEST_P(EventsPainting, TheLongestListFitsTheWindow) {
+  size_t longest = 0;
+  for (int code = 0; code <= 27; ++code)
+    for (int year = 1900; year <= 2100; ++year)
+      longest = std::max(longest, almanac::BuildEventsList(year, Country(code), {51.5, 0.0}, &api()).size());
+  EXPECT_LE(longest, static_cast<size_t>(shell::kEventsMaxLines));
+  EXPECT_GE(longest + 4, static_cast<size_t>(shell::kEventsMaxLines)) << "no more than a few spare lines";
 }
 
 TEST(EventsWindow, PlaceBesideTheMainWindow) {
@@ -120,10 +131,12 @@ TEST(EventsWindow, PlaceBesideTheMainWindow) {
     platform::Rect place;
   };
   const Row rows[] = {
-      {"shown, moon phases closed: 72 higher", false, false, 768, {391, 128, 651, 539}},
-      {"shown, moon phases open: level", false, true, 768, {391, 200, 651, 611}},
-      {"minimised: level", true, false, 768, {391, 200, 651, 611}},
-      {"small screen: no margin", false, false, 600, {391, 128, 651, 523}},
+      // 310 wide; 44 lines of 13 pixels and 10 more: 582 high, 16 more on a tall screen.
+      {"shown, moon phases closed: 72 higher", false, false, 1080, {391, 128, 701, 726}},
+      {"shown, moon phases open: level", false, true, 1080, {391, 200, 701, 798}},
+      {"minimised: level", true, false, 1080, {391, 200, 701, 798}},
+      {"a screen that would cut its foot off: higher", false, true, 768, {391, 170, 701, 768}},
+      {"a small screen: no margin, and as high as it must", false, false, 600, {391, 18, 701, 600}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
@@ -147,7 +160,7 @@ TEST_P(EventsPainting, TheReadingDropsThePaddingAndSaysHolidays) {
   const auto christmas = std::find_if(lines.begin(), lines.end(),
                                       [](const std::string& l) { return l.rfind("Christmas Day:", 0) == 0; });
   ASSERT_NE(christmas, lines.end());
-  EXPECT_EQ(*christmas, "Christmas Day: Thu 25 December, holiday");
+  EXPECT_EQ(*christmas, "Christmas Day: Thursday 25 December, holiday");
   for (const std::string& line : lines) EXPECT_EQ(line.find("  "), std::string::npos) << line;
 }
 

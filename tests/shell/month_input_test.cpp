@@ -148,6 +148,14 @@ TEST_P(MonthInputTexts, HeldDay) {
   s.JulianCalendar = false;
   const shell::HeldBands leap = shell::HeldDateBands(api(), s, London(), {2024, 1, 1, 0, 9, 0, 0}, {29, 2, 2024}, true, fixed);
   EXPECT_EQ(leap.eventBand, "Leap Year Day");
+  // A held day shows every event it holds, the holiday first.
+  const shell::HeldBands matariki = shell::HeldDateBands(api(), [] {
+    calendar::Settings nz;
+    nz.DstCountry = 10;
+    nz.ShowChristianEvents = false;
+    return nz;
+  }(), London(), {2030, 1, 1, 0, 9, 0, 0}, {21, 6, 2030}, true, fixed);
+  EXPECT_EQ(matariki.eventBand, "Matariki; Winter Begins (7:31 am)") << "London's zone, New Zealand's days";
   // The Moon that sets first: the labels swap.
   s.DstMode = 2;
   const shell::HeldBands moon = shell::HeldDateBands(api(), s, London(), {1997, 1, 1, 2, 9, 0, 0}, {20, 1, 1997}, false, fixed);

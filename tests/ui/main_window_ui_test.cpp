@@ -2,6 +2,7 @@
 // the held day, and a screenshot to look at.
 
 #include "main_window_fixture.h"
+#include "shell/month_zones.h"
 
 // Qt, GoogleTest and the program come with the fixture.
 
@@ -100,6 +101,30 @@ TEST_F(MainWindowUi, HoldingADayAndTheRightButton) {
   press(QEvent::MouseButtonPress, Qt::RightButton, 100, 150);
   EXPECT_EQ(m_program->DisplayedYear(), kNow.year);
   EXPECT_EQ(m_program->DisplayedMonth(), kNow.month);
+}
+
+// A held day with two events shows both in its band, the clock change first.
+TEST_F(MainWindowUi, AHeldDayShowsAllItsEvents) {
+  QWidget& frame = m_program->Frame();
+  m_program->Frame().SetYearRange(1753, 2153, 5, 2017);
+  m_program->Frame().SetMonth(3);
+  QApplication::processEvents();
+  // Sunday 26 March 2017: British summer time begins on Mothering Sunday; March 2017
+  // starts on a Wednesday, so the day is in the fourth row, last column (Monday first).
+  const bool sundayFirst = m_program->Settings().WeekStartSunday;
+  const shell::Zone cell = shell::CellZone(sundayFirst ? 5 : 4, sundayFirst ? 1 : 7);
+  const QPointF at((cell.left + cell.right) / 2.0, (cell.top + cell.bottom) / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, frame.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&frame, &press);
+  QApplication::processEvents();
+  ASSERT_TRUE(m_program->Held());
+  EXPECT_EQ(m_program->Held()->eventBand, "British Summer Time Begins (1:00 am); Mother's Day");
+  test::SaveScreenshot(frame.grab(), "held_day_two_events");
+  QMouseEvent release(QEvent::MouseButtonRelease, at, frame.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&frame, &release);
+  QApplication::processEvents();
 }
 
 TEST_F(MainWindowUi, JulianSwitchShowsTheLastJulianMonth) {

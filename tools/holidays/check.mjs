@@ -70,10 +70,19 @@ const NSW = { country: 'AU', state: 'NSW' };
 // python3-holidays classes (and provinces) for the same places.
 const PY = (cls, prov) => ({ lib: 'py', cls, prov });
 
-function british(ref, { easterMonday = true, shrove = true, augustFirstMonday = false } = {}) {
+// A holiday's own day and its substitute or observed day, as two rows: the table names
+// the second "<name> (substitute)" in the United Kingdom, "<name> (observed)" elsewhere.
+function withSubstitute(ours, suffix, row, substituteRow = {}) {
   return [
-    { ours: "New Year's Day", ref, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
-    { ours: 'New Year Holiday', ref, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+    { ...row, ours, mainOnly: true },
+    { ...row, ours: ours + suffix, observedOnly: true, ...substituteRow },
+  ];
+}
+
+function british(ref, { easterMonday = true, shrove = true, augustFirstMonday = false } = {}) {
+  const S = ' (substitute)';
+  return [
+    ...withSubstitute("New Year's Day", S, { ref, real: ["New Year's Day"], py: ["New Year's Day"] }),
     { ours: 'Good Friday', ref, real: ['Good Friday'], py: ['Good Friday'] },
     ...(easterMonday ? [{ ours: 'Easter Monday', ref, real: ['Easter Monday'], py: ['Easter Monday'] }] : []),
     ...(shrove ? [{ ours: 'Shrove Tuesday', expect: easterPlus(-47) }] : []),
@@ -85,29 +94,33 @@ function british(ref, { easterMonday = true, shrove = true, augustFirstMonday = 
       ours: 'August Bank Holiday', ref, real: ['Summer bank holiday'],
       py: [augustFirstMonday ? 'Summer Bank Holiday' : 'Late Summer Bank Holiday'],
     },
-    { ours: 'Christmas Day', ref, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
-    { ours: 'Boxing Day', ref, real: ['Boxing Day'], py: ['Boxing Day'] },
-    // The second weekday off when Christmas falls at a weekend, whichever holiday it stands for.
-    ...holidayTuesday(ref, ['Christmas Day', 'Boxing Day']),
+    ...withSubstitute('Christmas Day', S, { ref, real: ['Christmas Day'], py: ['Christmas Day'] }),
+    ...withSubstitute('Boxing Day', S, { ref, real: ['Boxing Day'], py: ['Boxing Day'] }),
   ];
 }
 
-function holidayTuesday(ref, real) {
-  return [{ ours: 'Holiday Tuesday', ref, real, observedOnly: true, weekday: 2, py: ['Christmas Day', 'Boxing Day'] }];
+// Christmas Day and Boxing Day (St. Stephen's Day) with their observed days.
+function christmas(ref, boxing = 'Boxing Day', realBoxing = ['Boxing Day']) {
+  return [
+    ...withSubstitute('Christmas Day', ' (observed)', { ref, real: ['Christmas Day'], py: ['Christmas Day'] }),
+    ...withSubstitute(boxing, ' (observed)', { ref, real: realBoxing, py: ['Boxing Day'] }),
+  ];
 }
+const O = ' (observed)';
 
 const LISTS = [
   { code: 0, title: 'England (GB-ENG)', py: PY('England'), rows: [...british(GB('ENG')), { ours: "St. George's Day", expect: fixed(4, 23) }] },
-  { code: 1, title: 'Wales (GB-WLS)', py: PY('Wales'), rows: [...british(GB('WLS')), { ours: "St David's Day", expect: fixed(3, 1) }] },
+  { code: 1, title: 'Wales (GB-WLS)', py: PY('Wales'), rows: [...british(GB('WLS')), { ours: "St. David's Day", expect: fixed(3, 1) }] },
   {
     code: 2,
     title: 'Scotland (GB-SCT)',
     py: PY('Scotland'),
     rows: [
       ...british(GB('SCT'), { easterMonday: false, augustFirstMonday: true }),
-      { ours: 'New Year Bank Holiday', ref: GB('SCT'), real: ['January 2nd'], py: ['New Year Holiday'] },
+      ...withSubstitute('New Year Bank Holiday', ' (substitute)', { ref: GB('SCT'), real: ['January 2nd'], py: ['New Year Holiday'] }),
       // The Monday substitute exists from 2007 (St Andrew's Day Bank Holiday (Scotland) Act 2007).
-      { ours: "St. Andrew's Day", ref: GB('SCT'), real: ["St Andrew's Day"], py: ["St. Andrew's Day"], substitutesSince: 2007 },
+      ...withSubstitute("St. Andrew's Day", ' (substitute)',
+                        { ref: GB('SCT'), real: ["St Andrew's Day"], py: ["St. Andrew's Day"], substitutesSince: 2007 }),
     ],
   },
   {
@@ -116,8 +129,9 @@ const LISTS = [
     py: PY('NorthernIreland'),
     rows: [
       ...british(GB('NIR'), { shrove: false }),
-      { ours: "St. Patrick's Day", ref: GB('NIR'), real: ["St Patrick's Day"], py: ["St. Patrick's Day"] },
-      { ours: "Orangeman's Day", ref: GB('NIR'), real: ["Battle of the Boyne (Orangemen's Day)"], py: ['Battle of the Boyne'] },
+      ...withSubstitute("St. Patrick's Day", ' (substitute)', { ref: GB('NIR'), real: ["St Patrick's Day"], py: ["St. Patrick's Day"] }),
+      ...withSubstitute("Orangemen's Day (Battle of the Boyne)", ' (substitute)',
+                        { ref: GB('NIR'), real: ["Battle of the Boyne (Orangemen's Day)"], py: ['Battle of the Boyne'] }),
     ],
   },
   {
@@ -125,10 +139,10 @@ const LISTS = [
     title: 'Eire (IE)',
     py: PY('Ireland'),
     rows: [
-      { ours: "New Year's Day", ref: IE, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
-      { ours: 'New Year Holiday', ref: IE, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
-      { ours: "St Brigid's Day", ref: IE, real: ["St. Brigid's Day"] },
-      { ours: "St. Patrick's Day", ref: IE, real: ["St. Patrick's Day"], py: ["St. Patrick's Day"] },
+      ...withSubstitute("New Year's Day", O, { ref: IE, real: ["New Year's Day"], py: ["New Year's Day"] }),
+      { ours: "St. Brigid's Day", ref: IE, real: ["St. Brigid's Day"] },
+      ...withSubstitute("St. Patrick's Day", O, { ref: IE, real: ["St. Patrick's Day"], py: ["St. Patrick's Day"] }),
+      { ours: 'Day of Remembrance and Recognition', ref: IE, real: ['Day of Remembrance and Recognition'] },
       { ours: 'Shrove Tuesday', expect: easterPlus(-47) },
       { ours: 'Good Friday', ref: IE, real: ['Good Friday'] },
       { ours: 'Easter Monday', ref: IE, real: ['Easter Monday'], py: ['Easter Monday'] },
@@ -138,9 +152,7 @@ const LISTS = [
       { ours: 'June Bank Holiday', ref: IE, real: ['First Monday in June'], py: ['June Bank Holiday'] },
       { ours: 'August Bank Holiday', ref: IE, real: ['First Monday in August'], py: ['Summer Bank Holiday'] },
       { ours: 'October Bank Holiday', ref: IE, real: ['Last Monday in October'], py: ['October Bank Holiday'] },
-      { ours: 'Christmas Day', ref: IE, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
-      { ours: "St. Stephen's Holiday", ref: IE, real: ["St. Stephen's Day"], py: ['Boxing Day'] },
-      ...holidayTuesday(IE, ['Christmas Day', "St. Stephen's Day"]),
+      ...christmas(IE, "St. Stephen's Day", ["St. Stephen's Day"]),
     ],
   },
   {
@@ -148,11 +160,10 @@ const LISTS = [
     title: 'U.S.A. (US)',
     py: PY('US'),
     rows: [
-      { ours: "New Year's Day", ref: US, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
-      { ours: 'New Year Holiday', ref: US, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+      ...withSubstitute("New Year's Day", O, { ref: US, real: ["New Year's Day"], py: ["New Year's Day"] }),
       { ours: 'Martin Luther King Day', ref: US, real: ['Martin Luther King Jr. Day'], py: ['Martin Luther King, Jr. Day'] },
-      { ours: "Abraham Lincoln's Birthday", expect: fixed(2, 12) },
-      { ours: "George Washington's Birthday", ref: US, real: ["Washington's Birthday"], py: ["Washington's Birthday"] },
+      { ours: "Lincoln's Birthday", expect: fixed(2, 12) },
+      { ours: "Washington's Birthday", ref: US, real: ["Washington's Birthday"], py: ["Washington's Birthday"] },
       { ours: "Mother's Day", ref: US, real: ["Mother's Day"] },
       { ours: 'Memorial Day', ref: US, real: ['Memorial Day'], py: ['Memorial Day'] },
       { ours: "Father's Day", ref: US, real: ["Father's Day"] },
@@ -162,10 +173,9 @@ const LISTS = [
       { ours: 'Independence Day (observed)', ref: US, real: ['Independence Day'], observedOnly: true, py: ['Independence Day'] },
       { ours: 'Labor Day', ref: US, real: ['Labour Day'], py: ['Labor Day'] },
       { ours: 'Columbus Day', ref: US, real: ['Columbus Day'], py: ['Columbus Day'] },
-      { ours: "Veterans' Day", ref: US, real: ['Veterans Day'], py: ['Veterans Day'] },
+      ...withSubstitute("Veterans' Day", O, { ref: US, real: ['Veterans Day'], py: ['Veterans Day'] }),
       { ours: 'Thanksgiving Day', ref: US, real: ['Thanksgiving Day'], py: ['Thanksgiving'] },
-      { ours: 'Christmas Day', ref: US, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
-      { ours: 'Christmas Holiday', ref: US, real: ['Christmas Day'], observedOnly: true, py: ['Christmas Day'] },
+      ...withSubstitute('Christmas Day', O, { ref: US, real: ['Christmas Day'], py: ['Christmas Day'] }),
     ],
   },
   {
@@ -174,19 +184,17 @@ const LISTS = [
     py: PY('CA'),
     rows: [
       { ours: "New Year's Day", ref: CA, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
-      { ours: 'New Year Holiday', ref: ON, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
+      { ours: "New Year's Day (observed)", ref: ON, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
       { ours: 'Commonwealth Day', expect: nthWeekday(2, 1, 3) },
       { ours: 'Good Friday', ref: CA, real: ['Good Friday'], py: ['Good Friday'] },
       { ours: 'Easter Monday', ref: ON, real: ['Easter Monday'] },
       { ours: 'Victoria Day', ref: ON, real: ['Victoria Day'], py: ['Victoria Day'] },
-      { ours: 'Canada Day', ref: CA, real: ['Canada Day'], py: ['Canada Day'] },
+      ...withSubstitute('Canada Day', O, { ref: CA, real: ['Canada Day'], py: ['Canada Day'] }),
       { ours: 'Labour Day', ref: CA, real: ['Labour Day'], py: ['Labour Day'] },
       { ours: 'National Day for Truth and Reconciliation', ref: CA, real: ['National Day for Truth and Reconciliation'] },
       { ours: 'Thanksgiving Day', ref: ON, real: ['Thanksgiving'], py: ['Thanksgiving'] },
-      { ours: 'Remembrance Day', ref: BC, real: ['Remembrance Day'], py: ['Remembrance Day'], pyRef: PY('CA', 'BC') },
-      { ours: 'Christmas Day', ref: CA, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
-      { ours: 'Christmas Holiday', ref: ON, real: ['Boxing Day'], py: ['Boxing Day', 'Christmas Day (substitute day)'] },
-      ...holidayTuesday(ON, ['Christmas Day', 'Boxing Day']),
+      ...withSubstitute('Remembrance Day', O, { ref: BC, real: ['Remembrance Day'], py: ['Remembrance Day'], pyRef: PY('CA', 'BC') }),
+      ...christmas(ON),
     ],
   },
   {
@@ -194,18 +202,16 @@ const LISTS = [
     title: 'Australia (AU; NSW for the sovereign\'s birthday)',
     py: PY('AU', 'NSW'),
     rows: [
-      { ours: "New Year's Day", ref: AU, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
-      { ours: 'New Year Holiday', ref: AU, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
-      { ours: 'Australia Day', ref: AU, real: ['Australia Day'], py: ['Australia Day'] },
+      ...withSubstitute("New Year's Day", O, { ref: AU, real: ["New Year's Day"], py: ["New Year's Day"] }),
+      ...withSubstitute('Australia Day', O, { ref: AU, real: ['Australia Day'], py: ['Australia Day'] }),
       { ours: 'Good Friday', ref: AU, real: ['Good Friday'], py: ['Good Friday'] },
       { ours: 'Easter Saturday', ref: AU, real: ['Easter Saturday'], py: ['Easter Saturday'] },
       { ours: 'Easter Monday', ref: AU, real: ['Easter Monday'], py: ['Easter Monday'] },
-      { ours: 'Anzac Day', ref: AU, real: ['Anzac Day'], py: ['Anzac Day'] },
+      ...withSubstitute('Anzac Day', O, { ref: AU, real: ['Anzac Day'], py: ['Anzac Day'] }),
+      { ours: 'Labour Day', ref: NSW, real: ['Labour Day'], py: ['Labour Day'] },
       { ours: "Queen's Birthday", ref: NSW, real: ["Queen's Birthday"], py: ["Queen's Birthday"] },
       { ours: "King's Birthday", ref: NSW, real: ["King's Birthday"] },
-      { ours: 'Christmas Day', ref: AU, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
-      { ours: 'Christmas Holiday', ref: AU, real: ['Boxing Day', 'Christmas Day (substitute day)'], py: ['Boxing Day', 'Christmas Day (substitute day)'] },
-      ...holidayTuesday(AU, ['Christmas Day', 'Boxing Day']),
+      ...christmas(AU),
     ],
   },
   {
@@ -213,22 +219,19 @@ const LISTS = [
     title: 'New Zealand (NZ)',
     py: PY('NZ'),
     rows: [
-      { ours: "New Year's Day", ref: NZ, real: ["New Year's Day"], mainOnly: true, py: ["New Year's Day"] },
-      { ours: 'New Year Holiday', ref: NZ, real: ["New Year's Day"], observedOnly: true, py: ["New Year's Day"] },
-      { ours: 'New Year Bank Holiday', ref: NZ, real: ["Day after New Year's Day"], py: ["Day after New Year's Day"] },
+      ...withSubstitute("New Year's Day", O, { ref: NZ, real: ["New Year's Day"], py: ["New Year's Day"] }),
+      ...withSubstitute("Day after New Year's Day", O, { ref: NZ, real: ["Day after New Year's Day"], py: ["Day after New Year's Day"] }),
       // Both days are moved off weekends only from 2014 (Holidays Amendment Act 2013);
       // the references move them in every year.
-      { ours: 'Waitangi Day', ref: NZ, real: ['Waitangi Day'], substitutesSince: 2014, py: ['Waitangi Day'] },
+      ...withSubstitute('Waitangi Day', O, { ref: NZ, real: ['Waitangi Day'], substitutesSince: 2014, py: ['Waitangi Day'] }),
       { ours: 'Good Friday', ref: NZ, real: ['Good Friday'], py: ['Good Friday'] },
       { ours: 'Easter Monday', ref: NZ, real: ['Easter Monday'], py: ['Easter Monday'] },
-      { ours: 'Anzac Day', ref: NZ, real: ['ANZAC Day'], substitutesSince: 2014, py: ['Anzac Day'] },
+      ...withSubstitute('Anzac Day', O, { ref: NZ, real: ['ANZAC Day'], substitutesSince: 2014, py: ['Anzac Day'] }),
       { ours: "Queen's Birthday", ref: NZ, real: ["Queen's Birthday"], py: ["Queen's Birthday"] },
       { ours: "King's Birthday", ref: NZ, real: ["King's Birthday"] },
       { ours: 'Matariki', ref: NZ, real: ['Matariki'] },
-      { ours: 'Labour Day Holiday', ref: NZ, real: ['Labour Day'], py: ['Labour Day'] },
-      { ours: 'Christmas Day', ref: NZ, real: ['Christmas Day'], mainOnly: true, py: ['Christmas Day'] },
-      { ours: 'Christmas Holiday', ref: NZ, real: ['Boxing Day', 'Christmas Day (substitute day)'], py: ['Boxing Day', 'Christmas Day (substitute day)'] },
-      ...holidayTuesday(NZ, ['Christmas Day', 'Boxing Day']),
+      { ours: 'Labour Day', ref: NZ, real: ['Labour Day'], py: ['Labour Day'] },
+      ...christmas(NZ),
     ],
   },
 ];
@@ -241,16 +244,17 @@ const dump = execFileSync(path.resolve(dumpPath), [String(first), String(last), 
   encoding: 'utf8',
   maxBuffer: 64 << 20,
 });
-const ours = new Map();  // code -> text -> [date]
-const shown = new Map(); // code -> date -> text
+const ours = new Map();  // code -> name -> [date]
+const shown = new Map(); // code -> date -> the day's names, in the day's order
 for (const line of dump.split('\n')) {
   if (!line) continue;
-  const [date, code, text] = line.split('\t');
+  const [date, code, name] = line.split('\t');
   if (!ours.has(code)) ours.set(code, new Map()), shown.set(code, new Map());
-  const byText = ours.get(code);
-  if (!byText.has(text)) byText.set(text, []);
-  byText.get(text).push(date);
-  shown.get(code).set(date, text);
+  const byName = ours.get(code);
+  if (!byName.has(name)) byName.set(name, []);
+  byName.get(name).push(date);
+  const onDay = shown.get(code);
+  onDay.set(date, [...(onDay.get(date) ?? []), name]);
 }
 
 // ---- the reference's days ------------------------------------------------------------
@@ -330,7 +334,7 @@ function realByYear(row) {
 
 const KINDS = {
   differs: 'our day differs',
-  missing: 'not on our calendar (or hidden by another event that day)',
+  missing: 'not on our calendar',
   extra: 'ours only (no such holiday that year in the reference)',
   observed: 'observed day left out (we keep the holiday\'s own day)',
 };
@@ -378,7 +382,7 @@ for (const list of lists) {
       if (!want.length && !have.length) continue;
       if (!want.length) found.extra.push(`${y} ours ${have.map(short).join('/')}`);
       else if (!have.length)
-        found.missing.push(`${y} ${realText}` + want.filter((d) => onDay.has(d)).map((d) => ` [${short(d)} shows "${onDay.get(d)}"]`).join(''));
+        found.missing.push(`${y} ${realText}` + want.filter((d) => onDay.has(d)).map((d) => ` [${short(d)} holds "${onDay.get(d).join('", "')}"]`).join(''));
       else if (have.some((d) => !want.includes(d))) found.differs.push(`${y} ours ${have.map(short).join('/')}, ${realText}`);
       else if (!row.observedOnly && !row.mainOnly && r.sub.length && !have.some((d) => r.sub.includes(d)))
         found.observed.push(`${y} ours ${have.map(short).join('/')}, substitute ${r.sub.map(short).join('/')}`);

@@ -1,32 +1,31 @@
 #pragma once
-// What a calendar day is: a movable or fixed Christian feast, a public holiday of the
-// chosen country, a daylight-saving change day, a season's start, or a civil day; and
-// the headline the month view prints for it.
+// What a calendar day is, as the month view and the command line show it: the events of
+// the date from the holiday table (calendar/holiday_table.h), and the headline the month
+// view prints for it.
 
-#include <functional>
 #include <string>
 
-#include "calendar/settings.h"
-#include "ephemeris/orbit_api.h"
+#include "calendar/holiday_table.h"
 
 namespace calendar {
 
-struct EventContext {
-  const Settings* settings;   // the four Event Detail flags, Clock24Hour, DstCountry, DstMode,
-                              // DstNotAutomatic
-  double latitudeDeg;         // the Location's, negative south
-  double timeZoneHours;       // the Location's, east positive
-  const orbit::Api* api;      // for the season starts; nullptr skips them
-  // The fixed-date text of string id 1..365 with its trailing " 0"/" 1" flag.
-  std::function<std::string(int id)> fixedDateText;
-};
-
-// The event of a date (day 1..31, month 1..12, year AD), or "" when it has none.
+// The first (highest-precedence) event text of a date (day 1..31, month 1..12, year AD),
+// or "" when it has none.
 std::string EventsOfDate(int day, int month, int year, const EventContext& context);
 
-// The line the month view prints for a date: the event when event details allow it,
-// else the fixed-date text of the day when its flag is allowed; "" for none.
+// The line the month view prints for a date: the first event's text, followed by " (+N)"
+// when N more events share the date ("Matariki (+1)"), when event details allow it; else
+// the fixed-date text of the day when its flag is allowed; "" for none.
 std::string DayHeadline(int day, int month, int year, const EventContext& context);
+
+// Every event text of a date in precedence order, "; " between ("Matariki; Winter Begins
+// (7:31 pm)"), for the band of a day held under the mouse; the day's headline when it has
+// no event.
+std::string AllEventsLine(int day, int month, int year, const EventContext& context);
+
+// The fixed-date text of a date (worldwide event or saint's day) as its Event Detail
+// flags allow it, "Leap Year Day" on 29 February; "" for none.
+std::string FixedDateHeadline(int day, int month, int year, const EventContext& context);
 
 // The season text for season index 0..3 starting at a local hour and minute:
 // "Spring Begins (7:05 am)", "Winter Begins (21:48)".

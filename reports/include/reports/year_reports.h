@@ -50,8 +50,9 @@ struct ReportPlace {
 };
 
 // The CAL report: two empty lines, six blocks of nine lines (a month pair with its week
-// numbers and an empty line), then the events section of the country (report line 0,
-// an empty line, report lines 1-14), or with the Julian calendar one empty line. With
+// numbers and an empty line), then the events section of the country (its title, an
+// empty line, then a row of two cells for each two events of the year), or with the
+// Julian calendar one empty line. With
 // the Julian calendar in the changeover year (1752, or 1582 for DstCountry 6) the report
 // is not produced: no line at all.
 void CalendarReport(const orbit::Api& api, const ReportPlace& place, int year, const ReportOptions& options,

@@ -12,18 +12,21 @@
 
 namespace shell {
 
-inline constexpr int kEventsDateX = 166;     // left edge of every date text, pixels
-inline constexpr int kEventsWidth = 260, kEventsHeight = 395;  // the window; tall screens add 16
+inline constexpr int kEventsNameX = 4;       // left edge of every event name, pixels
+inline constexpr int kEventsDateX = 236;     // left edge of every date text
+inline constexpr int kEventsMaxLines = 44;   // the longest list of any code and year
+inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * kEventsMaxLines + 10;  // tall screens add 16
 
 // Where the window goes (screen pixels; right = left + width, bottom = top + height):
 // beside the main window's left edge at mainX + 291, level with its top, or 72 pixels
 // higher while the main window is shown and the moon phases window is closed (the two
-// then share the height). Screens above 600 pixels make it 16 pixels taller.
+// then share the height), and higher still where the screen would cut its foot off.
+// Screens above 600 pixels make it 16 pixels taller.
 platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool moonPhasesOpen, int screenHeight);
 
 // The client area: line i (0-based) at y = 13 i + 5 (+ 4 on screens above 600 pixels),
-// its label at its label x and its date at x 166 in the label font; today's run blue,
-// other holiday lines red, the rest black.
+// its name at x 4 and its weekday and date at x 236 in the label font; today's run blue,
+// other holiday lines (days off) red, the rest black.
 void PaintEvents(platform::Painter& painter, const std::vector<almanac::EventEntry>& entries, int listYear,
                  const almanac::Today& today, int screenHeight);
 

@@ -38,7 +38,7 @@ CellDate DayOfCell(int row, int column, int displayedMonth, int displayedYear, c
 // A year as the held day's band writes it: "1997", "47 AD", "1 BC".
 std::string YearText(int year);
 
-// The event line of a held day: its headline, or "Leap Year Day" on 29 February while
+// The event line of a held day: all its events, or "Leap Year Day" on 29 February while
 // the worldwide events are shown.
 std::string HeldEventText(const CellDate& held, const calendar::Settings& settings,
                           const calendar::EventContext& events);
