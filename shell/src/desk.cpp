@@ -89,6 +89,7 @@ void Desk::Paint(platform::Painter& painter) {
                        now, m_host.Year(), m_host.Month(), m_sun};
   state.held = m_mouse.Held() ? &*m_mouse.Held() : nullptr;
   state.nextEvent = m_mouse.NextEvent() ? &*m_mouse.NextEvent() : nullptr;
+  state.colours = m_host.DarkPalette() ? &DarkMonthColours() : &LightMonthColours();
   PaintMonthView(painter, state);
 }
 

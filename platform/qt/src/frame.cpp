@@ -23,15 +23,18 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/contrast.h"
 #include "platform/popup_window.h"
 #include "platform/printing.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/screen_place.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
@@ -292,7 +295,8 @@ void Frame::paintEvent(QPaintEvent*) {
   // the screen's device pixels, so that lines and pictures are not doubled.
   QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatioF());
-  image.fill(Qt::white);
+  // The few pixels the month view leaves alone take the palette's ground when it is dark.
+  image.fill(DarkPalette() ? palette().color(QPalette::Window) : QColor(Qt::white));
   {
     QPainter p(&image);
     if (onPaint) onPaint(*MakePainter(p));
@@ -371,11 +375,11 @@ void Frame::SetTopmost(bool topmost) {
   if (visible) show();
 }
 
-void Frame::MoveTo(int x, int y, int, int) { move(x, y); }
+void Frame::MoveTo(int x, int y, int, int) { MoveOnScreen(this, x, y); }
 
 void Frame::ScreenSize(int* width, int* height) const {
-  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
+  // The free area: windows arranged by it stay clear of the desktop's panels.
+  const QRect g = AvailableArea(this);
   *width = g.width();
   *height = g.height();
 }
@@ -393,6 +397,14 @@ void Frame::SetHelpCursor(bool on) {
 
 bool Frame::ShiftHeld() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 bool Frame::ControlHeld() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
+
+bool Frame::DarkPalette() const {
+  const auto colour = [](const QColor& c) {
+    return Color{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+  };
+  const QPalette& p = palette();
+  return IsDarkPalette(colour(p.color(QPalette::Window)), colour(p.color(QPalette::WindowText)));
+}
 
 MessageResult Frame::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                                  MessageButtons buttons) {
@@ -423,10 +435,8 @@ bool Frame::CopyTextToClipboard(const std::string& text) {
 }
 
 void CenterOnScreen(QWidget* window) {
-  const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect g = s->geometry();
-  window->move(g.width() / 2 - window->width() / 2, g.height() / 2 - window->height() / 2);
+  const QRect g = AvailableArea(window);
+  MoveOnScreen(window, g.x() + g.width() / 2 - window->width() / 2, g.y() + g.height() / 2 - window->height() / 2);
 }
 
 namespace {
@@ -462,20 +472,47 @@ class ProgressWindow final : public Progress {
   bool m_running = true;
 };
 
-// A pop-up beside the main window, painted through an image so flood fills can read it.
+// A pop-up's drawing, painted through an image so flood fills can read it.
+class PopupPage final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(Painter&)>* draw = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(Qt::white);
+    if (draw != nullptr && *draw) {
+      QPainter p(&image);
+      (*draw)(*MakePainter(p));
+    }
+    QPainter(this).drawImage(0, 0, image);
+  }
+};
+
+// A pop-up beside the main window. A drawing taller or wider than the screen scrolls.
 class Popup final : public QWidget, public PopupWindow {
  public:
   Popup(QWidget* owner, const std::string& caption, const Rect& place) : QWidget(owner, Qt::Window | Qt::Tool) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(caption));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_page = new PopupPage;
+    m_page->draw = &onPaint;
+    m_scroll->setWidget(m_page);
     Popup::MoveTo(place.left, place.top, place.right - place.left, place.bottom - place.top);
     show();
   }
   void SetCaption(const std::string& text) override { setWindowTitle(QString::fromStdString(text)); }
-  void Repaint() override { repaint(); }
+  void Repaint() override { m_page->repaint(); }
   void MoveTo(int x, int y, int width, int height) override {
-    setFixedSize(width, height);
-    move(x, y);
+    m_page->setFixedSize(width, height);
+    const QSize fitted = FittedSize(this, {width, height});
+    setFixedSize(fitted);
+    m_scroll->setGeometry(0, 0, fitted.width(), fitted.height());
+    MoveOnScreen(this, x, y);
   }
   void Raise() override {
     raise();
@@ -483,21 +520,15 @@ class Popup final : public QWidget, public PopupWindow {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatioF());
-    image.fill(Qt::white);
-    if (onPaint) {
-      QPainter p(&image);
-      onPaint(*MakePainter(p));
-    }
-    QPainter(this).drawImage(0, 0, image);
-  }
   void closeEvent(QCloseEvent* e) override {
     e->accept();
     // The owner drops the window after the close has been handled.
     if (onClosed) QTimer::singleShot(0, this, [this] { onClosed(); });
   }
+
+ private:
+  QScrollArea* m_scroll;
+  PopupPage* m_page;
 };
 
 }  // namespace

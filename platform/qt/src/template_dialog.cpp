@@ -1,6 +1,8 @@
 #include "platform/qt/template_dialog.h"
 
+#include "platform/contrast.h"
 #include "platform/qt/frame.h"
+#include "platform/qt/screen_place.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -48,26 +51,35 @@ class Canvas final : public QWidget {
 TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent) {
   setObjectName(QString::fromStdString(t.name));
   setWindowTitle(QString::fromStdString(t.caption));
-  setFixedSize(t.width, t.height);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->viewport()->setAutoFillBackground(false);
+  m_page = new QWidget;
+  m_page->setFixedSize(t.width, t.height);
+  m_scroll->setWidget(m_page);
+  m_page->setAutoFillBackground(false);
   if (t.background) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(t.background->r, t.background->g, t.background->b));
+    // Text that reads on the given ground under a dark desktop palette too.
+    palette.setColor(QPalette::WindowText, Lightness(*t.background) >= 128 ? Qt::black : Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
   }
+  QWidget* const page = m_page;
   for (const ControlSpec& c : t.controls) {
     QWidget* w = nullptr;
     const QString text = QString::fromStdString(c.text);
     switch (c.kind) {
       case ControlKind::Static: {
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(text, page);
         label->setWordWrap(true);  // a line longer than its place takes a second line
         if (c.centred) label->setAlignment(Qt::AlignCenter);
         w = label;
         break;
       }
       case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, this);
+        auto* edit = new QLineEdit(text, page);
         edit->setMaxLength(c.maxLength);
         if (c.centred) edit->setAlignment(Qt::AlignCenter);
         w = edit;
@@ -75,7 +87,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
       }
       case ControlKind::Button:
       case ControlKind::DefaultButton: {
-        auto* button = new QPushButton(text, this);
+        auto* button = new QPushButton(text, page);
         button->setDefault(c.kind == ControlKind::DefaultButton);
         button->setAutoDefault(c.kind == ControlKind::DefaultButton);
         const int id = c.id;
@@ -87,8 +99,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
       }
       case ControlKind::Radio:
       case ControlKind::Check: {
-        QAbstractButton* button = c.kind == ControlKind::Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, this))
-                                                               : new QCheckBox(text, this);
+        QAbstractButton* button = c.kind == ControlKind::Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, page))
+                                                               : new QCheckBox(text, page);
         if (c.kind == ControlKind::Radio) {
           QButtonGroup*& group = m_groups[c.group];
           if (group == nullptr) group = new QButtonGroup(this);
@@ -102,7 +114,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         break;
       }
       case ControlKind::DropDownList: {
-        auto* list = new QComboBox(this);
+        auto* list = new QComboBox(page);
         list->setEditable(false);
         const int id = c.id;
         connect(list, &QComboBox::currentIndexChanged, this, [this, id](int) {
@@ -112,16 +124,16 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         break;
       }
       case ControlKind::GroupBox:
-        w = new QGroupBox(text, this);
+        w = new QGroupBox(text, page);
         w->lower();
         break;
       case ControlKind::Canvas:
-        w = new Canvas(this);
+        w = new Canvas(page);
         break;
       case ControlKind::Picture: {
         // A bitmap by name, or with a folder ("icons/sorvanta") a picture of the data
         // folder shown without a panel.
-        auto* picture = new QLabel(this);
+        auto* picture = new QLabel(page);
         const bool plain = c.text.find('/') != std::string::npos;
         picture->setPixmap(QPixmap::fromImage(LoadPicture(c.text, qApp->devicePixelRatio())));
         picture->setAlignment(Qt::AlignCenter);
@@ -134,6 +146,20 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
     w->setEnabled(!c.initiallyDisabled);
     if (c.id != 0) m_controls[c.id] = w;
   }
+  FitToScreen();
+}
+
+void TemplateDialog::FitToScreen() {
+  // A dialog larger than the screen's free area keeps its layout and scrolls.
+  const QSize fitted = FittedSize(this, m_page->size());
+  setFixedSize(fitted);
+  m_scroll->setGeometry(0, 0, fitted.width(), fitted.height());
+}
+
+void TemplateDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FitToScreen();  // now with the screen the dialog opened on
+  MoveOnScreen(this, x(), y());
 }
 
 int TemplateDialog::Run() { return exec(); }

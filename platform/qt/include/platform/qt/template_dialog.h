@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 
 class QButtonGroup;
+class QScrollArea;
 
 namespace platform::qt {
 
@@ -37,9 +38,13 @@ class TemplateDialog final : public QDialog, public Dialog {
 
  protected:
   void reject() override;  // Escape and the close box report Cancel (2) to the logic
+  void showEvent(QShowEvent* e) override;
 
  private:
   QWidget* Control(int id) const;
+  void FitToScreen();
+  QWidget* m_page;  // the controls at the template's places; scrolled when the screen is smaller
+  QScrollArea* m_scroll;
   std::map<int, QWidget*> m_controls;
   std::map<int, QButtonGroup*> m_groups;
   bool m_filling = false;  // list changes made by the logic are not reported back
