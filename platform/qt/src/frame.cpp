@@ -158,7 +158,7 @@ Frame::Frame(const std::string& title, int clientWidth, int clientHeight) {
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
-Frame::~Frame() = default;
+Frame::~Frame() { delete m_help; }
 
 void Frame::CreateScrollBars(Rect yearBar, Rect monthBar) {
   m_years = new QScrollBar(Qt::Horizontal, this);
@@ -563,7 +563,12 @@ std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent) { return std::make
 bool Frame::PlayChime() { return m_sound != nullptr && m_sound->play(m_sound->chime); }
 
 void Frame::ShowHelpTopic(int topic) {
-  if (!m_help) m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), this);
+  // A window of its own, outside the main window's family: a dialog is modal to the main
+  // window only, so the help it opens takes input while the dialog stays open.
+  if (!m_help) {
+    m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), nullptr);
+    m_help->setAttribute(Qt::WA_QuitOnClose, false);  // the program still ends with its main window
+  }
   m_help->ShowTopic(topic);
   if (m_help->isMinimized()) m_help->showNormal();
   m_help->show();

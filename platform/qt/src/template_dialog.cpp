@@ -51,6 +51,8 @@ class Canvas final : public QWidget {
 TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent) {
   setObjectName(QString::fromStdString(t.name));
   setWindowTitle(QString::fromStdString(t.caption));
+  // Modal to the main window, not to the whole program: the help window stays usable.
+  setWindowModality(Qt::WindowModal);
   m_scroll = new QScrollArea(this);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->viewport()->setAutoFillBackground(false);
