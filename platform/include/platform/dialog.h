@@ -26,6 +26,9 @@ struct ControlSpec {
   bool initiallyDisabled = false;
   bool centred = false;
   int group = 0;  // radio buttons of one group exclude each other
+  // A Static that keeps to one line: a text too long for its place is shown shortened in
+  // the middle (a folder keeps its start and its last name), the whole of it as a tooltip.
+  bool oneLine = false;
 };
 
 struct DialogTemplate {

@@ -46,6 +46,21 @@ class Canvas final : public QWidget {
   }
 };
 
+// A label of one line: a text longer than the label is drawn shortened in the middle;
+// text() and the tooltip keep all of it.
+class OneLineLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    p.drawText(contentsRect(), static_cast<int>(alignment()), shown);
+  }
+};
+
 }  // namespace
 
 TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent) {
@@ -74,8 +89,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
     const QString text = QString::fromStdString(c.text);
     switch (c.kind) {
       case ControlKind::Static: {
-        auto* label = new QLabel(text, page);
-        label->setWordWrap(true);  // a line longer than its place takes a second line
+        auto* label = c.oneLine ? new OneLineLabel(text, page) : new QLabel(text, page);
+        label->setWordWrap(!c.oneLine);  // else a line longer than its place takes a second line
         if (c.centred) label->setAlignment(Qt::AlignCenter);
         w = label;
         break;
@@ -177,8 +192,10 @@ void TemplateDialog::SetText(int id, const std::string& text) {
   QWidget* w = Control(id);
   const QString s = QString::fromStdString(text);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
-  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+  else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(s);
+    if (dynamic_cast<OneLineLabel*>(l) != nullptr) l->setToolTip(s);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
 }
 
 std::string TemplateDialog::Text(int id) const {
