@@ -27,10 +27,8 @@ constexpr const char* kLongMonth[] = {"  January        ", "  February       ", 
                                       "  July           ", "  August         ", "  September      ",
                                       "  October        ", "  November       ", "  December       "};
 
-constexpr const char* kCaptions[] = {
-    "Events (England): ", "Events (Wales): ",  "Events (Scotland): ", "Events (N. Ireland): ",
-    "Events (Eire): ",    "Events (U.S.A): ",  "Events (Europe): ",   "Events (Canada): ",
-    "Events (World): ",   "Events (Australia): ", "Events (New Zealand): "};
+constexpr const char* kCountries[] = {"England", "Wales",  "Scotland", "N. Ireland", "Eire",       "U.S.A",
+                                     "Europe",  "Canada", "World",    "Australia",  "New Zealand"};
 
 // How a label gets its weekday column.
 enum class Weekday { OfDay, Monday, InLabel };
@@ -350,9 +348,12 @@ std::string EventName(const EventEntry& e) {
   return e.label.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
 }
 
+std::string EventsCountry(int dstCountry) {
+  return kCountries[dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld];
+}
+
 std::string EventsTitle(int dstCountry, int year) {
-  const int code = dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld;
-  return kCaptions[code] + std::to_string(year) + " AD";
+  return "Events (" + EventsCountry(dstCountry) + "): " + std::to_string(year) + " AD";
 }
 
 LineRun TodaysRun(const std::vector<EventEntry>& entries, int listYear, const Today& today) {

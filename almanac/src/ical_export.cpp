@@ -423,4 +423,9 @@ IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location
   return place;
 }
 
+std::string IcalExportScope(int year, const std::string& cityName, const almanac::Location& location, int dstCountry) {
+  return "The year " + std::to_string(year) + " AD at " + cityName + " " + location.LatitudeText + " " +
+         location.LongitudeText + ", with the holidays of " + EventsCountry(dstCountry);
+}
+
 }  // namespace almanac

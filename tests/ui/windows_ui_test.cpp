@@ -317,3 +317,26 @@ TEST_F(MainWindowUi, HelpFromADialogTakesInput) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ui_test;
+
+TEST_F(MainWindowUi, ExportDialogSaysWhatItExports) {
+  bool done = false;
+  QString scope;
+  WhenModal("ICS_EXPORT", [&](QWidget* w) {
+    test::SaveScreenshot(w->grab(), "calendar_export");
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->text().startsWith("The year")) scope = l->text();
+    EXPECT_NE(Button(w, "Help"), nullptr);
+    Button(w, "Cancel")->click();
+    done = true;
+  });
+  m_program->Desk().OnSystemCommand(shell::ids::kExportCalendar);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(scope.startsWith(QString("The year %1 AD at London, England").arg(kNow.year))) << scope.toStdString();
+}
+
+}  // namespace
