@@ -62,6 +62,12 @@ std::vector<PrintPage> SheetsOf(const std::vector<PrintPage>& pages, int linesPe
   return sheets;
 }
 
+std::string PrintFileName(const std::string& title) {
+  std::string name = title.empty() ? std::string("Sorvanta") : title;
+  std::replace(name.begin(), name.end(), '/', '-');
+  return name + ".pdf";
+}
+
 int CharacterCount(const std::string& utf8) {
   // A character starts at every byte that is not a continuation byte (10xxxxxx).
   return static_cast<int>(std::count_if(utf8.begin(), utf8.end(),

@@ -136,3 +136,13 @@ TEST(SheetsOf, APageLongerThanTheSheetContinues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintFileName, TheJobsTitle) {
+  EXPECT_EQ(platform::PrintFileName("Sorvanta Reports"), "Sorvanta Reports.pdf");
+  EXPECT_EQ(platform::PrintFileName("A/B"), "A-B.pdf") << "no folder out of a title";
+  EXPECT_EQ(platform::PrintFileName(""), "Sorvanta.pdf");
+}
+
+}  // namespace

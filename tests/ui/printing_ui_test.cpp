@@ -328,6 +328,28 @@ TEST_F(PdfPrinting, ReportsOnA4KeepEveryLine) {
   }
 }
 
+// Without a printer each job is offered a file of its own name, not the file the last
+// job was printed to.
+TEST_F(PdfPrinting, AFileJobIsOfferedItsOwnNameNotTheLastOnes) {
+  platform::qt::QtPrinter none(nullptr);
+  const bool systemPrinter = none.HasPrinter();  // a machine's default printer needs no file
+  std::vector<std::string> offered;
+  none.printDialog = [&](QPrinter& device, const platform::PrintRequest&) {
+    offered.push_back(device.outputFileName().toStdString());
+    device.setOutputFormat(QPrinter::PdfFormat);  // the user picks printing to a file, and where
+    device.setOutputFileName(QString::fromStdString(m_pdf));
+    return true;
+  };
+  ASSERT_EQ(none.Print(Reports()).outcome, platform::PrintOutcome::Printed);
+  ASSERT_TRUE(std::filesystem::exists(m_pdf));
+  ASSERT_EQ(none.Print({"Calendar Statistics", {ColumnPage("STAT")}, false}).outcome,
+            platform::PrintOutcome::Printed);
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_NE(offered[1], m_pdf) << "the last job's file";
+  EXPECT_EQ(std::filesystem::path(offered[1]).filename(), "Calendar Statistics.pdf");
+  if (!systemPrinter) EXPECT_EQ(std::filesystem::path(offered[0]).filename(), "Sorvanta Reports.pdf");
+}
+
 // The program reaches the printouts only through the module in its own library folder;
 // in the build tree that is beside this test program.
 TEST(PrintModule, LoadsFromTheProgramsFolderAndAnswers) {

@@ -49,6 +49,10 @@ int LinesOnPage(int pageHeight, int lineHeight);
 // goes with its table; the blank lines at a break are dropped.
 std::vector<PrintPage> SheetsOf(const std::vector<PrintPage>& pages, int linesPerSheet);
 
+// The file a printout to a file is offered under: its title with ".pdf" ("Sorvanta
+// Reports.pdf"); a slash in the title becomes a hyphen.
+std::string PrintFileName(const std::string& title);
+
 // The widest line of the request, in characters (code points).
 int WidestLine(const PrintRequest& request);
 

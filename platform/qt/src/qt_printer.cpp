@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -96,6 +97,10 @@ PrintResult QtPrinter::Print(const PrintRequest& asked) {
     device.setOutputFileName(QString::fromStdString(*pdfForTests));
   } else if (chosen) {
     device.setOutputFileName(QString());  // a file chosen by an earlier dialog is not reused unasked
+  } else {
+    // Printing to a file: this job's own name in the documents folder, not the last job's file.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    device.setOutputFileName(folder + "/" + QString::fromStdString(PrintFileName(asked.title)));
   }
   device.setPrintRange(QPrinter::AllPages);
   device.setFromTo(0, 0);
