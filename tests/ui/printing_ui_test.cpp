@@ -347,7 +347,9 @@ TEST_F(PdfPrinting, AFileJobIsOfferedItsOwnNameNotTheLastOnes) {
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_NE(offered[1], m_pdf) << "the last job's file";
   EXPECT_EQ(std::filesystem::path(offered[1]).filename(), "Calendar Statistics.pdf");
-  if (!systemPrinter) EXPECT_EQ(std::filesystem::path(offered[0]).filename(), "Sorvanta Reports.pdf");
+  if (!systemPrinter) {
+    EXPECT_EQ(std::filesystem::path(offered[0]).filename(), "Sorvanta Reports.pdf");
+  }
 }
 
 // The program reaches the printouts only through the module in its own library folder;
