@@ -561,8 +561,9 @@ cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
 for e in cal.walk('VEVENT'):
     start = e.decoded('dtstart')
     when = start.strftime('%Y-%m-%d\t%H:%M') if hasattr(start, 'hour') else start.isoformat() + '\t-'
+    length = str(e.decoded('duration')) if 'duration' in e else '-'
     print('\t'.join([e.get('categories').to_ical().decode(), when, str(e.get('summary')),
-                     str(e.get('uid')), str(e.get('location', '-'))]))
+                     str(e.get('uid')), str(e.get('location', '-')), length]))
 )");
   const std::string city = "Sankt Öttingen-Müllersdörfchen am Schwäbischen Meer; Gemeinde Überlingen-Süd, Deutschland";
   const Outcome ics = RunCli({"ics", "2025", "--city", "Sankt", "--include", "holidays,feasts,dst,phases,seasons,sun"});
@@ -588,7 +589,7 @@ for e in cal.walk('VEVENT'):
     std::vector<std::string> f;
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
-    ASSERT_EQ(f.size(), 6u) << line;
+    ASSERT_EQ(f.size(), 7u) << line;
     ++uids[f[4]];
     byCategory[f[0]].push_back(f);
   }
@@ -628,6 +629,11 @@ for e in cal.walk('VEVENT'):
   EXPECT_EQ(seasonsIcs, seasons);
   ASSERT_EQ(byCategory["Season"].size(), 4u);
   EXPECT_EQ(byCategory["Season"][0][3], "March equinox");
+  // Instants last no time (without a DURATION some calendars show them an hour long); the
+  // Sun's events at the place a minute.
+  for (const char* category : {"Moon phase", "Season", "Sun"})
+    for (const auto& f : byCategory[category])
+      EXPECT_EQ(f[6], std::string(category) == "Sun" ? "0:01:00" : "0:00:00") << category << " " << f[1];
 
   // Sunrise and sunset: every day has both at this latitude; the text survives escaping
   // and folding, and a sunrise in UTC is the CLI's standard-time rise less one hour.
@@ -656,7 +662,8 @@ for e in cal.walk('VEVENT'):
 // The export of two years with every kind of event, written as it is computed, is the
 // document the export built whole in memory before it streamed: the digest and the count
 // below were taken from that builder's output (the same place, the same fixed stamp; the
-// digest leaves out the PRODID line, which carries the version).
+// digest leaves out the PRODID line, which carries the version). Taken again when the
+// instants (99 phases, 8 seasons) gained their DURATION:PT0S line, and nothing else changed.
 TEST(SorvantaCli, IcsStreamedIsTheDocumentBuiltWhole) {
   TempFolder folder;
   ASSERT_FALSE(folder.Path().empty());
@@ -690,7 +697,7 @@ print(len(events), ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
   const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + target + " 2>&1", &status));
   ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
   ASSERT_EQ(parsed.size(), 2u);
-  EXPECT_EQ(parsed[0], "e1c1042776b6a0db9754fd7b7b3fdfe941bc71e26e33f92797f343da1a567193");
+  EXPECT_EQ(parsed[0], "57889f276f05c9dcfe7f7a55c2a4e690d0ef2b12c95e830ee22ce321ffc28452");
   EXPECT_EQ(parsed[1], "3025 Daylight saving=4 Feast=24 Holiday=20 Moon=1410 Moon phase=99 Season=8 Sun=1460");
 }
 
