@@ -38,9 +38,7 @@ QImage GrabMoonData(QWidget& frame, const std::string& name) {
     Button(w, "OK")->click();
     done = true;
   });
-  QMouseEvent down(QEvent::MouseButtonPress, QPointF(100, 230), frame.mapToGlobal(QPointF(100, 230)), Qt::LeftButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&frame, &down);
+  PressBottomBand(frame);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   return shot;
 }

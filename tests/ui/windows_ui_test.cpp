@@ -105,9 +105,7 @@ TEST_F(MainWindowUi, MoonDataByTheBottomBand) {
     Button(w, "OK")->click();
     done = true;
   });
-  QMouseEvent down(QEvent::MouseButtonPress, QPointF(100, 230), frame.mapToGlobal(QPointF(100, 230)), Qt::LeftButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&frame, &down);
+  PressBottomBand(frame);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
   EXPECT_EQ(lines.filter(QRegularExpression("^Illuminated Fraction: \\d+\\.\\d\\d%$")).size(), 1)
