@@ -23,11 +23,12 @@ std::string ScaleName() {
 }
 
 // The main window with the moon phases and events windows open beside it and arranged
-// (F12): each lies on the screen.
+// (F12), and the help window: each lies on the screen.
 TEST_F(MainWindowUi, ArrangedWindowsStayOnTheScreen) {
   Key(Qt::Key_F2);
   Key(Qt::Key_F3);
   Key(Qt::Key_F12);
+  Key(Qt::Key_F1);  // and the help window
   QApplication::processEvents();
   int windows = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -36,7 +37,7 @@ TEST_F(MainWindowUi, ArrangedWindowsStayOnTheScreen) {
     SCOPED_TRACE(w->windowTitle().toStdString() + " at " + Text(w->frameGeometry()) + " on " + Text(Area()));
     EXPECT_TRUE(Area().contains(w->frameGeometry()));
   }
-  EXPECT_EQ(windows, 3) << "main, moon phases and events windows";
+  EXPECT_EQ(windows, 4) << "main, moon phases, events and help windows";
 }
 
 // Each dialog of a function key opens inside the screen, and every button of it can be

@@ -568,6 +568,11 @@ void Frame::ShowHelpTopic(int topic) {
   if (!m_help) {
     m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), nullptr);
     m_help->setAttribute(Qt::WA_QuitOnClose, false);  // the program still ends with its main window
+    // A window of its own: sized and placed on the main window's screen with its decorations.
+    m_help->resize(FittedSize(this, m_help->size(), this));
+    const QRect area = AvailableArea(this);
+    MoveOnScreen(m_help, area.x() + (area.width() - m_help->width()) / 2,
+                 area.y() + (area.height() - m_help->height()) / 2, this);
   }
   m_help->ShowTopic(topic);
   if (m_help->isMinimized()) m_help->showNormal();
