@@ -568,7 +568,7 @@ void Frame::ShowHelpTopic(int topic) {
   if (!m_help) {
     m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), nullptr);
     m_help->setAttribute(Qt::WA_QuitOnClose, false);  // the program still ends with its main window
-    // A window of its own: sized and placed on the main window's screen with its decorations.
+    // Sized and placed on the main window's screen, with the main window's decorations.
     m_help->resize(FittedSize(this, m_help->size(), this));
     const QRect area = AvailableArea(this);
     MoveOnScreen(m_help, area.x() + (area.width() - m_help->width()) / 2,
