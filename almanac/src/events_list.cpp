@@ -9,10 +9,8 @@ namespace {
 
 constexpr int kWorld = 8, kNewZealand = 10;
 
-constexpr const char* kCaptions[] = {
-    "Events (England): ", "Events (Wales): ",  "Events (Scotland): ", "Events (N. Ireland): ",
-    "Events (Eire): ",    "Events (U.S.A): ",  "Events (Europe): ",   "Events (Canada): ",
-    "Events (World): ",   "Events (Australia): ", "Events (New Zealand): "};
+constexpr const char* kCountries[] = {"England", "Wales",  "Scotland", "N. Ireland", "Eire",       "U.S.A",
+                                     "Europe",  "Canada", "World",    "Australia",  "New Zealand"};
 
 constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -38,9 +36,12 @@ std::string EventDateText(const EventEntry& e) {
   return std::string(kWeekdays[e.weekday]) + " " + calendar::TwoDigits(e.day) + " " + kMonths[e.month - 1];
 }
 
+std::string EventsCountry(int dstCountry) {
+  return kCountries[dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld];
+}
+
 std::string EventsTitle(int dstCountry, int year) {
-  const int code = dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld;
-  return kCaptions[code] + std::to_string(year) + " AD";
+  return "Events (" + EventsCountry(dstCountry) + "): " + std::to_string(year) + " AD";
 }
 
 LineRun TodaysRun(const std::vector<EventEntry>& entries, int listYear, const Today& today) {

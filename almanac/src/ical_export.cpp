@@ -234,14 +234,15 @@ class Writer {
     m_text.append("\r\n");
     End(SummaryLine(summary), category, false);
   }
-  // An instant (no DTEND: it ends where it starts), or a one-minute event at the place;
-  // summaryLine is already a folded SUMMARY line.
+  // An instant, of no duration said outright (calendars that read a missing end as an
+  // hour would stretch it), or a one-minute event at the place; summaryLine is already a
+  // folded SUMMARY line.
   void Timed(std::string_view uid, int y, int m, int d, long minutes, std::string_view summaryLine,
              const char* category, bool atPlace) {
     Begin(uid);
     m_text.append("DTSTART:");
     AppendUtc(m_text, y, m, d, minutes);
-    m_text.append(atPlace ? "\r\nDURATION:PT1M\r\n" : "\r\n");
+    m_text.append(atPlace ? "\r\nDURATION:PT1M\r\n" : "\r\nDURATION:PT0S\r\n");
     End(summaryLine, category, atPlace);
   }
   // An event at the place from one instant to another (Julian Days, UT), with a description.
@@ -468,6 +469,11 @@ IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location
   place.dstMode = settings.DstMode;
   place.dstNotAutomatic = settings.DstNotAutomatic;
   return place;
+}
+
+std::string IcalExportScope(int year, const std::string& cityName, const almanac::Location& location, int dstCountry) {
+  return "The year " + std::to_string(year) + " AD at " + cityName + " " + location.LatitudeText + " " +
+         location.LongitudeText + ", with the holidays of " + EventsCountry(dstCountry);
 }
 
 }  // namespace almanac

@@ -137,9 +137,13 @@ SystemInfoSlots FillSystemInfo(const platform::MachineFacts& f) {
   slot[7] = DesktopText(f.desktopName);
   slot[8] = f.uptimeSeconds ? UptimeText(*f.uptimeSeconds) : kUnknown;
   FillMemory(f.memory, slot);
+  // The rows name their mount points: rows beyond the disks stay empty, and one "N/A"
+  // says that no disk could be read at all.
   static constexpr int kFileSystemSlots[] = {17, 18, 6};
   for (size_t i = 0; i < 3; ++i)
-    slot[kFileSystemSlots[i]] = i < f.fileSystems.size() ? FileSystemText(f.fileSystems[i]) : kNotAvailable;
+    slot[kFileSystemSlots[i]] = i < f.fileSystems.size() ? FileSystemText(f.fileSystems[i])
+                                : i == 0                 ? kNotAvailable
+                                                         : "";
   slot[19] = ScreenText(f.screen);
   slot[20] = f.defaultPrinter.empty() ? "none" : f.defaultPrinter;
   for (std::string& s : slot) s = almanac::CutCharacters(s, kSystemInfoSlotCharacters);

@@ -103,6 +103,7 @@ MonthViewState Desk::ViewState(const platform::LocalDateTime& now) {
                        now, m_host.Year(), m_host.Month(), m_sun};
   state.held = m_mouse.Held() ? &*m_mouse.Held() : nullptr;
   state.nextEvent = m_mouse.NextEvent() ? &*m_mouse.NextEvent() : nullptr;
+  state.colours = m_host.DarkPalette() ? &DarkMonthColours() : &LightMonthColours();
   return state;
 }
 

@@ -21,8 +21,12 @@ namespace {
 using platform::Painter;
 using platform::Rect;
 
-void Band(Painter& p, const Rect& r, platform::Color fill) {
-  p.SetPen(platform::kBlack);
+const MonthColours& ColoursOf(const MonthViewState& st) {
+  return st.colours != nullptr ? *st.colours : LightMonthColours();
+}
+
+void Band(Painter& p, const Rect& r, platform::Color fill, platform::Color frame) {
+  p.SetPen(frame);
   p.SetBrush(fill);
   p.Rectangle(r.left, r.top, r.right, r.bottom);
 }
@@ -47,12 +51,14 @@ almanac::MoonPicture MoonIconPicture(const orbit::Api& api, const calendar::Sett
 }
 
 void PaintDateBand(Painter& p, const MonthViewState& st) {
-  Band(p, kDateBand, kLightYellow);
-  BandText(p, kDateBand, DateBandText(*st.settings, st.now), platform::kBlack);
+  const MonthColours& c = ColoursOf(st);
+  Band(p, kDateBand, c.band, c.line);
+  BandText(p, kDateBand, DateBandText(*st.settings, st.now), c.bandText);
 }
 
 void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   const calendar::Settings& s = *st.settings;
+  const MonthColours& colours = ColoursOf(st);
   const calendar::CalendarMode mode = calendar::ModeOf(s);
   const int year = st.displayedYear, month = st.displayedMonth;
   const calendar::MonthLayoutResult layout = calendar::MonthLayout(month, year, mode);
@@ -61,18 +67,18 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   almanac::MoonPhaseList phases;
   if (s.ShowMoonPhases) phases = almanac::MonthMoonPhases(*st.api, s, *st.location, month, year);
 
-  p.SetPen(platform::kWhite);
-  p.SetBrush(platform::kWhite);
+  p.SetPen(colours.grid);
+  p.SetBrush(colours.grid);
   p.Rectangle(-1, 50, 252, 186);
   p.SetFont(platform::LargeSerifFont());
-  p.SetTextColor(platform::kBlack);
+  p.SetTextColor(colours.text);
   p.TextOut(24, 51, calendar::MonthName(month));
   p.TextOut(198, 51, calendar::FourDigitYear(year));
-  p.SetPen(platform::kWhite);
-  p.SetBrush(platform::kLightGrey);
+  p.SetPen(colours.grid);
+  p.SetBrush(colours.header);
   p.Rectangle(23, 71, 235, 89);
   if (calendar::IsLeapYear(year, mode)) {
-    p.SetPen(platform::kBlack);
+    p.SetPen(colours.line);
     p.MoveTo(198, 69);
     p.LineTo(234, 69);
   }
@@ -82,7 +88,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     p.DrawBitmap("clock2", 252, 51, platform::BitmapMode::Copy);
   } else {
     p.SetNoPen();
-    p.SetBrush(platform::kWhite);
+    p.SetBrush(colours.grid);
     p.Rectangle(252, 51, 268, 67);
   }
 
@@ -104,7 +110,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   const auto weekNumber = [&](int row, int x, int oneDigitShift, platform::Color after) {
     const int number = layout.weekNumbers[row];
     p.SetFont(platform::SmallSerifFont());
-    p.SetTextColor(kBlue);
+    p.SetTextColor(colours.week);
     p.TextOut(number >= 10 ? x : x + oneDigitShift, cellY(row) + 2, std::to_string(number));
     p.SetFont(platform::LargeSerifFont());
     p.SetTextColor(after);
@@ -119,7 +125,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   };
   // The previous month's days.
   p.SetFont(platform::LargeSerifFont());
-  p.SetTextColor(platform::kGrey);
+  p.SetTextColor(colours.otherMonth);
   const int leading = s.WeekStartSunday ? w + 1 : w;
   for (int i = 0; i < leading; ++i) {
     p.TextOut(cellX(column), cellY(row), std::to_string(layout.firstCellDay + i));
@@ -131,18 +137,18 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     const bool weekend = s.WeekStartSunday ? (column == 0 || column == 6) : column >= 5;
     const bool isToday = todayShown && d == st.now.day;
     if (isToday) {
-      p.SetPen(platform::kBlack);
-      p.SetBrush(kLightYellow);
+      p.SetPen(colours.line);
+      p.SetBrush(colours.today);
       p.Rectangle(x - 2, y + 2, x + 19, y + 18);
     }
-    p.SetTextColor(isToday ? kBlue : weekend ? kRed : platform::kBlack);
+    p.SetTextColor(isToday ? colours.todayText : weekend ? colours.weekend : colours.text);
     p.TextOut(d < 10 ? x + 8 : x, y, std::to_string(d));
-    if (column == 6 && weekNumbers) weekNumber(row, x + 21, 5, platform::kBlack);
+    if (column == 6 && weekNumbers) weekNumber(row, x + 21, 5, colours.text);
     advance();
   }
   // The next month's days fill the grid to its sixth row. The Julian calendar's last
   // month is followed by the Gregorian days the reform skipped to.
-  p.SetTextColor(platform::kGrey);
+  p.SetTextColor(colours.otherMonth);
   int next = 1;
   const std::optional<ReformJump> jump = ReformJumpAfter(month, year, s);
   while (row < 6) {
@@ -151,14 +157,14 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     if (jump && shown > 17) break;
     p.TextOut(cellX(column), cellY(row), std::to_string(shown));
     ++next;
-    if (column == 6 && weekNumbers) weekNumber(row, cellX(7) - 11, 4, platform::kGrey);
+    if (column == 6 && weekNumbers) weekNumber(row, cellX(7) - 11, 4, colours.otherMonth);
     advance();
   }
 
   if (s.ShowMoonPhases) {
     static constexpr const char* kMarks[] = {"nm", "fq", "fm", "lq"};
     p.SetFont(platform::SmallSerifFont());
-    p.SetTextColor(kTeal);
+    p.SetTextColor(colours.phase);
     for (const almanac::MoonPhase& phase : phases.phases) {
       const int d = phase.day, kind = phase.kind;
       int c, r;
@@ -187,27 +193,27 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
 
 namespace {
 
-void InnerFrame(Painter& p, const Rect& r) {
-  p.SetPen(platform::kBlack);
+void InnerFrame(Painter& p, const Rect& r, platform::Color line) {
+  p.SetPen(line);
   p.SetNoBrush();
   p.Rectangle(r.left, r.top, r.right, r.bottom);
 }
 
-void PaintHeldBands(Painter& p, const HeldView& held) {
-  Band(p, kDateBand, kLightYellow);
-  InnerFrame(p, {1, 32, 284, 48});
-  BandText(p, kDateBand, held.dateBand, platform::kBlack);
-  Band(p, kSunBand, kLightYellow);
-  InnerFrame(p, {1, 188, 284, 204});
-  BandText(p, kSunBand, held.sunBand, platform::kBlack);
-  Band(p, kEventBand, kSpringGreen);
-  InnerFrame(p, {1, 223, 284, 239});
-  BandText(p, kEventBand, held.eventBand, platform::kBlack);
+void PaintHeldBands(Painter& p, const HeldView& held, const MonthColours& c) {
+  Band(p, kDateBand, c.band, c.line);
+  InnerFrame(p, {1, 32, 284, 48}, c.line);
+  BandText(p, kDateBand, held.dateBand, c.bandText);
+  Band(p, kSunBand, c.band, c.line);
+  InnerFrame(p, {1, 188, 284, 204}, c.line);
+  BandText(p, kSunBand, held.sunBand, c.bandText);
+  Band(p, kEventBand, c.eventBand, c.line);
+  InnerFrame(p, {1, 223, 284, 239}, c.line);
+  BandText(p, kEventBand, held.eventBand, c.bandText);
 }
 
 // Corners of a frame around the held cell's number.
-void SelectionFrame(Painter& p, int x, int y) {
-  p.SetPen(platform::kBlack);
+void SelectionFrame(Painter& p, int x, int y, platform::Color colour) {
+  p.SetPen(colour);
   const auto line = [&p](int x1, int y1, int x2, int y2) {
     p.MoveTo(x1, y1);
     p.LineTo(x2, y2);
@@ -236,26 +242,27 @@ void PaintFocusMark(Painter& p, int x, int y) {
 
 void PaintMonthView(Painter& p, const MonthViewState& st) {
   const calendar::Settings& s = *st.settings;
+  const MonthColours& c = ColoursOf(st);
   if (st.held != nullptr) {
-    PaintHeldBands(p, *st.held);
+    PaintHeldBands(p, *st.held, c);
     PaintMonthGrid(p, st);
-    SelectionFrame(p, st.held->cellX, st.held->cellY);
+    SelectionFrame(p, st.held->cellX, st.held->cellY, c.line);
     return;
   }
   PaintDateBand(p, st);
-  Band(p, kSunBand, kLightYellow);
-  BandText(p, kSunBand, SunBandText(s, *st.location, st.sun), platform::kBlack);
+  Band(p, kSunBand, c.band, c.line);
+  BandText(p, kSunBand, SunBandText(s, *st.location, st.sun), c.bandText);
   if (st.nextEvent != nullptr || s.AstroWatch) {
-    p.SetPen(platform::kBlack);
-    p.SetBrush(platform::kBlack);
+    p.SetPen(c.watch);
+    p.SetBrush(c.watch);
     p.Rectangle(kEventBand.left, kEventBand.top, kEventBand.right, kEventBand.bottom);
     BandText(p, kEventBand, st.nextEvent ? *st.nextEvent : AstroWatchText(*st.api, s, *st.location, st.now),
-             platform::kWhite);
+             c.watchText);
   } else {
-    Band(p, kEventBand, kSpringGreen);
+    Band(p, kEventBand, c.eventBand, c.line);
     const calendar::EventContext events{&s, st.location->Latitude, st.location->TimeZoneHours, st.api,
                                         st.fixedDateText};
-    BandText(p, kEventBand, calendar::DayHeadline(st.now.day, st.now.month, st.now.year, events), platform::kBlack);
+    BandText(p, kEventBand, calendar::DayHeadline(st.now.day, st.now.month, st.now.year, events), c.bandText);
   }
   PaintMonthGrid(p, st);
 }

@@ -569,8 +569,9 @@ cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
 for e in cal.walk('VEVENT'):
     start = e.decoded('dtstart')
     when = start.strftime('%Y-%m-%d\t%H:%M') if hasattr(start, 'hour') else start.isoformat() + '\t-'
+    length = str(e.decoded('duration')) if 'duration' in e else '-'
     print('\t'.join([e.get('categories').to_ical().decode(), when, str(e.get('summary')),
-                     str(e.get('uid')), str(e.get('location', '-'))]))
+                     str(e.get('uid')), str(e.get('location', '-')), length]))
 )");
   const std::string city = "Sankt Öttingen-Müllersdörfchen am Schwäbischen Meer; Gemeinde Überlingen-Süd, Deutschland";
   const Outcome ics = RunCli({"ics", "2025", "--city", "Sankt", "--include", "holidays,feasts,dst,phases,seasons,sun"});
@@ -596,7 +597,7 @@ for e in cal.walk('VEVENT'):
     std::vector<std::string> f;
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
-    ASSERT_EQ(f.size(), 6u) << line;
+    ASSERT_EQ(f.size(), 7u) << line;
     ++uids[f[4]];
     byCategory[f[0]].push_back(f);
   }
@@ -640,6 +641,11 @@ for e in cal.walk('VEVENT'):
   EXPECT_EQ(seasonsIcs, seasons);
   ASSERT_EQ(byCategory["Season"].size(), 4u);
   EXPECT_EQ(byCategory["Season"][0][3], "March equinox");
+  // Instants last no time (without a DURATION some calendars show them an hour long); the
+  // Sun's events at the place a minute.
+  for (const char* category : {"Moon phase", "Season", "Sun"})
+    for (const auto& f : byCategory[category])
+      EXPECT_EQ(f[6], std::string(category) == "Sun" ? "0:01:00" : "0:00:00") << category << " " << f[1];
 
   // Sunrise and sunset: every day has both at this latitude; the text survives escaping
   // and folding, and a sunrise in UTC is the CLI's standard-time rise less one hour.
@@ -668,7 +674,8 @@ for e in cal.walk('VEVENT'):
 // The export of two years with every kind of event, written as it is computed, is the
 // document the export built whole in memory before it streamed: the digest and the count
 // below were taken from that builder's output (the same place, the same fixed stamp; the
-// digest leaves out the PRODID line, which carries the version).
+// digest leaves out the PRODID line, which carries the version). Taken again when the
+// instants (99 phases, 8 seasons) gained their DURATION:PT0S line, and nothing else changed.
 TEST(SorvantaCli, IcsStreamedIsTheDocumentBuiltWhole) {
   TempFolder folder;
   ASSERT_FALSE(folder.Path().empty());
@@ -702,7 +709,7 @@ print(len(events), ' '.join('%s=%d' % kv for kv in sorted(kinds.items())))
   const std::vector<std::string> parsed = Lines(RunShell("/usr/bin/python3 " + script + " " + target + " 2>&1", &status));
   ASSERT_EQ(status, 0) << (parsed.empty() ? "" : parsed.back()) << " (python3-icalendar installed?)";
   ASSERT_EQ(parsed.size(), 2u);
-  EXPECT_EQ(parsed[0], "fe9aa14c3cca5bc5d220b3ba4536b333cf86f2fedb55c55ae1560bab35e6f11c");
+  EXPECT_EQ(parsed[0], "08e8c79ae24efdeba64f030879c60a370b8c54ae9103657c883dad2ed910ebfa");
   EXPECT_EQ(parsed[1], "3034 Daylight saving=4 Feast=30 Holiday=21 Moon=1410 Moon phase=99 Observance=2 Season=8 Sun=1460");
 }
 

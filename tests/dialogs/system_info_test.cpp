@@ -92,9 +92,12 @@ TEST(FillSystemInfo, MissingAndUnusualFacts) {
   for (int i = 0; i < 90; ++i) (i < 80 ? accents80 : accents90) += "\xC3\xA9";
   accents90 = accents80 + accents90;
   const Row rows[] = {
-      {"documents on home's mount: two file systems, the third N/A",
+      {"documents on home's mount: two file systems, the third row empty rather than an unlabeled N/A",
        [](MachineFacts& f) { f.fileSystems.resize(2); },
-       {{17, "[/] 2.50 GB (25%)"}, {18, "[/home] 512 KB (0%)"}, {6, "N/A"}}},
+       {{17, "[/] 2.50 GB (25%)"}, {18, "[/home] 512 KB (0%)"}, {6, ""}}},
+      {"one file system: the two rows under it empty",
+       [](MachineFacts& f) { f.fileSystems.resize(1); },
+       {{17, "[/] 2.50 GB (25%)"}, {18, ""}, {6, ""}}},
       {"no printer and no screen",
        [](MachineFacts& f) {
          f.defaultPrinter.clear();
@@ -127,8 +130,8 @@ TEST(FillSystemInfo, MissingAndUnusualFacts) {
        [](MachineFacts& f) { f = MachineFacts{}; },
        {{0, "Unknown"}, {1, "Unknown"}, {2, "Unknown"},  {3, "Unknown"}, {4, "Unknown"},  {7, "Unknown"},
         {8, "Unknown"}, {5, "N/A"},     {9, "N/A"},      {10, "N/A"},    {11, "N/A"},      {12, "N/A"},
-        {13, "N/A"},    {14, "N/A"},    {15, "N/A"},     {16, "N/A"},    {17, "N/A"},      {18, "N/A"},
-        {6, "N/A"},     {19, "N/A"},    {20, "none"}}},
+        {13, "N/A"},    {14, "N/A"},    {15, "N/A"},     {16, "N/A"},    {17, "N/A"},      {18, ""},
+        {6, ""},        {19, "N/A"},    {20, "none"}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

@@ -83,3 +83,66 @@ TEST(WidestLine, CountsCharactersOverAllPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page of blocks: a block of `lines` text lines, then a blank line.
+platform::PrintPage Blocks(std::initializer_list<int> sizes) {
+  platform::PrintPage page;
+  int n = 0;
+  for (const int size : sizes) {
+    for (int k = 0; k < size; ++k) page.push_back("line " + std::to_string(++n));
+    page.push_back("");
+  }
+  return page;
+}
+
+std::vector<size_t> Sizes(const std::vector<platform::PrintPage>& sheets) {
+  std::vector<size_t> sizes;
+  for (const auto& sheet : sheets) sizes.push_back(sheet.size());
+  return sizes;
+}
+
+TEST(SheetsOf, APageLongerThanTheSheetContinues) {
+  const struct {
+    const char* note;
+    std::vector<platform::PrintPage> pages;
+    int room;
+    std::vector<size_t> sheets;
+  } rows[] = {
+      {"a page that fits stays one sheet", {Blocks({3, 3})}, 10, {8}},
+      {"two blocks of five in sheets of eight: one block a sheet", {Blocks({5, 5})}, 8, {5, 6}},
+      {"no blank line in the lower half: cut where the sheet ends", {Blocks({20})}, 8, {8, 8, 5}},
+      {"a heading stays with its table", {Blocks({6, 1, 4})}, 10, {6, 7}},
+      {"every page starts a sheet of its own", {Blocks({2}), Blocks({2})}, 10, {3, 3}},
+      {"an empty page keeps its sheet", {{}, Blocks({1})}, 10, {0, 2}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.note);
+    const auto sheets = platform::SheetsOf(row.pages, row.room);
+    EXPECT_EQ(Sizes(sheets), row.sheets);
+    // Every text line once, in order.
+    std::vector<std::string> in, out;
+    for (const auto& page : row.pages)
+      for (const auto& line : page)
+        if (!line.empty()) in.push_back(line);
+    for (const auto& sheet : sheets) {
+      EXPECT_LE(sheet.size(), static_cast<size_t>(row.room));
+      for (const auto& line : sheet)
+        if (!line.empty()) out.push_back(line);
+    }
+    EXPECT_EQ(in, out);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintFileName, TheJobsTitle) {
+  EXPECT_EQ(platform::PrintFileName("Sorvanta Reports"), "Sorvanta Reports.pdf");
+  EXPECT_EQ(platform::PrintFileName("A/B"), "A-B.pdf") << "no folder out of a title";
+  EXPECT_EQ(platform::PrintFileName(""), "Sorvanta.pdf");
+}
+
+}  // namespace

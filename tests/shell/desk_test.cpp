@@ -292,10 +292,14 @@ TEST_F(DeskTest, ExportToCalendarWritesTheShownYearAndSaysWhere) {
   host.dialogScripts["ICS_EXPORT"] = [](ScriptedDialog& d) {
     EXPECT_TRUE(d.IsChecked(101)) << "holidays are in by default";
     EXPECT_FALSE(d.IsChecked(106)) << "the daily sunrise is asked for";
+    EXPECT_EQ(d.Text(108), "The year 2026 AD at London, England [51\u00B030'N] [000\u00B010'W], with the holidays of England")
+        << "the dialog says which year and place it exports";
+    d.Press(998);  // Help, and the dialog stays
     d.SetChecked(102, false);  // no feasts
     d.Press(1);
   };
   desk->OnSystemCommand(shell::ids::kExportCalendar);
+  EXPECT_TRUE(Logged(host, "help 1019"));
   EXPECT_TRUE(Logged(host, "save dialog Export to calendar " + host.documentsFolder + "/Sorvanta_2026.ics"));
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -87,18 +87,19 @@ TEST(Help, EveryTopicOpensItsOwnPage) {
   std::set<int> topics = TopicsAskedForBySources();
   topics.insert(kKnownTopics.begin(), kKnownTopics.end());
   topics.insert({0, 1014, 1016});  // F1's contents, the keys page and the sources page
+  HelpWindow* first = nullptr;
   for (int topic : topics) {
     frame.ShowHelpTopic(topic);
     HelpWindow* help = frame.HelpViewer();
     ASSERT_NE(help, nullptr);
+    if (first == nullptr) first = help;
+    EXPECT_EQ(help, first) << "one window serves every topic";
     const QString expected = QString::number(topic == 0 ? 1001 : topic) + ".html";
     EXPECT_EQ(QFileInfo(help->Browser()->source().toLocalFile()).fileName(), expected) << topic;
     EXPECT_FALSE(help->Browser()->documentTitle().isEmpty()) << topic;
     EXPECT_FALSE(help->Browser()->toPlainText().contains("There is no help page")) << topic;
     EXPECT_TRUE(help->isVisible());
   }
-  // One window serves every topic.
-  EXPECT_EQ(frame.findChildren<QWidget*>("HelpWindow").size(), 1);
 }
 
 TEST(Help, ATopicWithoutAPageSaysSo) {

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sorvanta_ui_tests: %s\n", error.c_str());
     return 1;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen always; a screen of a given size may come with it (offscreen:configfile=...).
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int status = 0;
   {
     // Gone before the folder is, with the windows and the sockets they held.

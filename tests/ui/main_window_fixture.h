@@ -67,6 +67,13 @@ inline void WhenModal(const std::string& name, std::function<void(QWidget*)> act
   timer->start(20);
 }
 
+// A left-button press on the main window's bottom band: it opens Moon Data.
+inline void PressBottomBand(QWidget& frame) {
+  QMouseEvent down(QEvent::MouseButtonPress, QPointF(100, 230), frame.mapToGlobal(QPointF(100, 230)), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&frame, &down);
+}
+
 inline QAbstractButton* Button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
     if (b->text() == text) return b;

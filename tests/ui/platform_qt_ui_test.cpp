@@ -35,6 +35,45 @@ TEST(ProgressWindowUi, CancelTakesEffectBetweenSteps) {
   progress->Hide();
 }
 
+// A folder longer than the window's line stays on its line, shortened in the middle, and
+// the file name below it stands clear.
+TEST(ProgressWindowUi, ALongFolderKeepsToItsLine) {
+  QWidget parent;
+  auto progress = platform::qt::MakeProgressWindow(&parent);
+  const std::string folder = "/home/a.person.with.a.long.name/Documents/Sorvanta/RESEARCH/and/deeper/still";
+  progress->Start("Generating Sorvanta database...");
+  progress->SetLine2(folder);
+  progress->SetLine3("SVDAYS.TXT");
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Reports Status") window = w;
+  ASSERT_NE(window, nullptr);
+  test::SaveScreenshot(window->grab(), "progress_long_folder");
+  QLabel *line2 = nullptr, *line3 = nullptr;
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    if (l->text().toStdString() == folder) line2 = l;
+    if (l->text() == "SVDAYS.TXT") line3 = l;
+  }
+  ASSERT_NE(line2, nullptr) << "the whole folder is the line's text";
+  ASSERT_NE(line3, nullptr);
+  EXPECT_EQ(line2->toolTip().toStdString(), folder);
+  // The drawn text's rows: one line's height at most, from one band of the label.
+  const QImage image = line2->grab().toImage();
+  int top = image.height(), bottom = -1, right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        right = std::max(right, x);
+      }
+  ASSERT_GE(bottom, 0) << "nothing drawn";
+  EXPECT_LE(bottom - top + 1, line2->fontMetrics().height()) << "one line";
+  EXPECT_GT(right, image.width() / 2) << "the line is used to its end";
+  EXPECT_LE(line2->geometry().bottom(), line3->geometry().top());
+  progress->Hide();
+}
+
 TEST(ClipboardUi, EmptyTextLeavesTheClipboard) {
   platform::qt::Frame frame("t", 10, 10);
   ASSERT_TRUE(frame.CopyTextToClipboard("23 September"));

@@ -3,6 +3,7 @@
 // printouts without a dialog once a printer is chosen. The REPORTS dialog's screenshot.
 
 #include <QImage>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "calendar/numbers.h"
+#include "platform/orbit_library.h"
+#include "reports/year_reports.h"
 #include "platform/printing.h"
 #include "platform/qt/print_module.h"
 #include "platform/qt/qt_printer.h"
@@ -242,18 +245,111 @@ TEST_F(PdfPrinting, OnePagePrintoutsPrintAtOnceOnTheChosenPrinter) {
   }
 }
 
-TEST_F(PdfPrinting, AReportTallerThanThePageIsCutAndTheNextStillFollows) {
+TEST_F(PdfPrinting, AReportTallerThanThePageContinuesOnTheNext) {
   AnswerDialog(0, 0, 1);
   platform::PrintPage tall;
   for (int k = 1; k <= 300; ++k) tall.push_back("line " + std::to_string(k));
   ASSERT_EQ(printer->Print({"Sorvanta Reports", {tall, ColumnPage("LUN")}, true}).outcome,
             platform::PrintOutcome::Printed);
   const auto pages = PdfPages(m_pdf);
-  ASSERT_EQ(pages.size(), 2u);
   const int shown = platform::LinesOnPage(printer->LastMetrics().pageHeight, printer->LastMetrics().lineHeight);
+  ASSERT_GT(shown, 20);
+  const size_t sheets = (300 + shown - 1) / shown;
+  ASSERT_EQ(pages.size(), sheets + 1);
   EXPECT_NE(pages[0].find("line " + std::to_string(shown) + "\n"), std::string::npos);
   EXPECT_EQ(pages[0].find("line " + std::to_string(shown + 1) + "\n"), std::string::npos);
-  EXPECT_NE(pages[1].find("LUN report"), std::string::npos);
+  EXPECT_NE(pages[1].find("line " + std::to_string(shown + 1) + "\n"), std::string::npos) << "continued";
+  EXPECT_NE(pages[sheets - 1].find("line 300\n"), std::string::npos) << "the last line printed";
+  EXPECT_NE(pages[sheets].find("LUN report"), std::string::npos) << "the next report on its own sheet";
+}
+
+// The year's CAL and LUN reports on A4, as the REPORTS dialog prints them: every line of
+// both reaches the paper (the CAL report's last event rows, the LUN report's footer), and
+// the dialog is told how many sheets they take.
+TEST_F(PdfPrinting, ReportsOnA4KeepEveryLine) {
+  std::string error;
+  const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
+  ASSERT_TRUE(orbit) << error;
+  calendar::Settings settings;
+  almanac::Location london;
+  almanac::ReadCityRecord({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"}, london);
+  const reports::ReportPlace place{&settings, &london, "London, England"};
+  reports::VectorSink cal, lun;
+  reports::CalendarReport(orbit->Api(), place, 2027, {}, cal);
+  reports::LunarReport(orbit->Api(), place, 2027, {}, lun);
+  size_t sheetsInDialog = 0;
+  printer->printDialog = [&](QPrinter& device, const platform::PrintRequest& request) {
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    sheetsInDialog = request.pages.size();
+    return true;
+  };
+  ASSERT_EQ(printer->Print({"Sorvanta Reports", {cal.lines, lun.lines}, true}).outcome,
+            platform::PrintOutcome::Printed);
+  const auto pages = PdfPages(m_pdf);
+  EXPECT_EQ(pages.size(), sheetsInDialog) << "the dialog's count is what is printed";
+  const int shown = platform::LinesOnPage(printer->LastMetrics().pageHeight, printer->LastMetrics().lineHeight);
+  std::printf("A4: %d lines a sheet; CAL %zu lines, LUN %zu lines, %zu sheets\n", shown, cal.lines.size(),
+              lun.lines.size(), pages.size());
+  EXPECT_GT(cal.lines.size() + lun.lines.size(), static_cast<size_t>(2 * shown)) << "the reports overflow A4";
+  // Each report's lines in order, by their words (pdftotext's layout widens some gaps).
+  const auto words = [](const std::string& line) {
+    std::istringstream in(line);
+    std::string out;
+    for (std::string w; in >> w;) out += (out.empty() ? "" : " ") + w;
+    return out;
+  };
+  std::vector<std::string> printed;
+  for (const std::string& page : pages)
+    for (const std::string& line : Lines(page))
+      if (!words(line).empty()) printed.push_back(words(line));
+  size_t at = 0, missing = 0;
+  std::string firstMissing;
+  for (const auto* report : {&cal.lines, &lun.lines})
+    for (std::string line : *report) {
+      line = words(line);
+      if (line.empty()) continue;
+      const auto found = std::find(printed.begin() + static_cast<std::ptrdiff_t>(at), printed.end(), line);
+      if (found == printed.end()) {
+        if (missing++ == 0) firstMissing = line;
+        continue;
+      }
+      at = static_cast<size_t>(found - printed.begin()) + 1;
+    }
+  EXPECT_EQ(missing, 0u) << "first missing: " << firstMissing;
+  EXPECT_NE(std::find(printed.begin(), printed.end(), words(cal.lines.back())), printed.end()) << "the last event row";
+
+  const std::string image = (test::RunFolder() / "cal_a4").string();
+  Command("pdftoppm -png -r 50 -f 1 -l 2 '" + m_pdf + "' '" + image + "'");
+  for (const char* n : {"1", "2"}) {
+    const QImage sheet(QString::fromStdString(image + "-" + n + ".png"));
+    EXPECT_FALSE(sheet.isNull()) << "pdftoppm made no page image";
+    test::SaveScreenshot(sheet, std::string("cal_a4_sheet") + n);
+  }
+}
+
+// Without a printer each job is offered a file of its own name, not the file the last
+// job was printed to.
+TEST_F(PdfPrinting, AFileJobIsOfferedItsOwnNameNotTheLastOnes) {
+  platform::qt::QtPrinter none(nullptr);
+  const bool systemPrinter = none.HasPrinter();  // a machine's default printer needs no file
+  std::vector<std::string> offered;
+  none.printDialog = [&](QPrinter& device, const platform::PrintRequest&) {
+    offered.push_back(device.outputFileName().toStdString());
+    device.setOutputFormat(QPrinter::PdfFormat);  // the user picks printing to a file, and where
+    device.setOutputFileName(QString::fromStdString(m_pdf));
+    return true;
+  };
+  ASSERT_EQ(none.Print(Reports()).outcome, platform::PrintOutcome::Printed);
+  ASSERT_TRUE(std::filesystem::exists(m_pdf));
+  ASSERT_EQ(none.Print({"Calendar Statistics", {ColumnPage("STAT")}, false}).outcome,
+            platform::PrintOutcome::Printed);
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_NE(offered[1], m_pdf) << "the last job's file";
+  EXPECT_EQ(std::filesystem::path(offered[1]).filename(), "Calendar Statistics.pdf");
+  if (!systemPrinter) {
+    EXPECT_EQ(std::filesystem::path(offered[0]).filename(), "Sorvanta Reports.pdf");
+  }
 }
 
 // The program reaches the printouts only through the module in its own library folder;

@@ -1,5 +1,5 @@
 // The real machine's facts: the adapter run once, every slot printed for the CI log and
-// none left empty; then the texts shown in the dialog Qt builds from the template.
+// none left empty but the disk rows beyond the machine's disks; then the texts shown in the dialog Qt builds from the template.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,12 @@ namespace {
 
 TEST(SystemInfoSource, EverySlotOfThisMachine) {
   const platform::qt::SystemInfoSource source;
-  const dialogs::SystemInfoSlots texts = dialogs::FillSystemInfo(source.Collect());
+  const platform::MachineFacts facts = source.Collect();
+  const dialogs::SystemInfoSlots texts = dialogs::FillSystemInfo(facts);
   for (int k = 0; k < dialogs::kSystemInfoSlotCount; ++k) {
     std::cout << "system info slot " << k << " (" << dialogs::kSystemInfoControls[k] << "): " << texts[k] << "\n";
-    EXPECT_FALSE(texts[k].empty()) << "slot " << k;
+    const bool spareDiskRow = (k == 18 && facts.fileSystems.size() < 2) || (k == 6 && facts.fileSystems.size() < 3);
+    EXPECT_EQ(texts[k].empty(), spareDiskRow) << "slot " << k;
   }
   std::cout.flush();
 

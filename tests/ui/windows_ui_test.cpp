@@ -4,6 +4,13 @@
 #include "main_window_fixture.h"
 
 // Qt, GoogleTest and the program come with the fixture.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "platform/qt/frame.h"
 
 namespace {
 
@@ -98,9 +105,7 @@ TEST_F(MainWindowUi, MoonDataByTheBottomBand) {
     Button(w, "OK")->click();
     done = true;
   });
-  QMouseEvent down(QEvent::MouseButtonPress, QPointF(100, 230), frame.mapToGlobal(QPointF(100, 230)), Qt::LeftButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&frame, &down);
+  PressBottomBand(frame);
   for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
   ASSERT_TRUE(done);
   EXPECT_EQ(lines.filter(QRegularExpression("^Illuminated Fraction: \\d+\\.\\d\\d%$")).size(), 1)
@@ -250,6 +255,86 @@ TEST_F(MainWindowUi, ReportsByF6WriteTheThreeFiles) {
     EXPECT_NE(ReadFile((data / name).string()).find("\r\n"), std::string::npos) << "CR LF line ends";
   }
   EXPECT_NE(ReadFile((data / "MAR_1998.TXT").string()).find("London, England"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ui_test;
+
+// Records whether the window is blocked by a modal dialog, as Qt tells it.
+class BlockedWatch final : public QObject {
+ public:
+  bool blocked = false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowBlocked) blocked = true;
+    if (e->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+};
+
+// Help opened by a dialog's Help button takes clicks and keys while the dialog is open:
+// a click on Contents and a search work, and the main window stays blocked.
+TEST_F(MainWindowUi, HelpFromADialogTakesInput) {
+  bool done = false, helpBlocked = true, mainBlocked = false;
+  QString afterClick;
+  int hits = 0;
+  BlockedWatch helpWatch, mainWatch;
+  m_program->Frame().installEventFilter(&mainWatch);
+  Key(Qt::Key_F1);  // the help window exists before the dialog, so its blocking is seen
+  ASSERT_NE(m_program->Frame().HelpViewer(), nullptr);
+  m_program->Frame().HelpViewer()->installEventFilter(&helpWatch);
+  WhenModal("ASTRO_DETAILS", [&](QWidget* w) {
+    Button(w, "Help")->click();
+    QApplication::processEvents();
+    platform::qt::HelpWindow* help = m_program->Frame().HelpViewer();
+    if (help != nullptr && help->isVisible()) {
+      helpBlocked = helpWatch.blocked;
+      QWidget* contents = help->findChild<QToolBar*>()->widgetForAction(help->ContentsAction());
+      QTest::mouseClick(contents, Qt::LeftButton);
+      afterClick = QFileInfo(help->Browser()->source().toLocalFile()).fileName();
+      QTest::mouseClick(help->SearchField(), Qt::LeftButton);
+      QTest::keyClicks(help->SearchField(), "twilight");
+      QTest::keyClick(help->SearchField(), Qt::Key_Return);
+      hits = help->Results()->count();
+      test::SaveScreenshot(help->grab(), "help_over_dialog");
+      help->close();
+    }
+    mainBlocked = mainWatch.blocked;
+    Button(w, "OK")->click();
+    done = true;
+  });
+  Key(Qt::Key_F5);
+  for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(helpBlocked);
+  EXPECT_EQ(afterClick.toStdString(), "1001.html") << "the click on Contents reached the help";
+  EXPECT_GT(hits, 1);
+  EXPECT_TRUE(mainBlocked) << "the dialog stays modal to the main window";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ui_test;
+
+TEST_F(MainWindowUi, ExportDialogSaysWhatItExports) {
+  bool done = false;
+  QString scope;
+  WhenModal("ICS_EXPORT", [&](QWidget* w) {
+    test::SaveScreenshot(w->grab(), "calendar_export");
+    for (QLabel* l : w->findChildren<QLabel*>())
+      if (l->text().startsWith("The year")) scope = l->text();
+    EXPECT_NE(Button(w, "Help"), nullptr);
+    Button(w, "Cancel")->click();
+    done = true;
+  });
+  m_program->Desk().OnSystemCommand(shell::ids::kExportCalendar);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(scope.startsWith(QString("The year %1 AD at London, England").arg(kNow.year))) << scope.toStdString();
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ std::string EventDateText(const EventEntry& entry);
 
 // "Events (England): 2025 AD": the country caption by code (11..27 read as World), the year.
 std::string EventsTitle(int dstCountry, int year);
+// The country of that caption: "England", "U.S.A", "World".
+std::string EventsCountry(int dstCountry);
 
 struct Today {
   int day, month, year;  // the system date

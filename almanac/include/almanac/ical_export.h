@@ -64,6 +64,10 @@ struct IcalPlace {
 // The place as the program holds it: a Location, its name and the settings' rules.
 IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location, const calendar::Settings& settings);
 
+// What the window's export of a year holds, for its dialog: "The year 2027 AD at London,
+// England [51°30'N] [000°10'W], with the holidays of England".
+std::string IcalExportScope(int year, const std::string& cityName, const almanac::Location& location, int dstCountry);
+
 struct UtcStamp {
   int year, month, day, hour, minute, second;  // the DTSTAMP of every event
 };

@@ -30,6 +30,9 @@ struct ControlSpec {
   // picture's description.
   std::string name = "";
   std::string description = "";
+  // A Static that keeps to one line: a text too long for its place is shown shortened in
+  // the middle (a folder keeps its start and its last name), the whole of it as a tooltip.
+  bool oneLine = false;
 };
 
 struct DialogTemplate {

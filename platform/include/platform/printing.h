@@ -42,6 +42,17 @@ int PrintLineHeight(int fontHeight);
 // further one a line height lower; a line that would reach below the page is not drawn.
 int LinesOnPage(int pageHeight, int lineHeight);
 
+// The sheets the pages take when a sheet holds linesPerSheet lines: a page that is longer
+// continues on the next sheet rather than losing its last lines. It breaks, when it can,
+// in the sheet's lower half after the last blank line (blanks only) that closes a block
+// of two lines or more, so that a block (a month pair, a table) stays whole and a heading
+// goes with its table; the blank lines at a break are dropped.
+std::vector<PrintPage> SheetsOf(const std::vector<PrintPage>& pages, int linesPerSheet);
+
+// The file a printout to a file is offered under: its title with ".pdf" ("Sorvanta
+// Reports.pdf"); a slash in the title becomes a hyphen.
+std::string PrintFileName(const std::string& title);
+
 // The widest line of the request, in characters (code points).
 int WidestLine(const PrintRequest& request);
 

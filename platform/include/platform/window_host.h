@@ -65,6 +65,8 @@ class WindowHost {
   virtual void SetHelpCursor(bool on) = 0;
   virtual bool ShiftHeld() const = 0;
   virtual bool ControlHeld() const = 0;
+  // Whether the desktop's palette is a dark one (light text on dark windows).
+  virtual bool DarkPalette() const = 0;
 
   // Messages and sounds. A message box beeps first when the caller asks for it.
   virtual MessageResult ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -31,9 +32,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/contrast.h"
 #include "platform/popup_window.h"
 #include "platform/printing.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/screen_place.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
 
@@ -169,7 +172,7 @@ Frame::Frame(const std::string& title, int clientWidth, int clientHeight) {
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
-Frame::~Frame() = default;
+Frame::~Frame() { delete m_help; }
 
 void Frame::CreateScrollBars(Rect yearBar, Rect monthBar) {
   m_years = new QScrollBar(Qt::Horizontal, this);
@@ -308,7 +311,8 @@ void Frame::paintEvent(QPaintEvent*) {
   // the screen's device pixels, so that lines and pictures are not doubled.
   QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatioF());
-  image.fill(Qt::white);
+  // The few pixels the month view leaves alone take the palette's ground when it is dark.
+  image.fill(DarkPalette() ? palette().color(QPalette::Window) : QColor(Qt::white));
   {
     QPainter p(&image);
     if (onPaint) onPaint(*MakePainter(p));
@@ -429,11 +433,11 @@ void Frame::SetTopmost(bool topmost) {
   if (visible) show();
 }
 
-void Frame::MoveTo(int x, int y, int, int) { move(x, y); }
+void Frame::MoveTo(int x, int y, int, int) { MoveOnScreen(this, x, y); }
 
 void Frame::ScreenSize(int* width, int* height) const {
-  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
+  // The free area: windows arranged by it stay clear of the desktop's panels.
+  const QRect g = AvailableArea(this);
   *width = g.width();
   *height = g.height();
 }
@@ -451,6 +455,14 @@ void Frame::SetHelpCursor(bool on) {
 
 bool Frame::ShiftHeld() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 bool Frame::ControlHeld() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
+
+bool Frame::DarkPalette() const {
+  const auto colour = [](const QColor& c) {
+    return Color{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+  };
+  const QPalette& p = palette();
+  return IsDarkPalette(colour(p.color(QPalette::Window)), colour(p.color(QPalette::WindowText)));
+}
 
 MessageResult Frame::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                                  MessageButtons buttons) {
@@ -481,10 +493,8 @@ bool Frame::CopyTextToClipboard(const std::string& text) {
 }
 
 void CenterOnScreen(QWidget* window) {
-  const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (s == nullptr) return;
-  const QRect g = s->geometry();
-  window->move(g.width() / 2 - window->width() / 2, g.height() / 2 - window->height() / 2);
+  const QRect g = AvailableArea(window);
+  MoveOnScreen(window, g.x() + g.width() / 2 - window->width() / 2, g.y() + g.height() / 2 - window->height() / 2);
 }
 
 namespace {
@@ -520,20 +530,47 @@ class ProgressWindow final : public Progress {
   bool m_running = true;
 };
 
-// A pop-up beside the main window, painted through an image so flood fills can read it.
+// A pop-up's drawing, painted through an image so flood fills can read it.
+class PopupPage final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(Painter&)>* draw = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    image.fill(Qt::white);
+    if (draw != nullptr && *draw) {
+      QPainter p(&image);
+      (*draw)(*MakePainter(p));
+    }
+    QPainter(this).drawImage(0, 0, image);
+  }
+};
+
+// A pop-up beside the main window. A drawing taller or wider than the screen scrolls.
 class Popup final : public QWidget, public PopupWindow {
  public:
   Popup(QWidget* owner, const std::string& caption, const Rect& place) : QWidget(owner, Qt::Window | Qt::Tool) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(caption));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_page = new PopupPage;
+    m_page->draw = &onPaint;
+    m_scroll->setWidget(m_page);
     Popup::MoveTo(place.left, place.top, place.right - place.left, place.bottom - place.top);
     show();
   }
   void SetCaption(const std::string& text) override { setWindowTitle(QString::fromStdString(text)); }
-  void Repaint() override { repaint(); }
+  void Repaint() override { m_page->repaint(); }
   void MoveTo(int x, int y, int width, int height) override {
-    setFixedSize(width, height);
-    move(x, y);
+    m_page->setFixedSize(width, height);
+    const QSize fitted = FittedSize(this, {width, height});
+    setFixedSize(fitted);
+    m_scroll->setGeometry(0, 0, fitted.width(), fitted.height());
+    MoveOnScreen(this, x, y);
   }
   void Raise() override {
     raise();
@@ -546,16 +583,6 @@ class Popup final : public QWidget, public PopupWindow {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatioF());
-    image.fill(Qt::white);
-    if (onPaint) {
-      QPainter p(&image);
-      onPaint(*MakePainter(p));
-    }
-    QPainter(this).drawImage(0, 0, image);
-  }
   // Escape closes the window, as it closes every dialog.
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
@@ -566,6 +593,10 @@ class Popup final : public QWidget, public PopupWindow {
     // The owner drops the window after the close has been handled.
     if (onClosed) QTimer::singleShot(0, this, [this] { onClosed(); });
   }
+
+ private:
+  QScrollArea* m_scroll;
+  PopupPage* m_page;
 };
 
 }  // namespace
@@ -600,7 +631,17 @@ std::unique_ptr<Progress> MakeProgressWindow(QWidget* parent) { return std::make
 bool Frame::PlayChime() { return m_sound != nullptr && m_sound->play(m_sound->chime); }
 
 void Frame::ShowHelpTopic(int topic) {
-  if (!m_help) m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), this);
+  // A window of its own, outside the main window's family: a dialog is modal to the main
+  // window only, so the help it opens takes input while the dialog stays open.
+  if (!m_help) {
+    m_help = new HelpWindow(QString::fromStdString(DataDirectory() + "/help"), nullptr);
+    m_help->setAttribute(Qt::WA_QuitOnClose, false);  // the program still ends with its main window
+    // Sized and placed on the main window's screen, with the main window's decorations.
+    m_help->resize(FittedSize(this, m_help->size(), this));
+    const QRect area = AvailableArea(this);
+    MoveOnScreen(m_help, area.x() + (area.width() - m_help->width()) / 2,
+                 area.y() + (area.height() - m_help->height()) / 2, this);
+  }
   m_help->ShowTopic(topic);
   if (m_help->isMinimized()) m_help->showNormal();
   m_help->show();

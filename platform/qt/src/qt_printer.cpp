@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,22 +57,60 @@ bool QtPrinter::HasPrinter() const {
   return m_device->outputFormat() == QPrinter::NativeFormat && !m_device->printerName().isEmpty();
 }
 
-PrintResult QtPrinter::Print(const PrintRequest& request) {
+namespace {
+
+// The face and size of a printout on the device's page: fixed pitch keeps the columns, and
+// the size fits the widest line across the page.
+QFont PrintFont(QPrinter& device, const QRect& page, const PrintRequest& request) {
+  QFont font("Liberation Mono");
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  font.setPointSizeF(kPointSize);
+  const int widest = std::max(1, WidestLine(request));
+  const double advance = QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('0'));
+  if (advance * widest > page.width()) {
+    // Sizes step by a tenth of a point, so the widest line always falls inside.
+    font.setPointSizeF(std::floor(kPointSize * page.width() / (advance * widest) * 10.0) / 10.0);
+    while (font.pointSizeF() > 1 && QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('0')) * widest > page.width())
+      font.setPointSizeF(font.pointSizeF() - 0.1);
+  }
+  return font;
+}
+
+// The request's pages as the device's sheets take them, each page continued as needed.
+PrintRequest OnSheets(QPrinter& device, const PrintRequest& request) {
+  const QRect page = device.pageLayout().paintRectPixels(device.resolution());
+  const QFontMetrics metrics(PrintFont(device, page, request), &device);
+  PrintRequest sheets = request;
+  sheets.pages = SheetsOf(request.pages, LinesOnPage(page.height(), PrintLineHeight(metrics.height())));
+  return sheets;
+}
+
+}  // namespace
+
+PrintResult QtPrinter::Print(const PrintRequest& asked) {
   QPrinter& device = *m_device;
   const bool chosen = HasPrinter();
-  device.setDocName(QString::fromStdString(request.title));
+  device.setDocName(QString::fromStdString(asked.title));
   if (pdfForTests) {
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(QString::fromStdString(*pdfForTests));
   } else if (chosen) {
     device.setOutputFileName(QString());  // a file chosen by an earlier dialog is not reused unasked
+  } else {
+    // Printing to a file: this job's own name in the documents folder, not the last job's file.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    device.setOutputFileName(folder + "/" + QString::fromStdString(PrintFileName(asked.title)));
   }
   device.setPrintRange(QPrinter::AllPages);
   device.setFromTo(0, 0);
   device.setCopyCount(1);
-  if (request.document || !chosen) {
-    if (!printDialog(device, request)) return {PrintOutcome::Cancelled, ""};
+  if (asked.document || !chosen) {
+    // The dialog counts the sheets the pages take on the paper it starts with.
+    if (!printDialog(device, OnSheets(device, asked))) return {PrintOutcome::Cancelled, ""};
   }
+  // Again on the paper chosen in the dialog.
+  const PrintRequest request = OnSheets(device, asked);
   PrintChoice choice;
   if (device.printRange() == QPrinter::PageRange) {
     choice.fromPage = device.fromPage();
@@ -88,20 +127,8 @@ PrintResult QtPrinter::Print(const PrintRequest& request) {
   if (!painter.begin(&device))
     return {PrintOutcome::Failed, "The printer " + DeviceName(device).toStdString() + " could not be opened."};
 
-  // A fixed-pitch face keeps the columns; its size fits the widest line on the page.
   const QRect page = device.pageLayout().paintRectPixels(device.resolution());
-  QFont font("Liberation Mono");
-  font.setStyleHint(QFont::Monospace);
-  font.setFixedPitch(true);
-  font.setPointSizeF(kPointSize);
-  const int widest = std::max(1, WidestLine(request));
-  const double advance = QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('0'));
-  if (advance * widest > page.width()) {
-    // Sizes step by a tenth of a point, so the widest line always falls inside.
-    font.setPointSizeF(std::floor(kPointSize * page.width() / (advance * widest) * 10.0) / 10.0);
-    while (font.pointSizeF() > 1 && QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('0')) * widest > page.width())
-      font.setPointSizeF(font.pointSizeF() - 0.1);
-  }
+  const QFont font = PrintFont(device, page, request);
   painter.setFont(font);
   painter.setPen(Qt::black);
   const QFontMetrics metrics(font, &device);
@@ -109,7 +136,6 @@ PrintResult QtPrinter::Print(const PrintRequest& request) {
   m_metrics = {metrics.height(), lineHeight, page.width(), page.height(), metrics.horizontalAdvance(QLatin1Char('0')),
                font.pointSizeF(), QFontInfo(font).fixedPitch()};
 
-  const int shown = LinesOnPage(page.height(), lineHeight);
   bool first = true;
   for (const int number : sequence) {
     if (!first && !device.newPage()) {
@@ -118,11 +144,11 @@ PrintResult QtPrinter::Print(const PrintRequest& request) {
     }
     first = false;
     const PrintPage& lines = request.pages[static_cast<size_t>(number - 1)];
-    for (int k = 0; k < std::min<int>(shown, static_cast<int>(lines.size())); ++k) {
-      if (lines[static_cast<size_t>(k)].empty()) continue;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      if (lines[k].empty()) continue;
       // The line's top stands at (2 + k) line heights; text is placed by its baseline.
-      painter.drawText(QPoint(0, (2 + k) * lineHeight + metrics.ascent()),
-                       QString::fromStdString(lines[static_cast<size_t>(k)]));
+      painter.drawText(QPoint(0, (2 + static_cast<int>(k)) * lineHeight + metrics.ascent()),
+                       QString::fromStdString(lines[k]));
     }
   }
   painter.end();

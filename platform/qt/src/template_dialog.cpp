@@ -1,7 +1,9 @@
 #include "platform/qt/template_dialog.h"
 
+#include "platform/contrast.h"
 #include "platform/qt/frame.h"
 #include "platform/dialog_reading.h"
+#include "platform/qt/screen_place.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -47,32 +50,59 @@ class Canvas final : public QWidget {
   }
 };
 
+// A label of one line: a text longer than the label is drawn shortened in the middle;
+// text() and the tooltip keep all of it.
+class OneLineLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    p.drawText(contentsRect(), static_cast<int>(alignment()), shown);
+  }
+};
+
 }  // namespace
 
 TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent) {
   setObjectName(QString::fromStdString(t.name));
   setWindowTitle(QString::fromStdString(t.caption));
-  setFixedSize(t.width, t.height);
+  // Modal to the main window, not to the whole program: the help window stays usable.
+  setWindowModality(Qt::WindowModal);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);  // a stop of its own would come before the first control
+  m_scroll->viewport()->setAutoFillBackground(false);
+  m_page = new QWidget;
+  m_page->setFixedSize(t.width, t.height);
+  m_scroll->setWidget(m_page);
+  m_page->setAutoFillBackground(false);
   if (t.background) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(t.background->r, t.background->g, t.background->b));
+    // Text that reads on the given ground under a dark desktop palette too.
+    palette.setColor(QPalette::WindowText, Lightness(*t.background) >= 128 ? Qt::black : Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
   }
   std::vector<QWidget*> widgets;
+  QWidget* const page = m_page;
   for (const ControlSpec& c : t.controls) {
     QWidget* w = nullptr;
     const QString text = QString::fromStdString(c.text);
     switch (c.kind) {
       case ControlKind::Static: {
-        auto* label = new QLabel(text, this);
-        label->setWordWrap(true);  // a line longer than its place takes a second line
+        auto* label = c.oneLine ? new OneLineLabel(text, page) : new QLabel(text, page);
+        label->setWordWrap(!c.oneLine);  // else a line longer than its place takes a second line
         if (c.centred) label->setAlignment(Qt::AlignCenter);
         w = label;
         break;
       }
       case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, this);
+        auto* edit = new QLineEdit(text, page);
         edit->setMaxLength(c.maxLength);
         if (c.centred) edit->setAlignment(Qt::AlignCenter);
         w = edit;
@@ -80,7 +110,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
       }
       case ControlKind::Button:
       case ControlKind::DefaultButton: {
-        auto* button = new QPushButton(text, this);
+        auto* button = new QPushButton(text, page);
         button->setDefault(c.kind == ControlKind::DefaultButton);
         button->setAutoDefault(c.kind == ControlKind::DefaultButton);
         const int id = c.id;
@@ -92,8 +122,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
       }
       case ControlKind::Radio:
       case ControlKind::Check: {
-        QAbstractButton* button = c.kind == ControlKind::Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, this))
-                                                               : new QCheckBox(text, this);
+        QAbstractButton* button = c.kind == ControlKind::Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, page))
+                                                               : new QCheckBox(text, page);
         if (c.kind == ControlKind::Radio) {
           button->installEventFilter(this);
           QButtonGroup*& group = m_groups[c.group];
@@ -108,7 +138,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         break;
       }
       case ControlKind::DropDownList: {
-        auto* list = new QComboBox(this);
+        auto* list = new QComboBox(page);
         list->setEditable(false);
         const int id = c.id;
         connect(list, &QComboBox::currentIndexChanged, this, [this, id](int) {
@@ -118,16 +148,16 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
         break;
       }
       case ControlKind::GroupBox:
-        w = new QGroupBox(text, this);
+        w = new QGroupBox(text, page);
         w->lower();
         break;
       case ControlKind::Canvas:
-        w = new Canvas(this);
+        w = new Canvas(page);
         break;
       case ControlKind::Picture: {
         // A bitmap by name, or with a folder ("icons/sorvanta") a picture of the data
         // folder shown without a panel.
-        auto* picture = new QLabel(this);
+        auto* picture = new QLabel(page);
         const bool plain = c.text.find('/') != std::string::npos;
         picture->setPixmap(QPixmap::fromImage(LoadPicture(c.text, qApp->devicePixelRatio())));
         picture->setAlignment(Qt::AlignCenter);
@@ -159,6 +189,7 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDial
     if (previous != nullptr) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+  FitToScreen();
 }
 
 namespace {
@@ -212,6 +243,19 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* e) {
   return QDialog::eventFilter(watched, e);
 }
 
+void TemplateDialog::FitToScreen() {
+  // A dialog larger than the screen's free area keeps its layout and scrolls.
+  const QSize fitted = FittedSize(this, m_page->size());
+  setFixedSize(fitted);
+  m_scroll->setGeometry(0, 0, fitted.width(), fitted.height());
+}
+
+void TemplateDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FitToScreen();  // now with the screen the dialog opened on
+  MoveOnScreen(this, x(), y());
+}
+
 int TemplateDialog::Run() { return exec(); }
 
 void TemplateDialog::CenterOnScreen() { platform::qt::CenterOnScreen(this); }
@@ -225,8 +269,10 @@ void TemplateDialog::SetText(int id, const std::string& text) {
   QWidget* w = Control(id);
   const QString s = QString::fromStdString(text);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
-  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+  else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(s);
+    if (dynamic_cast<OneLineLabel*>(l) != nullptr) l->setToolTip(s);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
 }
 
 std::string TemplateDialog::Text(int id) const {

@@ -19,14 +19,9 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/painter.h"
+#include "shell/month_colours.h"
 
 namespace shell {
-
-inline constexpr platform::Color kLightYellow{255, 255, 128};
-inline constexpr platform::Color kSpringGreen{0, 255, 128};
-inline constexpr platform::Color kRed{255, 0, 0};
-inline constexpr platform::Color kBlue{0, 0, 255};
-inline constexpr platform::Color kTeal{0, 128, 128};
 
 inline constexpr platform::Rect kDateBand{-1, 30, 286, 50};
 inline constexpr platform::Rect kSunBand{-1, 186, 286, 206};
@@ -71,6 +66,7 @@ struct MonthViewState {
   SunRiseSet sun;
   const HeldView* held = nullptr;         // a day held by the mouse, or nothing
   const std::string* nextEvent = nullptr; // the bottom band's text while the date band is held
+  const MonthColours* colours = nullptr;  // the palette's set; nothing is the light one
 };
 
 // The place line and the daylight-saving line (rules A and B of the astronomical data

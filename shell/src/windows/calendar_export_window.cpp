@@ -16,14 +16,16 @@ namespace {
 
 namespace export_ids {
 inline constexpr int kHolidays = 101, kFeasts = 102, kPhases = 103, kSeasons = 104, kDst = 105, kSun = 106,
-                     kMoon = 107;
+                     kMoon = 107, kScope = 108, kHelp = 998;
 }  // namespace export_ids
 
 const platform::DialogTemplate& CalendarExportTemplate() {
   static const platform::DialogTemplate t = [] {
     using platform::ControlKind;
-    platform::DialogTemplate d{"ICS_EXPORT", "Export to calendar", 340, 300, {}};
-    d.controls.push_back({0, ControlKind::Static, "What the calendar file holds:", {16, 12, 324, 32}});
+    platform::DialogTemplate d{"ICS_EXPORT", "Export to calendar", 340, 352, {}};
+    // Which year and place: the month view's year and the chosen city, said before OK.
+    d.controls.push_back({export_ids::kScope, ControlKind::Static, "", {16, 10, 324, 52}});
+    d.controls.push_back({0, ControlKind::Static, "What the calendar file holds:", {16, 62, 324, 82}});
     const struct {
       int id;
       const char* text;
@@ -34,13 +36,14 @@ const platform::DialogTemplate& CalendarExportTemplate() {
                  {export_ids::kDst, "The clock changes"},
                  {export_ids::kSun, "Sunrise and sunset of every day"},
                  {export_ids::kMoon, "Moonrise and moonset of every day"}};
-    int top = 38;
+    int top = 88;
     for (const auto& box : boxes) {
       d.controls.push_back({box.id, ControlKind::Check, box.text, {24, top, 324, top + 24}});
       top += 28;
     }
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {80, top + 12, 160, top + 42}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {180, top + 12, 260, top + 42}});
+    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {30, top + 12, 110, top + 42}});
+    d.controls.push_back({2, ControlKind::Button, "Cancel", {130, top + 12, 210, top + 42}});
+    d.controls.push_back({export_ids::kHelp, ControlKind::Button, "Help", {230, top + 12, 310, top + 42}});
     return d;
   }();
   return t;
@@ -69,7 +72,10 @@ void OpenCalendarExport(WindowContext& context) {
                {export_ids::kSeasons, &content.seasons},   {export_ids::kDst, &content.dst},       {export_ids::kSun, &content.sun},
                {export_ids::kMoon, &content.moon}};
   for (const auto& box : boxes) dialog->SetChecked(box.id, *box.flag);
+  const almanac::Location& location = *context.Location();
+  dialog->SetText(export_ids::kScope, almanac::IcalExportScope(year, context.CityName(), location, settings.DstCountry));
   dialog->onControl = [&](int id) {
+    if (id == export_ids::kHelp) host.ShowHelpTopic(help::kExportCalendar);
     if (id == 1)
       for (const auto& box : boxes) *box.flag = dialog->IsChecked(box.id);
     if (id == 1 || id == 2) dialog->End(id);
@@ -80,7 +86,6 @@ void OpenCalendarExport(WindowContext& context) {
   const auto file = host.ChooseFileToSave("Export to calendar", suggested, "Calendar files (*.ics)");
   if (!file) return;
 
-  const almanac::Location& location = *context.Location();
   const almanac::IcalPlace place = almanac::IcalPlaceOf(context.CityName(), location, settings);
   const platform::LocalDateTime utc = context.Clock().UtcNow();
   const almanac::UtcStamp stamp{utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second};

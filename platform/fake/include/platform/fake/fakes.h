@@ -67,6 +67,8 @@ class RecordingHost final : public WindowHost {
   void SetHelpCursor(bool on) override { log.push_back(on ? "help cursor" : "normal cursor"); }
   bool ShiftHeld() const override { return shift; }
   bool ControlHeld() const override { return control; }
+  bool dark = false;
+  bool DarkPalette() const override { return dark; }
   MessageResult ShowMessage(const std::string& text, const std::string& caption, MessageIcon,
                             MessageButtons buttons) override {
     log.push_back("message " + caption + ": " + text);

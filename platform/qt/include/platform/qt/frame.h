@@ -98,6 +98,7 @@ class Frame : public QWidget, public WindowHost {
   void SetHelpCursor(bool on) override;
   bool ShiftHeld() const override;
   bool ControlHeld() const override;
+  bool DarkPalette() const override;
   MessageResult ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
                             MessageButtons buttons) override;
   void Beep() override;

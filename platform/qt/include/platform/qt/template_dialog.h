@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 
 class QButtonGroup;
+class QScrollArea;
 
 namespace platform::qt {
 
@@ -39,9 +40,13 @@ class TemplateDialog final : public QDialog, public Dialog {
   void reject() override;  // Escape and the close box report Cancel (2) to the logic
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   QWidget* Control(int id) const;
+  void FitToScreen();
+  QWidget* m_page;  // the controls at the template's places; scrolled when the screen is smaller
+  QScrollArea* m_scroll;
   std::map<int, QWidget*> m_controls;
   std::map<int, QButtonGroup*> m_groups;
   bool m_filling = false;  // list changes made by the logic are not reported back

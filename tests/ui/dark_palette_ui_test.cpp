@@ -1,0 +1,70 @@
+// The windows under a dark desktop palette: the month view and its bands take the dark
+// set instead of staying a white block; the dialogs follow the palette. Screenshots of
+// both palettes go to the build tree.
+
+#include <QPalette>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+using namespace ui_test;
+
+QPalette DarkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(45, 45, 45));
+  p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  p.setColor(QPalette::Base, QColor(30, 30, 30));
+  p.setColor(QPalette::Text, QColor(230, 230, 230));
+  p.setColor(QPalette::Button, QColor(60, 60, 60));
+  p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  return p;
+}
+
+// The share of the image's pixels lighter than mid-grey.
+double LightShare(const QImage& image) {
+  int light = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) light += image.pixelColor(x, y).lightness() > 128;
+  return double(light) / (image.width() * image.height());
+}
+
+QImage GrabMoonData(QWidget& frame, const std::string& name) {
+  QImage shot;
+  bool done = false;
+  WhenModal("BORDLGDIALOG", [&](QWidget* w) {
+    shot = w->grab().toImage();
+    test::SaveScreenshot(shot, name);
+    Button(w, "OK")->click();
+    done = true;
+  });
+  PressBottomBand(frame);
+  for (int i = 0; i < 100 && !done; ++i) QTest::qWait(10);
+  return shot;
+}
+
+TEST_F(MainWindowUi, DarkPaletteDarkensTheMonthView) {
+  QWidget& frame = m_program->Frame();
+  const QPalette light = QApplication::palette();
+  const QImage lightShot = frame.grab().toImage();
+  test::SaveScreenshot(lightShot, "main_window_light");
+  const QImage lightDialog = GrabMoonData(frame, "moon_data_light");
+
+  QApplication::setPalette(DarkPalette());
+  QApplication::processEvents();
+  const QImage darkShot = frame.grab().toImage();
+  test::SaveScreenshot(darkShot, "main_window_dark");
+  const QImage darkDialog = GrabMoonData(frame, "moon_data_dark");
+  QApplication::setPalette(light);
+
+  EXPECT_GT(LightShare(lightShot), 0.6) << "the light window as it always was";
+  EXPECT_LT(LightShare(darkShot), 0.25) << "no bright block under a dark palette";
+  // A grid pixel between the cells: the dark set's ground.
+  EXPECT_EQ(darkShot.pixelColor(10, 150), QColor(30, 30, 30));
+  EXPECT_EQ(lightShot.pixelColor(10, 150), QColor(Qt::white));
+  ASSERT_FALSE(darkDialog.isNull());
+  // The Moon data dialog keeps its grey ground (the drawn Moon sits on it) with black text.
+  EXPECT_EQ(darkDialog.pixelColor(2, 2), lightDialog.pixelColor(2, 2));
+}
+
+}  // namespace
