@@ -20,7 +20,7 @@ TEST_P(OrbitExports, ExactlyTheTableNames) {
   std::vector<std::string> expected;
   for (const orbit::ApiEntry& entry : orbit::kApiEntries) expected.emplace_back(entry.name);
   std::sort(expected.begin(), expected.end());
-  ASSERT_EQ(expected.size(), 16u) << "the whole historical table";
+  ASSERT_EQ(expected.size(), 17u) << "the whole historical table and DAYEVENTS";
   EXPECT_EQ(names, expected);
 }
 

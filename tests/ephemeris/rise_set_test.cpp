@@ -109,12 +109,33 @@ TEST_P(RISEANDSET, PolarDayAndNight) {
   const Result summer = RiseSet(api(), kSun, 21, 6, 2025, tromso);
   EXPECT_EQ(summer.status, 1);
   EXPECT_EQ(summer.alwaysAbove, 1);
-  EXPECT_EQ(summer.riseHour, -7) << "no time is written";
+  EXPECT_EQ(summer.riseHour, 88);
+  EXPECT_EQ(summer.setHour, 88);
+  // The Sun still culminates: the transit is written.
+  EXPECT_EQ(summer.transitHour, 11);
   const Result winter = RiseSet(api(), kSun, 21, 12, 2025, tromso);
   EXPECT_EQ(winter.status, 1);
   EXPECT_EQ(winter.alwaysAbove, 0);
+  EXPECT_EQ(winter.transitHour, 11);
   const Result pole = RiseSet(api(), kSun, 21, 6, 2025, {90, 0, 0});
   EXPECT_EQ(pole.status, 1);
+}
+
+// The edges of the polar day and night, where the declination at 0 h decided wrongly:
+// the day the midnight Sun begins keeps its rise (the evening before) and has no set; a
+// day of 38 minutes is a day.
+TEST_P(RISEANDSET, EdgesOfThePolarDayAndNight) {
+  const Place tromso{69.65, -18.96, 1};
+  const Result begins = RiseSet(api(), kSun, 18, 5, 2026, tromso);
+  EXPECT_EQ(begins.status, 3) << "the rise is the evening before's";
+  EXPECT_EQ(begins.riseHour, 23);
+  EXPECT_EQ(begins.setHour, 88) << "no set: the midnight Sun begins";
+  EXPECT_EQ(begins.Text(), "");
+  const Result shortDay = RiseSet(api(), kSun, 15, 1, 2027, tromso);
+  EXPECT_EQ(shortDay.status, 0);
+  EXPECT_EQ(shortDay.riseHour * 60 + shortDay.riseMinute, 11 * 60 + 34);
+  EXPECT_EQ(shortDay.setHour * 60 + shortDay.setMinute, 12 * 60 + 12);
+  EXPECT_EQ(shortDay.Text().rfind("(0h 3", 0), 0u) << shortDay.Text();
 }
 
 TEST_P(RISEANDSET, EquatorAtTheEquinox) {

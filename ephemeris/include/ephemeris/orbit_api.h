@@ -33,6 +33,7 @@ struct Api {  // in the order of the historical ordinals
   NOWTIMES_t* NOWTIMES = nullptr;
   NEXTGIVENPHASE_t* NEXTGIVENPHASE = nullptr;
   WEP_t* WEP = nullptr;
+  DAYEVENTS_t* DAYEVENTS = nullptr;  // after the historical table
 };
 
 // Each bound export: the name it is looked up by and how its pointer is stored.
@@ -49,7 +50,7 @@ void BindSlot(Api& api, void* address) {
 }
 }  // namespace detail
 
-inline constexpr std::array<ApiEntry, 16> kApiEntries = {{
+inline constexpr std::array<ApiEntry, 17> kApiEntries = {{
     {"EPHEMERISTIME", &detail::BindSlot<&Api::EPHEMERISTIME>},
     {"GREGTOJUL", &detail::BindSlot<&Api::GREGTOJUL>},
     {"JULTOGREG", &detail::BindSlot<&Api::JULTOGREG>},
@@ -66,6 +67,7 @@ inline constexpr std::array<ApiEntry, 16> kApiEntries = {{
     {"NOWTIMES", &detail::BindSlot<&Api::NOWTIMES>},
     {"NEXTGIVENPHASE", &detail::BindSlot<&Api::NEXTGIVENPHASE>},
     {"WEP", &detail::BindSlot<&Api::WEP>},
+    {"DAYEVENTS", &detail::BindSlot<&Api::DAYEVENTS>},
 }};
 
 }  // namespace orbit
