@@ -224,6 +224,7 @@ struct MoonDay {
   Real transit = Real(0), rise = Real(0), set = Real(0);
   bool transitFound = false, riseFound = false, setFound = false;
   bool upAtStart = false;
+  Real heightAtStart = Real(0);
   LaterCrossings later;  // filled only when asked for
 };
 
@@ -272,6 +273,7 @@ MoonDay MoonEventsOf(const Sky& sky, Real start, Real end, bool all) {
   cuts[count++] = end;
   Real g = sky.Height(start);
   day.upAtStart = g > 0;
+  day.heightAtStart = g;
   for (int i = 1; i < count; ++i) {
     const Real next = sky.Height(cuts[i]);
     if ((g > 0) != (next > 0)) {
@@ -514,17 +516,21 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
     // reported times are a little later, as the method asks (step 8).
     const Sky sky = skyOf();
     MoonDay day = MoonEventsOf(sky, -z, 1 - z, extras != nullptr);
-    // A crossing in the seconds before the date that is reported on it.
-    const Real early = -z - kSetLate, gEarly = sky.Height(early);
-    if ((gEarly > 0) != day.upAtStart) {
-      const Real m = Crossing(sky, early, gEarly, Real(-z), sky.Height(-z));
-      const bool rising = day.upAtStart;
-      if (onDate(m + (rising ? kRiseLate : kSetLate))) {
-        Real& first = rising ? day.rise : day.set;
-        bool& found = rising ? day.riseFound : day.setFound;
-        if (found && extras != nullptr) day.later.Add(first, rising);
-        first = m;
-        found = true;
+    // A crossing in the seconds before the date that is reported on it. The altitude
+    // changes by less than 0.25 degrees in those seconds, so only a Moon that close to the
+    // standard altitude at midnight can have one.
+    if (Abs(day.heightAtStart) < 0.0045_r) {
+      const Real early = -z - kSetLate, gEarly = sky.Height(early);
+      if ((gEarly > 0) != day.upAtStart) {
+        const Real m = Crossing(sky, early, gEarly, Real(-z), day.heightAtStart);
+        const bool rising = day.upAtStart;
+        if (onDate(m + (rising ? kRiseLate : kSetLate))) {
+          Real& first = rising ? day.rise : day.set;
+          bool& found = rising ? day.riseFound : day.setFound;
+          if (found && extras != nullptr) day.later.Add(first, rising);
+          first = m;
+          found = true;
+        }
       }
     }
     later = day.later;
