@@ -619,7 +619,11 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
     // The first or last day of a polar day or night: one event, no length.
   } else if (lh < 0 || lm < 0 || ls < 0 || (lh == 0 && lm == 0 && ls == 0)) {
     if (sun) {
+      // A day of no length: the Sun only touches the standard altitude, as on a polar night.
       *Status = 1;
+      neitherRisesNorSets = true;
+      *AlwaysAbove = 0;
+      if (extras != nullptr) extras->count = 0;
     } else if (bothToday) {
       *Status = riseAfterTransit ? 4 : 2;
       std::swap(riseHour, setHour);
