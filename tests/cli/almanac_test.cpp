@@ -552,6 +552,28 @@ TEST(SorvantaCli, EveryOutputEndsWithANewline) {
   }
 }
 
+// A date of two moonrises (Longyearbyen, 22 June 1650: the reference's 00:02.1 and 22:45.2)
+// lists both, in text, JSON and the export, where the second is an event of its own; a
+// moonset a quarter of a minute before midnight (London, 26 May 1583, the reference's
+// 23:59.7) is not lost from both dates.
+TEST(SorvantaCli, EveryMoonEventOfADate) {
+  const std::vector<std::string> north = {"--lat", "78.22", "--lon", "15.65", "--tz", "1", "--dst", "none"};
+  const auto run = [](std::vector<std::string> args, const std::vector<std::string>& place) {
+    args.insert(args.end(), place.begin(), place.end());
+    return RunCli(args).out;
+  };
+  EXPECT_EQ(run({"moon", "1650-06-22"}, north), "1650-06-22\t00:02,22:46\t07:01\t15:17\tnormal\n");
+  EXPECT_NE(run({"moon", "1650-06-22", "--json"}, north).find(",\"later_rises\":[\"22:46\"]}"), std::string::npos);
+  const std::string ics = run({"ics", "1650", "--include", "moon"}, north);
+  const size_t first = ics.find("UID:moonrise-16500622-"), second = ics.find("UID:moonrise2-16500622-");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(ics.substr(ics.find("DTSTART:", first), 24), "DTSTART:16500621T230200Z");
+  EXPECT_EQ(ics.substr(ics.find("DTSTART:", second), 24), "DTSTART:16500622T214600Z");
+  EXPECT_EQ(run({"moon", "1583-05-26", "1583-05-27"}, {"--lat", "51.5", "--lon", "-0.12", "--tz", "0", "--dst", "none"}),
+            "1583-05-26\t09:24\t16:49\t-\tno-set\n1583-05-27\t10:39\t17:37\t00:00\tnormal\n");
+}
+
 // The export read back by a real iCalendar parser (Debian's python3-icalendar) and set
 // against the CLI's own events, phases and seasons.
 TEST(SorvantaCli, IcsParsesAndMatchesTheAlmanac) {
