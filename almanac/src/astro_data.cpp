@@ -214,7 +214,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
                   Real6{}, &extra, &sunDistance, &twilight, &equation, &twilightText);
   // The twilight as its own crossings of the depression, not the rise's hour angle widened.
   const Twilight dayTwilight =
-      TwilightAt(api, s.TwilightType == 1 ? 12 : s.TwilightType == 2 ? 18 : 6, t.day, t.month, t.year, place, RulesOf(s));
+      TwilightAt(api, TwilightDepression(s.TwilightType), t.day, t.month, t.year, place, RulesOf(s));
   slot[5] = "Distance to Earth: " + DistanceText(Real6ToDouble(sunDistance), s.DistanceUnit, false);
 
   slot[6].clear();

@@ -73,6 +73,8 @@ DayEvents DayEventsAt(const orbit::Api& api, bool sun, int day, int month, int y
   return e;
 }
 
+int TwilightDepression(int twilightType) { return twilightType == 1 ? 12 : twilightType == 2 ? 18 : 6; }
+
 Twilight TwilightAt(const orbit::Api& api, int depression, int day, int month, int year, const orbit::Place& at,
                     const orbit::DstRules& rules) {
   const Listed l = DayEventsCall(api, true, depression, day, month, year, at, rules);

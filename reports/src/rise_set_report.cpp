@@ -24,10 +24,6 @@ namespace {
 
 using text::Spaces;
 
-// The depression of the settings' twilight: 0 civil, 1 nautical, 2 astronomical (an
-// unknown type counts as civil).
-int TwilightDepression(int twilightType) { return twilightType == 1 ? 12 : twilightType == 2 ? 18 : 6; }
-
 // The Sun's columns of a day (steps 3-6); the dawn and dusk are the twilight's own
 // crossings of its depression.
 std::string SunColumns(const orbit::RiseSetDay& sun, const almanac::Twilight& twilight, bool azimuths) {
@@ -165,7 +161,7 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
       const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, atJan1, at.day, at.month, at.year, where_, rules);
       const almanac::Twilight twilight =
           options.azimuths ? almanac::Twilight{}
-                           : almanac::TwilightAt(api, TwilightDepression(s.TwilightType), at.day, at.month, at.year,
+                           : almanac::TwilightAt(api, almanac::TwilightDepression(s.TwilightType), at.day, at.month, at.year,
                                                  where_, rules);
       line += SunColumns(sun, twilight, options.azimuths);
       const almanac::DayEvents moon = almanac::DayEventsAt(api, false, at.day, at.month, at.year, where_, rules);

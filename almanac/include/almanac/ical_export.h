@@ -47,6 +47,9 @@ struct Twilight {
   std::optional<ClockEvent> dawn, dusk;
   bool alwaysAbove = false;  // neither: the Sun stays above the depression (or below it)
 };
+// The depression of the settings' twilight type: 0 civil 6, 1 nautical 12, 2 astronomical
+// 18 (an unknown type counts as civil).
+int TwilightDepression(int twilightType);
 Twilight TwilightAt(const orbit::Api& api, int depression, int day, int month, int year, const orbit::Place& at,
                     const orbit::DstRules& rules);
 
