@@ -185,3 +185,52 @@ TEST_P(RISEANDSET, EveryDayOfAYearGivesSaneResults) {
 }
 
 }  // namespace
+
+namespace {
+
+ORBIT_BUILD_SUITE(DAYEVENTS);
+
+// DAYEVENTS' list as "kind hh:mm days" words, then the status.
+std::string Listed(const orbit::Api& api, int16_t body, int16_t depression, int day, int month, int year, Place p) {
+  int16_t count = -1, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, days[6] = {}, th = 0, tm = 0, status = -1;
+  Real6 altitude{};
+  uint8_t above = 9;
+  api.DAYEVENTS(body, depression, 8, static_cast<int16_t>(day), static_cast<int16_t>(month), year, R6(p.latitude),
+                R6(p.longitudeWest), R6(p.timeZone), 1, 2, &count, kinds, hours, minutes, days, &th, &tm, &altitude,
+                &status, &above);
+  std::string out;
+  char word[32];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(word, sizeof word, "%s %02d:%02d%s ", kinds[i] == 1 ? "up" : "down", hours[i], minutes[i],
+                  days[i] > 0 ? "+1" : days[i] < 0 ? "-1" : "");
+    out += word;
+  }
+  std::snprintf(word, sizeof word, "status %d%s", status, status == 1 ? (above ? " above" : " below") : "");
+  return out + word;
+}
+
+// Twilight is its own crossing of the depression (the reference's times in the
+// comments, minutes of the fixed clock): a polar night's twilight happens, a dusk past
+// midnight is the next morning's, a white night has neither.
+TEST_P(DAYEVENTS, TwilightsAsTheirOwnCrossings) {
+  const Place tromso{69.65, -18.96, 1}, anchorage{61.22, 149.90, -9};
+  // 09:31.3 and 13:53.1; no sunrise that day.
+  EXPECT_EQ(Listed(api(), kSun, 6, 21, 12, 2026, tromso), "up 09:31 down 13:53 status 0");
+  EXPECT_EQ(Listed(api(), kSun, 0, 21, 12, 2026, tromso), "status 1 below");
+  // The astronomical dusk at 00:53.6 the next morning; no dawn (the Sun stayed above -18
+  // degrees through the night before).
+  EXPECT_EQ(Listed(api(), kSun, 18, 24, 8, 2027, anchorage), "down 00:53+1 status 0");
+  // The civil dawn at 01:52.0 and dusk at 00:07.8 the next morning; the Sun never reaches
+  // -12 degrees that night.
+  EXPECT_EQ(Listed(api(), kSun, 6, 1, 6, 2027, anchorage), "up 01:51 down 00:07+1 status 0");
+  EXPECT_EQ(Listed(api(), kSun, 12, 1, 6, 2027, anchorage), "status 1 above");
+  EXPECT_EQ(Listed(api(), kMoon, 6, 1, 6, 2027, anchorage), "status 1 below") << "the Moon has no twilight";
+}
+
+// The Moon's every rise and set of a date, in order: two rises at Longyearbyen on 22 June
+// 1650 (the reference's 00:02.1 and 22:45.2, the set 15:16.8).
+TEST_P(DAYEVENTS, BothRisesOfADate) {
+  EXPECT_EQ(Listed(api(), kMoon, 0, 22, 6, 1650, {78.22, -15.65, 1}), "up 00:02 down 15:17 up 22:46 status 0");
+}
+
+}  // namespace
