@@ -576,7 +576,11 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
     }
     extras->Sort();
     extras->transitFound = transitToday;
-    if (transitToday) {
+    if (transitToday && sun && !followSun) {
+      // On the meridian the altitude is 90 degrees less the distance of the declination from
+      // the latitude; the refined transit's declination needs no fourth day.
+      extras->transitAltitude = 90 - Abs(phi - Interpolate(today.delta, m0 + obs.deltaTDays));
+    } else if (transitToday) {
       // The centre's altitude seen from the place: the Moon's lowered by its parallax.
       const Sky sky = skyOf();
       const Real at = sun ? m0 : Real(m0 - kTransitLate);
