@@ -1,5 +1,6 @@
 // Filling the astronomical data dialog's eighteen lines for London on a few
-// days, through each build as the program does: two RISEANDSET calls, ASTROEXTRAS,
+// days, through each build as the program does: two RISEANDSET calls, two DAYEVENTS
+// calls (the twilight's crossings, the Moon's further rises and sets), ASTROEXTRAS,
 // ASTROEXTRAS2, three NOWTIMES calls, MOONS_ANGLE, two CALCMOONSFRACTION calls, the
 // DST-active test and CALCNEXTMOONPHASES for the next-phase line.
 

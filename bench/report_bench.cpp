@@ -1,7 +1,7 @@
 // The three year reports of one year written to memory, through each build as the
 // program does: CAL (the month grids and the events list with its four season
 // instants), LUN (about 56 FLMOON instants with LOCAL_TIME) and one rise/set table (two
-// months: about 120 RISEANDSET calls). The target for the three together is under
+// months: a Sun RISEANDSET and two DAYEVENTS calls a day, the twilight and the Moon). The target for the three together is under
 // 20 ms with the FP build. A year of rise/set tables (all twelve MMM reports, about
 // 1,460 RISEANDSET calls) is measured too.
 

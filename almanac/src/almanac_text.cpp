@@ -74,10 +74,15 @@ MoonFieldLabels MoonLabelsOf(int status) {
   return {"Moonrise: ", "Moonset: "};
 }
 
-std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon) {
+std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon, bool risesAgain, bool setsAgain) {
   const MoonFieldLabels labels = MoonLabelsOf(moon.status);
-  const std::string first = labels.riseField + EventTime(clock24, moon.riseHour, moon.riseMinute);
-  const std::string second = labels.setField + EventTime(clock24, moon.setHour, moon.setMinute);
+  const bool setFirst = MoonSetsFirst(moon.status);
+  // The first of each event is shown; " (twice)" says the date holds another.
+  const auto again = [](bool more) { return more ? std::string(" (twice)") : std::string(); };
+  const std::string first = labels.riseField + EventTime(clock24, moon.riseHour, moon.riseMinute) +
+                            again(setFirst ? setsAgain : risesAgain);
+  const std::string second = labels.setField + EventTime(clock24, moon.setHour, moon.setMinute) +
+                             again(setFirst ? risesAgain : setsAgain);
   // A day whose transit falls on the neighbouring dates has none of its own (hour 88).
   const std::string transit = "Transit: " + EventTime(clock24, moon.transitHour, moon.transitMinute);
   if (moon.status == 2) return first + ", " + second + ", " + transit;

@@ -131,27 +131,19 @@ std::string PhaseName(double f, bool waxing) {
   return std::string("Current Phase - ") + name;
 }
 
-HourMinute SplitHours(double hours) {
-  int h = static_cast<int>(std::trunc(hours));
-  int m = static_cast<int>(std::lround((hours - h) * 60));
-  if (m == 60) {
-    m = 0;
-    ++h;
-  }
-  return {h, m};
+std::string TwilightTimesLine(bool clock24, const Twilight& twilight) {
+  // A start the evening before is not on this day's clock; an end past midnight is the
+  // next morning's, as the set is.
+  const auto& dawn = twilight.dawn;
+  const auto& dusk = twilight.dusk;
+  const std::string startText = dawn && !dawn->previousDay ? Time(clock24, dawn->hour, dawn->minute) : "N/A";
+  const std::string endText =
+      dusk ? calendar::SetTimeText(Time(clock24, dusk->hour, dusk->minute), dusk->nextDay) : "N/A";
+  return "Twilight Start: " + startText + ", Twilight End: " + endText;
 }
 
-std::string TwilightTimesLine(bool clock24, int riseHour, int riseMinute, int setHour, int setMinute, double length,
-                              bool setNextMorning) {
-  if (length == 0) return "Twilight Start: N/A, Twilight End: N/A";
-  const double start = riseHour + riseMinute / 60.0 - length;
-  const double end = setHour + setMinute / 60.0 + length;
-  const HourMinute s = SplitHours(start), e = SplitHours(end);
-  // Before midnight of the day, or past 23:59 once rounded: not on this day's clock.
-  const std::string startText = start < 0 ? "N/A" : Time(clock24, s.hour, s.minute);
-  const std::string endText =
-      e.hour >= 24 ? "N/A" : calendar::SetTimeText(Time(clock24, e.hour, e.minute), setNextMorning);
-  return "Twilight Start: " + startText + ", Twilight End: " + endText;
+std::string DurationText(int minutes) {
+  return "(" + std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m)";
 }
 
 std::string EquationOfTimeText(double hours) {
@@ -208,25 +200,31 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   // The Sun.
   const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, jan1, t.day, t.month, t.year, place, RulesOf(s));
   const bool sunRises = sun.status != 1 && sun.status != 2;
+  const bool sunTransits = sun.transitHour != kNoEventHour;  // on polar days and nights too
   if (sunRises)
-    slot[4] = "Sunrise: " + Time(clock24, sun.riseHour, sun.riseMinute) + ", Transit: " +
+    slot[4] = "Sunrise: " + EventTime(clock24, sun.riseHour, sun.riseMinute) + ", Transit: " +
               Time(clock24, sun.transitHour, sun.transitMinute) + ", Sunset: " +
-              calendar::SetTimeText(Time(clock24, sun.setHour, sun.setMinute),
-                                    calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
-                                                               sun.setHour, sun.setMinute));
+              calendar::SetTimeText(EventTime(clock24, sun.setHour, sun.setMinute),
+                                    calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
+                                                                  sun.transitHour, sun.transitMinute, sun.setHour,
+                                                                  sun.setMinute));
   else
-    slot[4] = sun.alwaysAbove ? "The Sun is constantly above the horizon!" : "The Sun is constantly below the horizon!";
+    slot[4] = std::string(sun.alwaysAbove ? "The Sun is constantly above the horizon!"
+                                          : "The Sun is constantly below the horizon!") +
+              (sunTransits ? " Transit: " + Time(clock24, sun.transitHour, sun.transitMinute) : "");
 
-  Real6 extra{}, sunDistance{}, twilight{}, equation{};
+  Real6 extra{}, sunDistance{}, twilight{}, equation{};  // ASTROEXTRAS' twilight is not used
   Str255 twilightText{};
   api.ASTROEXTRAS(static_cast<int16_t>(sun.status), s.DistanceUnit, s.TwilightType, Real6FromDouble(jd),
                   Real6FromDouble(loc.Latitude), Real6FromDouble(sun.declination), Real6FromDouble(sun.riseHourAngle),
                   Real6{}, &extra, &sunDistance, &twilight, &equation, &twilightText);
-  const double twilightHours = Real6ToDouble(twilight);
+  // The twilight as its own crossings of the depression, not the rise's hour angle widened.
+  const Twilight dayTwilight =
+      TwilightAt(api, TwilightDepression(s.TwilightType), t.day, t.month, t.year, place, RulesOf(s));
   slot[5] = "Distance to Earth: " + DistanceText(Real6ToDouble(sunDistance), s.DistanceUnit, false);
 
   slot[6].clear();
-  if (sunRises) {
+  if (sunTransits) {
     const SkyNow atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, sun.transitHour, sun.transitMinute, 0);
     slot[6] = AltitudeAtTransit(atTransit.sunAltitude);
   }
@@ -236,23 +234,36 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
                            AzimuthText(sun.setAzimuth)
                      : "Azimuth at rise: N/A, Azimuth at set: N/A";
 
-  std::string dayLength, twilightLength = orbit::Utf8Of(twilightText);
-  if (sun.status != 1 && twilightHours != 0) {
-    dayLength = sun.text;
-  } else if (sun.alwaysAbove) {
+  // The twilight's length: the morning's, from its start to the rise; on a polar night the
+  // whole of it, which still happens there.
+  const auto minutesOf = [](const ClockEvent& e) {
+    return e.hour * 60 + e.minute + (e.nextDay ? 1440 : 0) - (e.previousDay ? 1440 : 0);
+  };
+  std::string dayLength, twilightLength;
+  const bool sunUp = sun.status != 1 && (sun.riseHour != kNoEventHour || sun.setHour != kNoEventHour);
+  // A twilight that never ends (a white night) reads "Continuous" in place of the day
+  // length too, as the polar day does.
+  if ((sun.status == 1 && sun.alwaysAbove) || dayTwilight.alwaysAbove) {
     dayLength = twilightLength = "Continuous";
   } else {
-    dayLength = "None";
-    twilightLength = "No Twilight";
+    dayLength = !sunUp ? "None" : sun.text.empty() ? "N/A" : sun.text;
+    if (!dayTwilight.dawn && !dayTwilight.dusk) {
+      twilightLength = "No Twilight";
+    } else if (!sunUp && dayTwilight.dawn && dayTwilight.dusk) {
+      twilightLength = DurationText(minutesOf(*dayTwilight.dusk) - minutesOf(*dayTwilight.dawn));
+    } else if (dayTwilight.dawn && sun.riseHour != kNoEventHour) {
+      const int rise = sun.riseHour * 60 + sun.riseMinute - (sun.status == 3 ? 1440 : 0);
+      twilightLength = DurationText(std::max(0, rise - minutesOf(*dayTwilight.dawn)));
+    } else {
+      twilightLength = "N/A";
+    }
   }
   static constexpr const char* kTwilight[] = {", Civil Twilight: ", ", Nautical Twilight: ",
                                               ", Astronomical Twilight: "};
   slot[8] = "Daylight: " + dayLength + (s.TwilightType == 1 ? kTwilight[1] : s.TwilightType == 2 ? kTwilight[2]
                                                                                                    : kTwilight[0]) +
             twilightLength;
-  slot[9] = TwilightTimesLine(clock24, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute, twilightHours,
-                              calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
-                                                         sun.setMinute));
+  slot[9] = TwilightTimesLine(clock24, dayTwilight);
 
   // The Sun and the Moon at the instant; the Moon also as the place sees it.
   const SkyNow now = NowTimesAt(api, loc, clockJd, dst, 3);
@@ -264,14 +275,18 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, t.day, t.month, t.year, place, RulesOf(s));
   bool moonTransits = true;
   if (moon.status == 1) {
-    slot[10] = "Moonrise: N/A, Moonset: N/A";
+    // Constantly above or below, the Moon still culminates most days.
+    moonTransits = moon.transitHour != kNoEventHour;
+    slot[10] = moonTransits ? "Moonrise: N/A, Transit: " + Time(clock24, moon.transitHour, moon.transitMinute) +
+                                  ", Moonset: N/A"
+                            : "Moonrise: N/A, Moonset: N/A";
     slot[12] = moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
-    moonTransits = false;
   } else {
     const bool setFirst = MoonSetsFirst(moon.status);
     const bool hasFirst = moon.riseHour != kNoEventHour, hasSecond = moon.setHour != kNoEventHour;
     if ((!hasSecond && moon.status == 2) || moon.transitHour == kNoEventHour) moonTransits = false;
-    slot[10] = MoonEventsInOrder(clock24, moon);
+    const DayEvents all = DayEventsAt(api, false, t.day, t.month, t.year, place, RulesOf(s));
+    slot[10] = MoonEventsInOrder(clock24, moon, !all.laterRises.empty(), !all.laterSets.empty());
 
     // The azimuths are RISEANDSET's own, of the refined events (the first event's in the
     // rise field for every status, as its times). NOWTIMES at the reported clock minute

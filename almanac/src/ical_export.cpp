@@ -20,30 +20,70 @@
 
 namespace almanac {
 
-DayEvents DayEventsOf(const orbit::RiseSetDay& day, bool sun) {
+namespace {
+
+struct Listed {
+  int16_t count = 0, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, days[6] = {};
+  int16_t transitHour = 0, transitMinute = 0, status = 0;
+  Real6 transitAltitude{};
+  uint8_t alwaysAbove = 0;
+};
+
+Listed DayEventsCall(const orbit::Api& api, bool sun, int depression, int day, int month, int year,
+                     const orbit::Place& at, const orbit::DstRules& rules) {
+  Listed l;
+  api.DAYEVENTS(sun ? 1 : 0, static_cast<int16_t>(depression), static_cast<int16_t>(rules.country),
+                static_cast<int16_t>(day), static_cast<int16_t>(month), year, orbit::Real6FromDouble(at.latitude),
+                orbit::Real6FromDouble(at.longitudeWest), orbit::Real6FromDouble(at.timeZoneHours), rules.notAutomatic,
+                static_cast<int16_t>(rules.mode), &l.count, l.kinds, l.hours, l.minutes, l.days, &l.transitHour,
+                &l.transitMinute, &l.transitAltitude, &l.status, &l.alwaysAbove);
+  l.count = std::clamp<int16_t>(l.count, 0, 6);
+  return l;
+}
+
+ClockEvent ClockEventOf(const Listed& l, int i) {
+  return ClockEvent{l.hours[i], l.minutes[i], l.days[i] > 0, l.days[i] < 0};
+}
+
+}  // namespace
+
+DayEvents DayEventsAt(const orbit::Api& api, bool sun, int day, int month, int year, const orbit::Place& at,
+                      const orbit::DstRules& rules) {
+  const Listed l = DayEventsCall(api, sun, 0, day, month, year, at, rules);
   DayEvents e;
-  if (day.status == 1) {
-    e.status = day.alwaysAbove ? DayStatus::PolarDay : DayStatus::PolarNight;
-    return e;
-  }
-  int riseH = day.riseHour, riseM = day.riseMinute, setH = day.setHour, setM = day.setMinute;
-  if (!sun && (day.status == 2 || day.status == 4)) {  // the library's swap, undone
-    std::swap(riseH, setH);
-    std::swap(riseM, setM);
-  }
   constexpr int kNotToday = 88;
-  if (riseH != kNotToday) e.rise = ClockEvent{riseH, riseM, false};
-  if (day.transitHour != kNotToday) e.transit = ClockEvent{day.transitHour, day.transitMinute, false};
-  if (setH != kNotToday)
-    e.set = ClockEvent{setH, setM,
-                       sun && calendar::SetIsNextMorning(day.status, day.riseHour, day.riseMinute, setH, setM)};
-  if (!e.rise)
+  if (l.transitHour != kNotToday) {
+    e.transit = ClockEvent{l.transitHour, l.transitMinute, false, false};
+    e.transitAltitude = orbit::Real6ToDouble(l.transitAltitude);
+  }
+  for (int i = 0; i < l.count; ++i) {
+    const bool up = l.kinds[i] == 1;
+    std::optional<ClockEvent>& first = up ? e.rise : e.set;
+    if (!first)
+      first = ClockEventOf(l, i);
+    else
+      (up ? e.laterRises : e.laterSets).push_back(ClockEventOf(l, i));
+  }
+  if (l.status == 1)
+    e.status = l.alwaysAbove ? DayStatus::PolarDay : DayStatus::PolarNight;
+  else if (!e.rise)
     e.status = DayStatus::NoRise;
   else if (!e.set)
     e.status = DayStatus::NoSet;
   else if (!e.transit)
     e.status = DayStatus::NoTransit;
   return e;
+}
+
+int TwilightDepression(int twilightType) { return twilightType == 1 ? 12 : twilightType == 2 ? 18 : 6; }
+
+Twilight TwilightAt(const orbit::Api& api, int depression, int day, int month, int year, const orbit::Place& at,
+                    const orbit::DstRules& rules) {
+  const Listed l = DayEventsCall(api, true, depression, day, month, year, at, rules);
+  Twilight t;
+  for (int i = 0; i < l.count; ++i) (l.kinds[i] == 1 ? t.dawn : t.dusk) = ClockEventOf(l, i);
+  t.alwaysAbove = l.status == 1 && l.alwaysAbove != 0;
+  return t;
 }
 
 const char* StatusWord(DayStatus status) {
@@ -379,7 +419,6 @@ void SeasonEvents(const orbit::Api& api, int year, Writer& w) {
 
 // Rise and set of each day of the year, at the place, from its standard time.
 void RiseSetEvents(const orbit::Api& api, int year, const IcalPlace& place, bool sun, Writer& w) {
-  const int jan1 = calendar::YearStartWeekday(year, {});
   const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
   const long zoneMinutes = std::lround(place.timeZoneHours * 60);
   const std::string riseLine = Writer::SummaryLine((sun ? "Sunrise at " : "Moonrise at ") + place.name);
@@ -388,20 +427,26 @@ void RiseSetEvents(const orbit::Api& api, int year, const IcalPlace& place, bool
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= calendar::DaysInMonth(month, year, {}); ++day) {
       if (w.Failed()) return;
-      const DayEvents e = DayEventsOf(orbit::RiseAndSet(api, sun, jan1, day, month, year, at, {kNoDst, true, 2}), sun);
-      const auto add = [&](const std::optional<ClockEvent>& c, const char* what, const std::string& summaryLine) {
+      const DayEvents e = DayEventsAt(api, sun, day, month, year, at, {kNoDst, true, 2});
+      // A second rise or set of the date is its own event: "moonrise2-...".
+      const auto add = [&](const std::optional<ClockEvent>& c, const char* what, int second,
+                           const std::string& summaryLine) {
         if (!c) return;
-        const long minutes = c->hour * 60L + c->minute + (c->nextDay ? 1440 : 0) - zoneMinutes;
+        const long minutes =
+            c->hour * 60L + c->minute + (c->nextDay ? 1440 : 0) - (c->previousDay ? 1440 : 0) - zoneMinutes;
         uid.assign(sun ? "sun" : "moon");
         uid.append(what);
+        if (second > 1) uid += std::to_string(second);
         uid += '-';
         AppendDate(uid, year, month, day);
         uid += '-';
         uid.append(w.PlaceKey());
         w.Timed(uid, year, month, day, minutes, summaryLine, sun ? "Sun" : "Moon", true);
       };
-      add(e.rise, "rise", riseLine);
-      add(e.set, "set", setLine);
+      add(e.rise, "rise", 1, riseLine);
+      for (size_t i = 0; i < e.laterRises.size(); ++i) add(e.laterRises[i], "rise", static_cast<int>(i) + 2, riseLine);
+      add(e.set, "set", 1, setLine);
+      for (size_t i = 0; i < e.laterSets.size(); ++i) add(e.laterSets[i], "set", static_cast<int>(i) + 2, setLine);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "almanac/almanac_text.h"
 #include "almanac/astro_data.h"
+#include "almanac/ical_export.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
@@ -13,10 +14,13 @@ namespace almanac {
 
 using orbit::Real6ToDouble;
 
-std::string MoonEventsLine(bool clock24, const orbit::RiseSetDay& moon) {
+std::string MoonEventsLine(bool clock24, const orbit::RiseSetDay& moon, bool risesAgain, bool setsAgain) {
   if (moon.status == 1)
-    return moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
-  return MoonEventsInOrder(clock24, moon);
+    return std::string(moon.alwaysAbove ? "The Moon is constantly above the horizon!"
+                                        : "The Moon is constantly below the horizon!") +
+           (moon.transitHour != kNoEventHour ? " Transit: " + EventTime(clock24, moon.transitHour, moon.transitMinute)
+                                             : "");
+  return MoonEventsInOrder(clock24, moon, risesAgain, setsAgain);
 }
 
 int MoonDrawingAngle(double limb, double percentNow, double percentLater) {
@@ -57,7 +61,9 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
 
   const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, now.day, now.month, now.year,
                                                    {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, rules);
-  out.riseSet = MoonEventsLine(s.Clock24Hour, moon);
+  const DayEvents all = DayEventsAt(api, false, now.day, now.month, now.year,
+                                    {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, rules);
+  out.riseSet = MoonEventsLine(s.Clock24Hour, moon, !all.laterRises.empty(), !all.laterSets.empty());
 
   const double jd = Real6ToDouble(JulianDayOf(api, now.day, now.month, now.year, now.hour, now.minute));
   // The clock of the moment includes the summer hour or not; 0.1 day later keeps it.

@@ -89,6 +89,14 @@ bool SetIsNextMorning(int status, int riseHour, int riseMinute, int setHour, int
   return setHour * 60 + setMinute < riseHour * 60 + riseMinute;
 }
 
+bool SunSetIsNextMorning(int status, int riseHour, int riseMinute, int transitHour, int transitMinute, int setHour,
+                         int setMinute) {
+  constexpr int kNoEvent = 88;
+  if (status == 0 && riseHour == kNoEvent && setHour != kNoEvent && transitHour != kNoEvent)
+    return setHour * 60 + setMinute < transitHour * 60 + transitMinute;
+  return SetIsNextMorning(status, riseHour, riseMinute, setHour, setMinute);
+}
+
 std::string SetTimeText(const std::string& timeText, bool nextMorning) {
   return nextMorning ? timeText + " (+1)" : timeText;
 }

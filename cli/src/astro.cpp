@@ -66,8 +66,7 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   const orbit::Place at{a.location.Latitude, a.location.Longitude, a.location.TimeZoneHours};
   const orbit::DstRules rules{a.settings.DstCountry, a.settings.DstNotAutomatic, a.settings.DstMode};
   for (const bool sun : {true, false}) {
-    const almanac::DayEvents e = almanac::DayEventsOf(
-        orbit::RiseAndSet(*env.api, sun, Jan1Weekday(date.year), date.day, date.month, date.year, at, rules), sun);
+    const almanac::DayEvents e = almanac::DayEventsAt(*env.api, sun, date.day, date.month, date.year, at, rules);
     out << (sun ? "Sunrise " : "Moonrise ") << ClockOf(e.rise) << ", " << (sun ? "sunset " : "moonset ")
         << ClockOf(e.set);
     if (e.status != almanac::DayStatus::Normal && e.status != almanac::DayStatus::NoTransit)

@@ -53,9 +53,12 @@ Commands:
       --header              a first line naming the columns
       --json                one JSON object per line instead
     Each event in its own column, HH:MM local clock time or - when it does not happen
-    that day; a set past midnight has (+1) after its time. Status: normal, polar-day,
-    polar-night, no-rise, no-set or no-transit. On a polar day or night the last
-    column gives the first set or rise after it: next-set YYYY-MM-DD HH:MM.
+    that day; a set past midnight has (+1) after its time, a Sun's rise the evening
+    before (-1); a second moonrise or moonset of the date follows the first after a
+    comma (JSON: later_rises, later_sets). Status: normal, polar-day, polar-night,
+    no-rise, no-set or no-transit. On a polar day or night the transit is still given,
+    then the first set or rise after it (next-set YYYY-MM-DD HH:MM) and the altitude
+    at the transit in degrees (transit-altitude -2.4; JSON: transit_altitude).
   phases YEAR         the Moon's phases: YYYY-MM-DD HH:MM kind (0 new, 1 first
                       quarter, 2 full, 3 last quarter); --month M, --city, --tz,
                       --country, --dst as above (default the home city's clock, or

@@ -192,7 +192,14 @@ void ParseClock(const std::string& text, int& hour, int& minute) {
 
 std::string ClockOf(const std::optional<almanac::ClockEvent>& e) {
   if (!e) return "-";
-  return calendar::SetTimeText(Clock(e->hour, e->minute), e->nextDay);
+  // The evening before's rise is marked as the next morning's set is.
+  return calendar::SetTimeText(Clock(e->hour, e->minute), e->nextDay) + (e->previousDay ? " (-1)" : "");
+}
+
+std::string ClocksOf(const std::optional<almanac::ClockEvent>& first, const std::vector<almanac::ClockEvent>& later) {
+  std::string text = ClockOf(first);
+  for (const almanac::ClockEvent& e : later) text += "," + ClockOf(e);
+  return text;
 }
 
 }  // namespace cli::internal

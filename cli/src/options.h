@@ -135,5 +135,7 @@ Date DateOfDayNumber(long n);
 void ParseClock(const std::string& text, int& hour, int& minute);
 
 std::string ClockOf(const std::optional<almanac::ClockEvent>& e);
+// A date's first event and its later ones of the same kind, "03:10,23:52".
+std::string ClocksOf(const std::optional<almanac::ClockEvent>& first, const std::vector<almanac::ClockEvent>& later);
 
 }  // namespace cli::internal

@@ -3,7 +3,9 @@
 #include "commands.h"
 
 #include <string>
+#include <vector>
 
+#include "almanac/almanac_text.h"
 #include "almanac/ical_export.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
@@ -15,6 +17,12 @@ namespace {
 
 std::string JsonClock(const std::optional<almanac::ClockEvent>& e) {
   return e ? "\"" + Clock(e->hour, e->minute) + "\"" : "null";
+}
+
+std::string JsonClocks(const std::vector<almanac::ClockEvent>& events) {
+  std::string out = "[";
+  for (const almanac::ClockEvent& e : events) out += (out.size() > 1 ? "," : "") + JsonClock(e);
+  return out + "]";
 }
 
 // The next rise (after a polar night) or set (after a polar day) from day n on, within
@@ -29,8 +37,7 @@ std::optional<NextEvent> FindNextEvent(const Environment& env, long n, bool rise
                                        const orbit::DstRules& rules) {
   for (long k = n + 1; k <= n + 550; ++k) {
     const Date d = DateOfDayNumber(k);
-    const almanac::DayEvents e =
-        almanac::DayEventsOf(orbit::RiseAndSet(*env.api, sun, Jan1Weekday(d.year), d.day, d.month, d.year, at, rules), sun);
+    const almanac::DayEvents e = almanac::DayEventsAt(*env.api, sun, d.day, d.month, d.year, at, rules);
     const auto& event = rise ? e.rise : e.set;
     if (!event) continue;
     NextEvent next{k, std::string(rise ? "next-rise " : "next-set ") + IsoDate(d.year, d.month, d.day) + " " +
@@ -55,15 +62,9 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
   const orbit::DstRules& dstRules = sky.rules;
   if (o.Has("header") && !json) out << "date\trise\ttransit\tset\tstatus\tnext\n";
   std::optional<NextEvent> next;  // kept through a polar period
-  int weekdayYear = 0, yearStartWeekday = 0;  // the weekday of 1 January, once a year
   for (long n = first; n <= last; ++n) {
     const Date d = DateOfDayNumber(n);
-    if (n == first || d.year != weekdayYear) {
-      weekdayYear = d.year;
-      yearStartWeekday = Jan1Weekday(d.year);
-    }
-    const almanac::DayEvents e = almanac::DayEventsOf(
-        orbit::RiseAndSet(*env.api, sun, yearStartWeekday, d.day, d.month, d.year, at, dstRules), sun);
+    const almanac::DayEvents e = almanac::DayEventsAt(*env.api, sun, d.day, d.month, d.year, at, dstRules);
     const bool polar = e.status == almanac::DayStatus::PolarDay || e.status == almanac::DayStatus::PolarNight;
     if (polar) {
       const bool wantRise = e.status == almanac::DayStatus::PolarNight;
@@ -77,6 +78,11 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
              ",\"transit\":" + JsonClock(e.transit) + ",\"set\":" + JsonClock(e.set) +
              ",\"set_next_day\":" + (e.set && e.set->nextDay ? "true" : "false") + ",\"status\":\"" +
              almanac::StatusWord(e.status) + "\"";
+      // Only where they apply, so that the other days' lines stay as they were.
+      if (e.rise && e.rise->previousDay) line += ",\"rise_previous_day\":true";
+      if (!e.laterRises.empty()) line += ",\"later_rises\":" + JsonClocks(e.laterRises);
+      if (!e.laterSets.empty()) line += ",\"later_sets\":" + JsonClocks(e.laterSets);
+      if (polar && e.transitAltitude) line += ",\"transit_altitude\":" + almanac::Fixed(*e.transitAltitude, 1);
       if (polar && next)
         line += std::string(",\"next\":{\"event\":\"") + (e.status == almanac::DayStatus::PolarNight ? "rise" : "set") +
                 "\",\"date\":\"" + IsoDate(next->date.year, next->date.month, next->date.day) + "\",\"time\":\"" +
@@ -86,8 +92,11 @@ int RiseSet(const std::vector<std::string>& args, const Environment& env, std::o
     } else {
       line = IsoDate(d.year, d.month, d.day);
       line += '\t';
-      line += ClockOf(e.rise) + '\t' + ClockOf(e.transit) + '\t' + ClockOf(e.set) + '\t' + almanac::StatusWord(e.status);
+      line += ClocksOf(e.rise, e.laterRises) + '\t' + ClockOf(e.transit) + '\t' + ClocksOf(e.set, e.laterSets) + '\t' +
+              almanac::StatusWord(e.status);
       if (polar && next) line += '\t' + next->text;
+      // A polar day or night still has its culmination: how high (or low) the body stands then.
+      if (polar && e.transitAltitude) line += "\ttransit-altitude " + almanac::Fixed(*e.transitAltitude, 1);
       line += '\n';
     }
     out << line;

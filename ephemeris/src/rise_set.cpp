@@ -110,14 +110,15 @@ struct Body {
   Real alpha, delta, parallax;
 };
 
-// The Moon through a local date. Its declination moves up to 6 degrees a day, so one
+// A body through a local date. The Moon's declination moves up to 6 degrees a day, so one
 // declination at 0 h cannot say whether it rises: above the polar circles a date may hold a
-// rise and set minutes apart, or none where 0 h says there are two. The altitude is
-// followed instead, from a cubic through the places at 0 h UT of J-1..J+2 (n of -0.6..1.6
-// lies inside it, where a quadratic of J-1..J+1 would extrapolate).
-class MoonSky {
+// rise and set minutes apart, or none where 0 h says there are two; the Sun's edges of the
+// polar day and night, and its twilights, are the same question at a slower pace. The
+// altitude is followed instead, from a cubic through the places at 0 h UT of J-1..J+2 (n of
+// -0.6..1.6 lies inside it, where a quadratic of J-1..J+1 would extrapolate).
+class Sky {
  public:
-  MoonSky(const Body place[4], Real theta0, Real h0, const Observer& obs)
+  Sky(const Body place[4], Real theta0, Real h0, const Observer& obs)
       : m_theta0(theta0), m_sinH0(SinDeg(h0)), m_obs(obs), m_sinPhi(obs.sinPhi), m_cosPhi(obs.cosPhi) {
     Real alpha[4];
     for (int i = 0; i < 4; ++i) alpha[i] = place[i].alpha;
@@ -141,6 +142,8 @@ class MoonSky {
     const Real delta = Declination(m);
     return m_sinPhi * SinDeg(delta) + m_cosPhi * CosDeg(delta) * CosDeg(Reduced(HourAngle(m))) - m_sinH0;
   }
+
+  Real Altitude(Real m) const { return ArcSinDeg(Height(m) + m_sinH0); }
 
   Real AzimuthAt(Real m) const {
     const Real delta = Declination(m);
@@ -173,7 +176,7 @@ class MoonSky {
 
 // Where the Moon's height changes sign between a and b (ga and gb of opposite signs):
 // regula falsi with the Illinois halving, to about a second.
-Real Crossing(const MoonSky& sky, Real a, Real ga, Real b, Real gb) {
+Real Crossing(const Sky& sky, Real a, Real ga, Real b, Real gb) {
   Real x = a;
   int side = 0;
   for (int i = 0; i < 40; ++i) {
@@ -198,17 +201,52 @@ Real Crossing(const MoonSky& sky, Real a, Real ga, Real b, Real gb) {
   return x;
 }
 
+// How late the Moon's events are reported, as the method asks (step 8): transit, rise, set.
+constexpr RealConst kTransitLate = Constant(0.0002L);
+constexpr RealConst kRiseLate = Constant(0.0004L);
+constexpr RealConst kSetLate = Constant(0.0006L);
+
+// Rises and sets after the first of their kind within a date: at high latitudes the Moon
+// can rise (or set) twice on one date.
+struct LaterCrossings {
+  static constexpr int kMost = 4;
+  Real at[kMost] = {Real(0), Real(0), Real(0), Real(0)};
+  bool up[kMost] = {false, false, false, false};
+  int count = 0;
+  void Add(Real m, bool rising) {
+    if (count == kMost) return;
+    at[count] = m;
+    up[count++] = rising;
+  }
+};
+
 struct MoonDay {
   Real transit = Real(0), rise = Real(0), set = Real(0);
   bool transitFound = false, riseFound = false, setFound = false;
   bool upAtStart = false;
+  Real heightAtStart = Real(0);
+  LaterCrossings later;  // filled only when asked for
 };
+
+// The true extreme of the altitude near a meridian passage m, when the body is near the
+// horizon there: the declination's motion moves it off the meridian by minutes.
+Real TrueExtreme(const Sky& sky, Real m) {
+  constexpr RealConst kStep = Constant(0.02L);    // days, for the parabola through a turning point
+  constexpr RealConst kNearby = Constant(0.005L);  // sin of the height, about 17'
+  const Real g0 = sky.Height(m);
+  if (!(Abs(g0) < kNearby)) return m;
+  const Real before = sky.Height(m - kStep), after = sky.Height(m + kStep);
+  const Real curvature = before - 2 * g0 + after;
+  if (curvature == 0) return m;
+  const Real x = (before - after) / (2 * curvature);
+  return Abs(x) <= 1 ? Real(m + x * kStep) : m;
+}
 
 // The first upper transit, rise and set in [start, end). Between two meridian passages
 // the altitude only climbs or only falls, so the passages (the turning points, moved to
 // the true extreme when the Moon is near the horizon there) cut the date into pieces
 // that hold at most one crossing each.
-MoonDay MoonEventsOf(const MoonSky& sky, Real start, Real end) {
+MoonDay MoonEventsOf(const Sky& sky, Real start, Real end, bool all) {
   MoonDay day;
   const Real hStart = sky.HourAngle(start), hEnd = sky.HourAngle(end);
   // An absurd place (a longitude of 1e30) gives hour angles no day can span: no events,
@@ -218,33 +256,24 @@ MoonDay MoonEventsOf(const MoonSky& sky, Real start, Real end) {
   Real cuts[8];
   int count = 0;
   cuts[count++] = start;
-  constexpr RealConst kStep = Constant(0.02L);    // days, for the parabola through a turning point
-  constexpr RealConst kNearby = Constant(0.005L);  // sin of the height, about 17'
+  constexpr RealConst kStep = Constant(0.02L);  // how far outside the date a passage still counts
   for (int64_t k = Trunc(hStart / 180) - 1; k <= Trunc(hEnd / 180) + 1 && count < 7; ++k) {
     const Real target = Real(180 * k);
     Real m = start + (target - hStart) / rate;
     for (int i = 0; i < 3; ++i) m = m + (target - sky.HourAngle(m)) / rate;
     if (m < start - kStep || m >= end + kStep) continue;
-    if (k % 2 == 0 && !day.transitFound && m >= start && m < end) {
+    // The transit as reported decides its date: one in the seconds before midnight is the next date's.
+    if (k % 2 == 0 && !day.transitFound && m + kTransitLate >= start && m + kTransitLate < end) {
       day.transit = m;
       day.transitFound = true;
     }
-    Real turn = m;
-    const Real g0 = sky.Height(m);
-    if (Abs(g0) < kNearby) {
-      // The declination's motion moves the extreme off the meridian by minutes.
-      const Real before = sky.Height(m - kStep), after = sky.Height(m + kStep);
-      const Real curvature = before - 2 * g0 + after;
-      if (curvature != 0) {
-        const Real x = (before - after) / (2 * curvature);
-        if (Abs(x) <= 1) turn = m + x * kStep;
-      }
-    }
+    const Real turn = TrueExtreme(sky, m);
     if (turn > start && turn < end) cuts[count++] = turn;
   }
   cuts[count++] = end;
   Real g = sky.Height(start);
   day.upAtStart = g > 0;
+  day.heightAtStart = g;
   for (int i = 1; i < count; ++i) {
     const Real next = sky.Height(cuts[i]);
     if ((g > 0) != (next > 0)) {
@@ -253,6 +282,8 @@ MoonDay MoonEventsOf(const MoonSky& sky, Real start, Real end) {
         const Real m = Crossing(sky, cuts[i - 1], g, cuts[i], next);
         (rise ? day.rise : day.set) = m;
         (rise ? day.riseFound : day.setFound) = true;
+      } else if (all) {
+        day.later.Add(Crossing(sky, cuts[i - 1], g, cuts[i], next), rise);
       }
     }
     g = next;
@@ -260,22 +291,116 @@ MoonDay MoonEventsOf(const MoonSky& sky, Real start, Real end) {
   return day;
 }
 
-}  // namespace
+// The Sun's day around the transit within [start, end): the crossing upward between the
+// lower culmination before it and the transit, and downward between the transit and the
+// lower culmination after it (the culminations moved to the true extremes). At the edges
+// of the polar day and night one of them is missing; neither on a polar day or night.
+struct SunDay {
+  Real transit = Real(0), rise = Real(0), set = Real(0);
+  bool riseFound = false, setFound = false, upAtTransit = false;
+};
 
-}  // namespace orbit
+SunDay SunEventsOf(const Sky& sky, Real start, Real end) {
+  SunDay day;
+  const Real hStart = sky.HourAngle(start), hEnd = sky.HourAngle(end);
+  if (!(Abs(hStart) < 1e12_r) || !(Abs(hEnd) < 1e12_r)) return day;
+  const Real rate = (hEnd - hStart) / (end - start);
+  const auto passage = [&](Real target) {
+    Real m = start + (target - hStart) / rate;
+    for (int i = 0; i < 3; ++i) m = m + (target - sky.HourAngle(m)) / rate;
+    return m;
+  };
+  // The first whole turn of the hour angle within the date.
+  Real turns = Int(hStart / 360);
+  if (Real(360 * turns) < hStart) turns = turns + 1;
+  const Real target = 360 * turns;
+  day.transit = passage(target);
+  const Real before = TrueExtreme(sky, passage(target - 180));
+  const Real after = TrueExtreme(sky, passage(target + 180));
+  const Real top = TrueExtreme(sky, day.transit);
+  const Real gBefore = sky.Height(before), gTop = sky.Height(top), gAfter = sky.Height(after);
+  day.upAtTransit = sky.Height(day.transit) > 0;
+  if (gTop > 0 && !(gBefore > 0)) {
+    day.rise = Crossing(sky, before, gBefore, top, gTop);
+    day.riseFound = true;
+  }
+  if (gTop > 0 && !(gAfter > 0)) {
+    day.set = Crossing(sky, top, gTop, after, gAfter);
+    day.setFound = true;
+  }
+  return day;
+}
 
-using orbit::Real;
+// Step 1 for one day: the body at 0 h UT of jd, its standard altitude, and on the
+// middle day (J) the apparent sidereal time.
+void DailyPlace(bool sun, Real jd, bool middle, Body& place, Real& h0, Real* theta0) {
+  const SunBasicsResult basics = SunBasics(jd);
+  // The sines of M and Omega serve the Sun's place and, on day J, the nutation.
+  const SunElementTrig trig = SunTrigOf(basics.sun);
+  if (sun) {
+    const Equatorial e = SunEquatorial(basics, trig);
+    place = {e.alpha, e.delta, Real(0)};
+    h0 = -0.8333_r;
+  } else {
+    MoonPlace moon{Real(0), Real(0), Real(0)};
+    MoonPosition(basics.time, basics.sun.m, middle, moon);
+    const Equatorial e = EclipticToEquatorial(moon.longitude, moon.latitude);
+    place = {e.alpha, e.delta, moon.parallax};
+    h0 = 0.7275_r * moon.parallax - 0.5666666_r;
+  }
+  if (middle) *theta0 = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2), trig);
+}
 
-extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t DstCountry, int16_t Day,
-                           int16_t Month, int32_t Year, Real6 Latitude, Real6 Longitude,
-                           Real6 TimeZone, uint8_t DstNotAutomatic, int16_t DstMode,
-                           int16_t* RiseHour, int16_t* RiseMinute, int16_t* TransitHour,
-                           int16_t* TransitMinute, int16_t* SetHour, int16_t* SetMinute,
-                           Real6* RiseAzimuth, Real6* SetAzimuth, Real6* Declination,
-                           Real6* RiseHourAngle, Real6* SunRA, Real6* SunDec, Real6* MoonRA,
-                           Real6* MoonDec, Real6* MoonParallax, Str255* Text, int16_t* Status,
-                           uint8_t* AlwaysAbove) {
-  using namespace orbit;
+// The local date as day fractions from 0 h UT of J is [-z, 1 - z): z is the clock's
+// offset in days, with the daylight-saving hour of the date's noon.
+Real DateOffset(int32_t year, int16_t dstCountry, bool notAutomatic, int16_t dstMode, int16_t day, int16_t month,
+                Real timeZone) {
+  int16_t noonHour = 12, noonDay = day, noonMonth = month;
+  LocalTime(year, dstCountry, notAutomatic, dstMode, noonDay, noonMonth, noonHour);
+  return (timeZone + (noonHour - 12)) / 24;
+}
+
+// One event of a date as DAYEVENTS lists it.
+struct ListedEvent {
+  Real at;  // day fraction from 0 h UT of J, as reported
+  int16_t hour, minute, days;
+  bool up;
+};
+
+// What DAYEVENTS asks of a day beyond RISEANDSET's fields.
+struct DayExtras {
+  static constexpr int kMost = 6;
+  ListedEvent events[kMost];
+  int count = 0;
+  bool transitFound = false;
+  Real transitAltitude = Real(0);
+  void Add(const ListedEvent& e) {
+    if (count < kMost) events[count++] = e;
+  }
+  // In the order they happen.
+  void Sort() {
+    for (int i = 1; i < count; ++i)
+      for (int k = i; k > 0 && events[k].at < events[k - 1].at; --k) {
+        const ListedEvent t = events[k];
+        events[k] = events[k - 1];
+        events[k - 1] = t;
+      }
+  }
+};
+
+// The Sun's standard altitude is fixed.
+const Real& SinSunH0() {
+  static const Real value = SinDeg(-0.8333_r);
+  return value;
+}
+
+// RISEANDSET, and with extras the day's every event and the altitude at the transit.
+void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month, int32_t Year, Real6 Latitude,
+                   Real6 Longitude, Real6 TimeZone, uint8_t DstNotAutomatic, int16_t DstMode, int16_t* RiseHour,
+                   int16_t* RiseMinute, int16_t* TransitHour, int16_t* TransitMinute, int16_t* SetHour,
+                   int16_t* SetMinute, Real6* RiseAzimuth, Real6* SetAzimuth, Real6* Declination,
+                   Real6* RiseHourAngle, Real6* SunRA, Real6* SunDec, Real6* MoonRA, Real6* MoonDec,
+                   Real6* MoonParallax, Str255* Text, int16_t* Status, uint8_t* AlwaysAbove, DayExtras* extras) {
   *Status = 0;
   *AlwaysAbove = 0;
   const bool sun = Body == kSun;
@@ -290,30 +415,19 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     LocalTime(Year, DstCountry, notAutomatic, DstMode, day, month, hour);
   };
 
-  // Step 1: the body at 0 h UT of the days J-1 .. J+1 (the Moon: J-1 .. J+2). Index 0,
-  // J-2, stays unused: every event is refined from the days around J.
+  // Step 1: the body at 0 h UT of the days J-1 .. J+1 (the Moon: J-1 .. J+2; the Sun's
+  // J+2 only where its altitude is followed). Index 0, J-2, stays unused: every event is
+  // refined from the days around J.
   const Real j = GregToJul(Real(Day), Month, Year);
   orbit::Body place[5];  // index 0 = J-2
   Real h0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
   Real theta0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
-  for (int k = 1; k < (sun ? 4 : 5); ++k) {
-    const SunBasicsResult basics = SunBasics(j + (k - 2));
-    // The sines of M and Omega serve the Sun's place and, on day J, the nutation.
-    const SunElementTrig trig = SunTrigOf(basics.sun);
-    if (sun) {
-      const Equatorial e = SunEquatorial(basics, trig);
-      place[k] = {e.alpha, e.delta, Real(0)};
-      h0[k] = -0.8333_r;
-    } else {
-      MoonPlace moon{Real(0), Real(0), Real(0)};
-      MoonPosition(basics.time, basics.sun.m, k == 2, moon);
-      const Equatorial e = EclipticToEquatorial(moon.longitude, moon.latitude);
-      place[k] = {e.alpha, e.delta, moon.parallax};
-      h0[k] = 0.7275_r * moon.parallax - 0.5666666_r;
-    }
-    if (k == 2)
-      theta0[k] = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2), trig);
-  }
+  for (int k = 1; k < (sun ? 4 : 5); ++k) DailyPlace(sun, j + (k - 2), k == 2, place[k], h0[k], &theta0[2]);
+  bool haveFourthDay = !sun;
+  const auto fourthDay = [&] {
+    if (!haveFourthDay) DailyPlace(sun, j + 2, false, place[4], h0[4], nullptr);
+    haveFourthDay = true;
+  };
   if (sun) {
     *SunRA = place[2].alpha.ToReal6();
     *SunDec = place[2].delta.ToReal6();
@@ -334,16 +448,16 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   // Step 3: approximate times from the hour angle of the standard altitude.
   const Real delta2 = place[2].delta;
   const Real sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
-  static const Real kSinSunH0 = SinDeg(-0.8333_r);  // the Sun's standard altitude is fixed
-  const Real num = (sun ? kSinSunH0 : SinDeg(h0[2])) - sinPhi * SinDeg(delta2);
+  const Real num = (sun ? SinSunH0() : SinDeg(h0[2])) - sinPhi * SinDeg(delta2);
   const Real den = cosPhi * CosDeg(delta2);
   *AlwaysAbove = num < 0 ? 1 : 0;
   const bool noHourAngle = den == 0 || Abs(num) > Abs(den);  // |cos H0| > 1, or a pole
-  if (sun && noHourAngle) {
-    *Status = 1;
-    return;
-  }
-  // The Moon's day is decided by following its altitude below; the natural limits here.
+  // The Sun's altitude is followed through the day, as the Moon's always is, where one of
+  // its culminations comes within 1.5 degrees of the standard altitude: the declination
+  // moves up to 0.4 degrees a day, so the declination at 0 h cannot say there whether the
+  // date's day begins or ends, nor does the hour angle of step 3 bring the refinement near.
+  const Real upper = 90 - Abs(phi - delta2), lower = Abs(phi + delta2) - 90;
+  bool followSun = sun && (noHourAngle || upper < 0.6667_r || lower > -2.3333_r);
   const Real cosH0 = noHourAngle ? Real(num < 0 ? -1 : 1) : Real(num / den);
   const Real hourAngle0 = ArcCosDeg(cosH0);
   *RiseHourAngle = hourAngle0.ToReal6();
@@ -352,11 +466,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   Real m1 = IntoDay(m0 - hourAngle0 / 360);
   Real m2 = IntoDay(m0 + hourAngle0 / 360);
 
-  // The local date as day fractions from 0 h UT of J: [-z, 1 - z), z the clock's offset,
-  // with the daylight-saving hour of the date's noon.
-  int16_t noonHour = 12, noonDay = Day, noonMonth = Month;
-  LocalTime(Year, DstCountry, notAutomatic, DstMode, noonDay, noonMonth, noonHour);
-  const Real z = (timeZone + (noonHour - 12)) / 24;
+  const Real z = DateOffset(Year, DstCountry, notAutomatic, DstMode, Day, Month, timeZone);
   const auto intoDate = [&](Real m) {
     for (int i = 0; i < 4 && m < -z; ++i) m = m + 1;
     for (int i = 0; i < 4 && m >= 1 - z; ++i) m = m - 1;
@@ -364,31 +474,20 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   };
   const auto onDate = [&](Real m) { return m >= -z && m < 1 - z; };
 
-  // Step 4: the approximate clock times. They are what the caller sees only when the Sun's
-  // refinement gives up (step 7); every other way the final times replace them, so they are
-  // worked out on that way alone.
-  const Real m1Approx = m1, m2Approx = m2;
-  const auto writeApproximateTimes = [&] {
-    const ClockTime riseApprox = DayFractionToClock(timeZone, m1Approx);
-    const ClockTime setApprox = DayFractionToClock(timeZone, m2Approx);
-    int16_t riseApproxHour = Mod24(riseApprox.hour);
-    int16_t setApproxHour = Mod24(setApprox.hour);
-    local(riseApproxHour);
-    local(setApproxHour);
-    *RiseHour = riseApproxHour;
-    *RiseMinute = riseApprox.minute;
-    *SetHour = setApproxHour;
-    *SetMinute = setApprox.minute;
-  };
-
   // Steps 5 and 6: refinement, every event from the triple of J (its days J-1..J+1 span
   // every local date's events, whose n runs from about -0.6 to 1.5).
   const Observer obs{phi, longitude, DeltaT(Year) / 86400, sinPhi, cosPhi};
   const Triple today = tripleOf(2);
   Real riseAzimuth = 0, setAzimuth = 0;
   bool riseToday = true, transitToday = true, setToday = true;
-  bool moonNeitherRisesNorSets = false;
-  if (sun) {
+  bool neitherRisesNorSets = false;
+  LaterCrossings later;
+  const auto skyOf = [&] {
+    fourthDay();
+    const orbit::Body places[4] = {place[1], place[2], place[3], place[4]};
+    return Sky(places, theta0[2], h0[2], obs);
+  };
+  if (sun && !followSun) {
     // The day is the one of the date's transit: the rise before it and the set after it,
     // which may fall the evening before or (a clock ahead of the Sun) past midnight.
     m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
@@ -396,44 +495,99 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     const Real m1a = m0 - hourAngle0 / 360, m2a = m0 + hourAngle0 / 360;
     m1 = Refine(Event::Rise, m1a, today, theta0[2], h0[2], obs, &riseAzimuth);
     m2 = Refine(Event::Set, m2a, today, theta0[2], h0[2], obs, &setAzimuth);
-    // Step 7: a refinement that ran far from its start grazes the horizon: no proper day.
-    if (Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1) {
-      writeApproximateTimes();
-      *Status = 1;
-      return;
-    }
-  } else {
+    // Step 7: a refinement that ran far from its start grazes the horizon: the altitude is
+    // followed instead.
+    followSun = Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1;
+  }
+  if (followSun) {
+    const Sky sky = skyOf();
+    const SunDay day = SunEventsOf(sky, -z, 1 - z);
+    m0 = day.transit;
+    m1 = day.rise;
+    m2 = day.set;
+    riseToday = day.riseFound;
+    setToday = day.setFound;
+    if (riseToday) riseAzimuth = sky.AzimuthAt(m1);
+    if (setToday) setAzimuth = sky.AzimuthAt(m2);
+    neitherRisesNorSets = !riseToday && !setToday;
+    if (neitherRisesNorSets) *AlwaysAbove = day.upAtTransit ? 1 : 0;
+  } else if (!sun) {
     // The first rise, transit and set within the date, from the altitude through it. The
     // reported times are a little later, as the method asks (step 8).
-    const orbit::Body moonPlaces[4] = {place[1], place[2], place[3], place[4]};
-    const MoonSky sky(moonPlaces, theta0[2], h0[2], obs);
-    const MoonDay day = MoonEventsOf(sky, -z, 1 - z);
+    const Sky sky = skyOf();
+    MoonDay day = MoonEventsOf(sky, -z, 1 - z, extras != nullptr);
+    // A crossing in the seconds before the date that is reported on it. The altitude
+    // changes by less than 0.25 degrees in those seconds, so only a Moon that close to the
+    // standard altitude at midnight can have one.
+    if (Abs(day.heightAtStart) < 0.0045_r) {
+      const Real early = -z - kSetLate, gEarly = sky.Height(early);
+      if ((gEarly > 0) != day.upAtStart) {
+        const Real m = Crossing(sky, early, gEarly, Real(-z), day.heightAtStart);
+        const bool rising = day.upAtStart;
+        if (onDate(m + (rising ? kRiseLate : kSetLate))) {
+          Real& first = rising ? day.rise : day.set;
+          bool& found = rising ? day.riseFound : day.setFound;
+          if (found && extras != nullptr) day.later.Add(first, rising);
+          first = m;
+          found = true;
+        }
+      }
+    }
+    later = day.later;
     // An event the date lacks keeps the azimuth of its neighbour, at the hour angle of step 3.
     if (!noHourAngle) {
       riseAzimuth = sky.AzimuthAt(m1);
       setAzimuth = sky.AzimuthAt(m2);
     }
-    m0 = day.transit + 0.0002_r;
-    m1 = day.rise + 0.0004_r;
-    m2 = day.set + 0.0006_r;
+    m0 = day.transit + kTransitLate;
+    m1 = day.rise + kRiseLate;
+    m2 = day.set + kSetLate;
     transitToday = day.transitFound && onDate(m0);
     riseToday = day.riseFound && onDate(m1);
     setToday = day.setFound && onDate(m2);
     if (riseToday) riseAzimuth = sky.AzimuthAt(day.rise);
     if (setToday) setAzimuth = sky.AzimuthAt(day.set);
-    moonNeitherRisesNorSets = !riseToday && !setToday;
-    if (moonNeitherRisesNorSets) *AlwaysAbove = day.upAtStart ? 1 : 0;
+    neitherRisesNorSets = !riseToday && !setToday;
+    if (neitherRisesNorSets) *AlwaysAbove = day.upAtStart ? 1 : 0;
   }
 
   // Step 9: clock times, each event's daylight saving on the call's own date.
-  const ClockTime rise = DayFractionToClock(timeZone, m1);
-  const ClockTime transit = DayFractionToClock(timeZone, m0);
-  const ClockTime set = DayFractionToClock(timeZone, m2);
-  int16_t riseHour = Mod24(rise.hour), transitHour = Mod24(transit.hour), setHour = Mod24(set.hour);
-  local(riseHour);
-  local(transitHour);
-  local(setHour);
-  int16_t riseMinute = rise.minute, transitMinute = transit.minute, setMinute = set.minute;
+  const auto clockOf = [&](Real m, int16_t& hour, int16_t& minute) {
+    const ClockTime c = DayFractionToClock(timeZone, m);
+    hour = Mod24(c.hour);
+    minute = c.minute;
+    local(hour);
+    return c;
+  };
+  int16_t riseHour = 0, riseMinute = 0, transitHour = 0, transitMinute = 0, setHour = 0, setMinute = 0;
+  const ClockTime rise = clockOf(m1, riseHour, riseMinute);
+  clockOf(m0, transitHour, transitMinute);
+  const ClockTime set = clockOf(m2, setHour, setMinute);
+  if (extras != nullptr) {
+    const auto daysOf = [&](Real m) { return static_cast<int16_t>(m < -z ? -1 : m >= 1 - z ? 1 : 0); };
+    if (riseToday) extras->Add({m1, riseHour, riseMinute, daysOf(m1), true});
+    if (setToday) extras->Add({m2, setHour, setMinute, daysOf(m2), false});
+    for (int i = 0; i < later.count; ++i) {
+      const Real m = later.at[i] + (later.up[i] ? kRiseLate : kSetLate);
+      if (!onDate(m)) continue;
+      ListedEvent e{m, 0, 0, 0, later.up[i]};
+      clockOf(m, e.hour, e.minute);
+      extras->Add(e);
+    }
+    extras->Sort();
+    extras->transitFound = transitToday;
+    if (transitToday && sun && !followSun) {
+      // On the meridian the altitude is 90 degrees less the distance of the declination from
+      // the latitude; the refined transit's declination needs no fourth day.
+      extras->transitAltitude = 90 - Abs(phi - Interpolate(today.delta, m0 + obs.deltaTDays));
+    } else if (transitToday) {
+      // The centre's altitude seen from the place: the Moon's lowered by its parallax.
+      const Sky sky = skyOf();
+      const Real at = sun ? m0 : Real(m0 - kTransitLate);
+      const Real altitude = sky.Altitude(at);
+      extras->transitAltitude = sun ? altitude : Real(altitude - place[2].parallax * CosDeg(altitude));
+    }
+  }
   if (!riseToday) riseHour = riseMinute = kNotToday;
   if (!transitToday) transitHour = transitMinute = kNotToday;
   if (!setToday) setHour = setMinute = kNotToday;
@@ -444,7 +598,8 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
       Real(riseHour) / 24 + Real(riseMinute) / 1440 > Real(transitHour) / 24 + Real(transitMinute) / 1440;
   if (riseAfterTransit) *Status = 3;
 
-  // Step 12: the day length.
+  // Step 12: the day length, for a Sun that both rises and sets around its transit.
+  const bool sunDay = sun && riseToday && setToday;
   Real length = (Real(setHour) + Real(setMinute) / 60 + Real(set.second) / 3600) -
                 (Real(riseHour) + Real(riseMinute) / 60 + Real(rise.second) / 3600);
   if (sun && length < 0) length = length + 24;  // the set past midnight, or the rise the evening before
@@ -464,9 +619,15 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   // Step 13. For the Moon, "sets before it rises" needs both events on this date: a
   // missing rise (88) would otherwise always read as a set first.
   const bool bothToday = riseHour != kNotToday && setHour != kNotToday;
-  if (lh < 0 || lm < 0 || ls < 0 || (lh == 0 && lm == 0 && ls == 0)) {
+  if (sun && !sunDay) {
+    // The first or last day of a polar day or night: one event, no length.
+  } else if (lh < 0 || lm < 0 || ls < 0 || (lh == 0 && lm == 0 && ls == 0)) {
     if (sun) {
+      // A day of no length: the Sun only touches the standard altitude, as on a polar night.
       *Status = 1;
+      neitherRisesNorSets = true;
+      *AlwaysAbove = 0;
+      if (extras != nullptr) extras->count = 0;
     } else if (bothToday) {
       *Status = riseAfterTransit ? 4 : 2;
       std::swap(riseHour, setHour);
@@ -499,7 +660,7 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
   *RiseAzimuth = riseAzimuth.ToReal6();
   *SetAzimuth = setAzimuth.ToReal6();
   // Constantly above or below: the transit, when there is one, is still written.
-  if (moonNeitherRisesNorSets) *Status = 1;
+  if (neitherRisesNorSets) *Status = 1;
 
   // Step 14: the Moon's azimuths as text, degree sign in Windows-1252.
   if (!sun) {
@@ -524,4 +685,97 @@ extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t D
     at = part(at, setHour, setAzimuth, ")");
     WriteStr255(Text, std::string_view(text, static_cast<size_t>(at - text)));
   }
+}
+
+// The Sun's dawn and dusk of a twilight: the crossings of -depression degrees around the
+// date's transit, found as its rise and set are where the altitude is followed.
+void TwilightDay(int16_t DstCountry, int16_t Day, int16_t Month, int32_t Year, Real phi, Real longitude,
+                 Real timeZone, bool notAutomatic, int16_t DstMode, int depression, DayExtras& out,
+                 bool& upAtTransit) {
+  const Real j = GregToJul(Real(Day), Month, Year);
+  orbit::Body place[4];
+  Real h0 = 0, theta0 = 0;
+  for (int k = 0; k < 4; ++k) DailyPlace(true, j + (k - 1), k == 1, place[k], h0, &theta0);
+  const Observer obs{phi, longitude, DeltaT(Year) / 86400, SinDeg(phi), CosDeg(phi)};
+  const Sky sky(place, theta0, Real(-depression), obs);
+  const Real z = DateOffset(Year, DstCountry, notAutomatic, DstMode, Day, Month, timeZone);
+  const SunDay day = SunEventsOf(sky, -z, 1 - z);
+  upAtTransit = day.upAtTransit;
+  const auto add = [&](Real m, bool up) {
+    ListedEvent e{m, 0, 0, static_cast<int16_t>(m < -z ? -1 : m >= 1 - z ? 1 : 0), up};
+    const ClockTime c = DayFractionToClock(timeZone, m);
+    e.hour = Mod24(c.hour);
+    e.minute = c.minute;
+    int16_t d = Day, mo = Month;
+    LocalTime(Year, DstCountry, notAutomatic, DstMode, d, mo, e.hour);
+    out.Add(e);
+  };
+  if (day.riseFound) add(day.rise, true);
+  if (day.setFound) add(day.set, false);
+  out.transitFound = true;
+  out.transitAltitude = sky.Altitude(day.transit);
+}
+
+}  // namespace
+
+}  // namespace orbit
+
+using orbit::Real;
+
+extern "C" void RISEANDSET(int16_t Body, int16_t /*YearStartWeekday*/, int16_t DstCountry, int16_t Day,
+                           int16_t Month, int32_t Year, Real6 Latitude, Real6 Longitude,
+                           Real6 TimeZone, uint8_t DstNotAutomatic, int16_t DstMode,
+                           int16_t* RiseHour, int16_t* RiseMinute, int16_t* TransitHour,
+                           int16_t* TransitMinute, int16_t* SetHour, int16_t* SetMinute,
+                           Real6* RiseAzimuth, Real6* SetAzimuth, Real6* Declination,
+                           Real6* RiseHourAngle, Real6* SunRA, Real6* SunDec, Real6* MoonRA,
+                           Real6* MoonDec, Real6* MoonParallax, Str255* Text, int16_t* Status,
+                           uint8_t* AlwaysAbove) {
+  orbit::RiseAndSetDay(Body, DstCountry, Day, Month, Year, Latitude, Longitude, TimeZone, DstNotAutomatic, DstMode,
+                       RiseHour, RiseMinute, TransitHour, TransitMinute, SetHour, SetMinute, RiseAzimuth,
+                       SetAzimuth, Declination, RiseHourAngle, SunRA, SunDec, MoonRA, MoonDec, MoonParallax, Text,
+                       Status, AlwaysAbove, nullptr);
+}
+
+extern "C" void DAYEVENTS(int16_t Body, int16_t Depression, int16_t DstCountry, int16_t Day, int16_t Month,
+                          int32_t Year, Real6 Latitude, Real6 Longitude, Real6 TimeZone, uint8_t DstNotAutomatic,
+                          int16_t DstMode, int16_t* EventCount, int16_t* EventKinds, int16_t* EventHours,
+                          int16_t* EventMinutes, int16_t* EventDays, int16_t* TransitHour, int16_t* TransitMinute,
+                          Real6* TransitAltitude, int16_t* Status, uint8_t* AlwaysAbove) {
+  using namespace orbit;
+  DayExtras extras;
+  *Status = 0;
+  *AlwaysAbove = 0;
+  int16_t transitHour = kNotToday, transitMinute = kNotToday;
+  if (Depression == 0) {
+    int16_t h[6] = {0, 0, 0, 0, 0, 0};
+    Real6 r[9] = {};
+    Str255 text{};
+    RiseAndSetDay(Body, DstCountry, Day, Month, Year, Latitude, Longitude, TimeZone, DstNotAutomatic, DstMode, &h[0],
+                  &h[1], &h[2], &h[3], &h[4], &h[5], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8],
+                  &text, Status, AlwaysAbove, &extras);
+    transitHour = h[2];
+    transitMinute = h[3];
+    if (*Status != 1) *Status = 0;
+  } else if (Body == kSun && Depression > 0 && Depression < 90) {
+    bool up = false;
+    TwilightDay(DstCountry, Day, Month, Year, Real::FromReal6(Latitude), Real::FromReal6(Longitude),
+                Real::FromReal6(TimeZone), DstNotAutomatic != 0, DstMode, Depression, extras, up);
+    if (extras.count == 0) {
+      *Status = 1;
+      *AlwaysAbove = up ? 1 : 0;
+    }
+  } else {
+    *Status = 1;
+  }
+  *EventCount = static_cast<int16_t>(extras.count);
+  for (int i = 0; i < extras.count; ++i) {
+    EventKinds[i] = extras.events[i].up ? 1 : 2;
+    EventHours[i] = extras.events[i].hour;
+    EventMinutes[i] = extras.events[i].minute;
+    EventDays[i] = extras.events[i].days;
+  }
+  *TransitHour = transitHour;
+  *TransitMinute = transitMinute;
+  *TransitAltitude = (extras.transitFound ? extras.transitAltitude : Real(0)).ToReal6();
 }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "almanac/astro_data.h"
+#include "almanac/ical_export.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
@@ -21,72 +24,77 @@ namespace {
 
 using text::Spaces;
 
-constexpr double kRadians = 3.14159265358979323846 / 180;
-
-
-// The twilight length in hours (step 3), 0 when the Sun does not reach the twilight's
-// depression that day.
-double TwilightHours(const orbit::RiseSetDay& sun, double latitude, int twilightType) {
-  const double zenith = twilightType == 1 ? 102 : twilightType == 2 ? 108 : 96;
-  const double phi = latitude * kRadians, delta = sun.declination * kRadians;
-  const double v = (std::cos(zenith * kRadians) - std::sin(delta) * std::sin(phi)) / (std::cos(delta) * std::cos(phi));
-  if (!(std::fabs(v) <= 1)) return 0;
-  const double h = std::acos(v) / kRadians;
-  return (h - sun.riseHourAngle) / 15 * 0.9973;
-}
-
-// The Sun's columns of a day (steps 3-6).
-std::string SunColumns(const orbit::RiseSetDay& sun, double latitude, int twilightType, bool azimuths) {
+// The Sun's columns of a day (steps 3-6); the dawn and dusk are the twilight's own
+// crossings of its depression.
+std::string SunColumns(const orbit::RiseSetDay& sun, const almanac::Twilight& twilight, bool azimuths) {
   const bool noRiseOrSet = sun.status == 1;
-  const double length = noRiseOrSet ? 0 : TwilightHours(sun, latitude, twilightType);
-  // A set past midnight (and its dusk) is the next morning's: a "+" in the gap after the
+  // A set past midnight (and a dusk) is the next morning's: a "+" in the gap after the
   // time marks it without moving a column.
   const bool nextMorning =
-      calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour, sun.setMinute);
+      calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.transitHour, sun.transitMinute,
+                                    sun.setHour, sun.setMinute);
   const char* afterSet = nextMorning ? "+ " : "  ";
   std::string line;
   if (!azimuths) {
-    // Dawn: shown when there is a twilight and it begins on this date.
-    const double dawn = sun.riseHour + sun.riseMinute / 60.0 - length;
-    const almanac::HourMinute d = almanac::SplitHours(dawn);
-    line += text::TwilightCell(length != 0 && sun.riseHour != 88 && dawn >= 0, d.hour, d.minute);
+    // Dawn: shown when the twilight begins on this date.
+    const auto& d = twilight.dawn;
+    line += text::TwilightCell(d && !d->previousDay, d ? d->hour : 0, d ? d->minute : 0);
   }
   if (noRiseOrSet) {
     if (azimuths) line += "N/A  ";
     line += sun.alwaysAbove ? "   Above Horizon     " : "   Below Horizon     ";
     if (azimuths) line += "N/A  ";
   } else {
-    if (azimuths) line += text::RightAligned(static_cast<int>(std::lround(sun.riseAzimuth)), 3) + "  ";
+    const auto azimuth = [&](int hour, double degrees) {
+      return hour == 88 ? std::string(" N/A") + "  " : text::RightAligned(static_cast<int>(std::lround(degrees)), 3) + "  ";
+    };
+    if (azimuths) line += azimuth(sun.riseHour, sun.riseAzimuth);
     line += text::SunTimeCell(sun.riseHour, sun.riseMinute) + "  ";
     line += (sun.status == 2 ? Spaces(5) : text::SunTimeCell(sun.transitHour, sun.transitMinute)) + "  ";
     line += text::SunTimeCell(sun.setHour, sun.setMinute) + afterSet;
-    if (azimuths) line += text::RightAligned(static_cast<int>(std::lround(sun.setAzimuth)), 3) + "  ";
+    if (azimuths) line += azimuth(sun.setHour, sun.setAzimuth);
   }
   if (!azimuths) {
-    // Dusk: shown when there is a twilight and it ends, rounded, before midnight.
-    const almanac::HourMinute d = almanac::SplitHours(sun.setHour + sun.setMinute / 60.0 + length);
-    std::string dusk = text::TwilightCell(length != 0 && sun.setHour != 88 && d.hour < 24, d.hour, d.minute);
-    if (nextMorning && dusk[0] != ' ') dusk[5] = '+';
+    // Dusk: the next morning's is marked as the set is.
+    const auto& d = twilight.dusk;
+    std::string dusk = text::TwilightCell(d.has_value(), d ? d->hour : 0, d ? d->minute : 0);
+    if (d && d->nextDay) dusk[5] = '+';
     line += dusk;
   }
   return line;
 }
 
-// The Moon's columns of a day (step 7), in the order the events happen.
-std::string MoonColumns(const orbit::RiseSetDay& moon) {
-  if (moon.status == 1) return moon.alwaysAbove ? "* Constantly Above Horizon *" : "* Constantly Below Horizon *";
-  const bool setFirst = moon.status == 2 || moon.status == 4;
-  const std::string first = text::MoonTimeCell(setFirst ? 'S' : 'R', moon.riseHour, moon.riseMinute);
-  const std::string second = text::MoonTimeCell(setFirst ? 'R' : 'S', moon.setHour, moon.setMinute);
-  const bool noTransit = moon.transitHour == 88 || (moon.status == 2 && moon.setHour == 88);
-  const std::string transit = noTransit ? text::MoonTimeCell('T', 88, 88)
-                                        : text::MoonTimeCell('T', moon.transitHour, moon.transitMinute);
-  switch (moon.status) {
-    case 2: return first + "  " + second + "  " + transit;
-    case 3: return transit + "  " + first + "  " + second;
-    case 4: return transit + "  " + first + "  " + second;
-    default: return first + "  " + transit + "  " + second;
-  }
+// The Moon's columns of a day (step 7), in the order the events happen: its first rise,
+// transit and first set.
+std::string MoonColumns(const almanac::DayEvents& moon) {
+  if (moon.status == almanac::DayStatus::PolarDay) return "* Constantly Above Horizon *";
+  if (moon.status == almanac::DayStatus::PolarNight) return "* Constantly Below Horizon *";
+  const auto minutes = [](const std::optional<almanac::ClockEvent>& e) { return e->hour * 60 + e->minute; };
+  const auto cell = [](char letter, const std::optional<almanac::ClockEvent>& e) {
+    return e ? text::MoonTimeCell(letter, e->hour, e->minute) : text::MoonTimeCell(letter, 88, 88);
+  };
+  // A set before the rise leads; a transit before the rise leads the two.
+  const bool setFirst = moon.rise && moon.set && minutes(moon.set) < minutes(moon.rise);
+  const bool transitFirst = moon.rise && moon.transit && minutes(moon.transit) < minutes(moon.rise);
+  const std::string rise = cell('R', moon.rise), set = cell('S', moon.set);
+  const std::string first = setFirst ? set : rise, second = setFirst ? rise : set;
+  const std::string transit = cell('T', moon.transit);
+  if (transitFirst) return transit + "  " + first + "  " + second;
+  if (setFirst) return first + "  " + second + "  " + transit;
+  return first + "  " + transit + "  " + second;
+}
+
+// The Moon's further rises and sets of a date, each under the Moon's columns on a line
+// of its own ("" when there are none).
+std::string MoonLaterLine(const almanac::DayEvents& moon, size_t column) {
+  std::vector<std::pair<int, std::string>> cells;
+  for (const auto& e : moon.laterRises) cells.push_back({e.hour * 60 + e.minute, text::MoonTimeCell('R', e.hour, e.minute)});
+  for (const auto& e : moon.laterSets) cells.push_back({e.hour * 60 + e.minute, text::MoonTimeCell('S', e.hour, e.minute)});
+  if (cells.empty()) return "";
+  std::sort(cells.begin(), cells.end());
+  std::string line(column, ' ');
+  for (size_t i = 0; i < cells.size(); ++i) line += (i > 0 ? "  " : "") + cells[i].second;
+  return line;
 }
 
 // The illuminated fraction at 0 h of the date, "  45%".
@@ -151,11 +159,17 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
       const calendar::Date at = calendar::LibraryDate({day, m, y}, mode);
       const int atJan1 = at == calendar::Date{day, m, y} ? jan1 : calendar::YearStartWeekday(at.year, {false, false});
       const orbit::RiseSetDay sun = orbit::RiseAndSet(api, true, atJan1, at.day, at.month, at.year, where_, rules);
-      line += SunColumns(sun, location.Latitude, s.TwilightType, options.azimuths);
-      const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, atJan1, at.day, at.month, at.year, where_, rules);
+      const almanac::Twilight twilight =
+          options.azimuths ? almanac::Twilight{}
+                           : almanac::TwilightAt(api, almanac::TwilightDepression(s.TwilightType), at.day, at.month, at.year,
+                                                 where_, rules);
+      line += SunColumns(sun, twilight, options.azimuths);
+      const almanac::DayEvents moon = almanac::DayEventsAt(api, false, at.day, at.month, at.year, where_, rules);
+      const size_t moonColumn = text::CharacterCount(line);
       line += MoonColumns(moon);
       if (options.azimuths) line += Illumination(api, at.day, at.month, at.year);
       out.Line(line);
+      if (const std::string later = MoonLaterLine(moon, moonColumn); !later.empty()) out.Line(later);
       ended = s.JulianCalendar && y == lastYear && m == lastMonth && day == lastDay;
     }
     if (part + 1 < months) out.Line(indent + std::string(options.azimuths ? 73 : 72, '-'));

@@ -27,6 +27,8 @@ SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s,
   out.riseMinute = sun.riseMinute;
   out.setHour = sun.setHour;
   out.setMinute = sun.setMinute;
+  out.transitHour = sun.transitHour;
+  out.transitMinute = sun.transitMinute;
   return out;
 }
 
@@ -37,11 +39,16 @@ std::string SunBandText(const calendar::Settings& s, const almanac::Location& lo
     text += sun.alwaysAbove ? " Sun constantly above the horizon!" : " Sun constantly below the horizon!";
   } else {
     text += s.ShowEarthPosition ? " Sunrise: " : "Sunrise: ";
-    // Only days with a rise and a set come here (their Status 0 or 3).
-    text += calendar::CurrentTimeText(sun.riseHour, sun.riseMinute, s.Clock24Hour) + ", Sunset: " +
-            calendar::SetTimeText(calendar::CurrentTimeText(sun.setHour, sun.setMinute, s.Clock24Hour),
-                                  calendar::SetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute, sun.setHour,
-                                                             sun.setMinute));
+    // Days with a rise or a set come here (their Status 0 or 3); the first or last day of a
+    // polar day or night lacks one of them.
+    const auto time = [&](int hour, int minute) {
+      return hour == 88 ? std::string("N/A") : calendar::CurrentTimeText(hour, minute, s.Clock24Hour);
+    };
+    text += time(sun.riseHour, sun.riseMinute) + ", Sunset: " +
+            calendar::SetTimeText(time(sun.setHour, sun.setMinute),
+                                  calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
+                                                                sun.transitHour, sun.transitMinute, sun.setHour,
+                                                                sun.setMinute));
   }
   if (s.ShowEarthPosition) text += " " + loc.LongitudeText;
   return text;

@@ -146,9 +146,9 @@ const std::vector<Row>& Rows() {
          "Julian Date: 2460847.9167",
          "Tromso, Norway at [69\u00B039'N], [018\u00B057'E]",
          "Daylight Saving: Automatic (Active); Time Zone: (+01.0)",
-         "The Sun is constantly above the horizon!",
+         "The Sun is constantly above the horizon! Transit: 12:46 pm",
          "Distance to Earth: 94,473,216.9 miles",
-         "Time Equation: -1 min 51 secs",
+         "Altitude at Transit: 43.8\u00B0 (180.0\u00B0), Time Equation: -1 min 51 secs",
          "Azimuth at rise: N/A, Azimuth at set: N/A",
          "Daylight: Continuous, Civil Twilight: Continuous",
          "Twilight Start: N/A, Twilight End: N/A",
@@ -169,17 +169,17 @@ const std::vector<Row>& Rows() {
          "Julian Date: 2461030.9583",
          "Tromso, Norway at [69\u00B039'N], [018\u00B057'E]",
          "Daylight Saving: Automatic (Inactive); Time Zone: (+01.0)",
-         "The Sun is constantly below the horizon!",
+         "The Sun is constantly below the horizon! Transit: 11:42 am",
          "Distance to Earth: 91,449,890.3 miles",
-         "Time Equation: 1 min 49 secs",
+         "Altitude at Transit: -3.1\u00B0 (180.0\u00B0), Time Equation: 1 min 49 secs",
          "Azimuth at rise: N/A, Azimuth at set: N/A",
-         "Daylight: None, Civil Twilight: No Twilight",
-         "Twilight Start: N/A, Twilight End: N/A",
-         "Moonrise: N/A, Moonset: N/A",
+         "Daylight: None, Civil Twilight: (4h 22m)",
+         "Twilight Start: 9:31 am, Twilight End: 1:53 pm",
+         "Moonrise: N/A, Transit: 12:53 pm, Moonset: N/A",
          "Illuminated Fraction: 1.93%, Angle of Limb: 278.13\u00B0",
          "The Moon is constantly below the horizon!",
          "Distance to Earth: 248,836.5 miles",
-         "Current Phase - New Moon",
+         "Altitude at Transit: -6.3\u00B0 (180.0\u00B0), Current Phase - New Moon",
          "Next Phase - First Quarter: Sat, 27 Dec at 8:09 pm",
          "Current Azimuth: 168.5\u00B0 (SSE), Current Altitude: -7.7\u00B0",
          "Current Azimuth: 184.0\u00B0 (S), Current Altitude: -3.1\u00B0",
@@ -242,8 +242,8 @@ const std::vector<Row>& Rows() {
          "Distance to Earth: 23100.789 Earth radii",
          "Altitude at Transit: 20.4\u00B0 (180.0\u00B0), Time Equation: -13 mins 0 secs",
          "Azimuth at rise: 118.8\u00B0 (ESE), Azimuth at set: 241.3\u00B0 (WSW)",
-         "Daylight: (8h 58m 12s), Civil Twilight: (0h 37m)",
-         "Twilight Start: 7:07 am, Twilight End: 5:20 pm",
+         "Daylight: (8h 58m 12s), Civil Twilight: (0h 36m)",
+         "Twilight Start: 7:08 am, Twilight End: 5:19 pm",
          "Transit: 3:19 am, Moonset: 9:30 am, Moonrise: 10:02 pm",
          "Illuminated Fraction: 80.39%, Angle of Limb: 113.33\u00B0",
          "Azimuth at set: 269.9\u00B0 (W), Azimuth at rise: 93.3\u00B0 (E)",
@@ -265,8 +265,8 @@ const std::vector<Row>& Rows() {
          "Distance to Earth: 148,996,254.5 kilometres",
          "Altitude at Transit: 42.6\u00B0 (180.0\u00B0), Time Equation: -7 mins 18 secs",
          "Azimuth at rise: 88.9\u00B0 (E), Azimuth at set: 271.4\u00B0 (W)",
-         "Daylight: (12h 11m 32s), Nautical Twilight: (1h 7m)",
-         "Twilight Start: 05:55, Twilight End: 20:21",
+         "Daylight: (12h 11m 32s), Nautical Twilight: (1h 6m)",
+         "Twilight Start: 05:56, Twilight End: 20:21",
          "Moonset: 05:41, Moonrise: 14:19, Transit: 22:19",
          "Illuminated Fraction: 80.21%, Angle of Limb: 288.98\u00B0",
          "Azimuth at set: 306.0\u00B0 (NW), Azimuth at rise: 56.2\u00B0 (NE)",
@@ -289,7 +289,7 @@ const std::vector<Row>& Rows() {
          "Altitude at Transit: 55.1\u00B0 (180.0\u00B0), Time Equation: 16 mins 26 secs",
          "Azimuth at rise: 106.4\u00B0 (ESE), Azimuth at set: 253.4\u00B0 (WSW)",
          "Daylight: (11h 22m 20s), Astronomical Twilight: (1h 15m)",
-         "Twilight Start: 5:25 am, Twilight End: 7:18 pm",
+         "Twilight Start: 5:25 am, Twilight End: 7:17 pm",
          "Moonrise: 9:57 am, Transit: 3:25 pm, Moonset: 8:54 pm",
          "Illuminated Fraction: 14.96%, Angle of Limb: 275.63\u00B0",
          "Azimuth at rise: 120.2\u00B0 (ESE), Azimuth at set: 239.5\u00B0 (WSW)",
@@ -311,8 +311,8 @@ const std::vector<Row>& Rows() {
          "Distance to Earth: 0.983712 AU",
          "Altitude at Transit: 78.8\u00B0 (180.0\u00B0), Time Equation: 1 min 37 secs",
          "Azimuth at rise: 119.6\u00B0 (ESE), Azimuth at set: 240.4\u00B0 (WSW)",
-         "Daylight: (14h 28m 53s), Civil Twilight: (0h 29m)",
-         "Twilight Start: 05:08, Twilight End: 20:35",
+         "Daylight: (14h 28m 53s), Civil Twilight: (0h 30m)",
+         "Twilight Start: 05:07, Twilight End: 20:35",
          "Moonrise: 00:09, Transit: 05:51, Moonset: 11:42",
          "Illuminated Fraction: 62.43%, Angle of Limb: 112.52\u00B0",
          "Azimuth at rise: 78.3\u00B0 (ENE), Azimuth at set: 278.5\u00B0 (W)",
@@ -596,23 +596,14 @@ TEST(AstroDataRules, PhaseBandsTakeTheirLowerEdge) {
 }
 
 TEST(AstroDataRules, TwilightStartAndEnd) {
-  const almanac::HourMinute carried = almanac::SplitHours(5 + 59.7 / 60);
-  EXPECT_EQ(carried.hour, 6);
-  EXPECT_EQ(carried.minute, 0);
-  // Sunrise 7:00 and a twilight of 1.005 h: the start is 5 h 59.7 min.
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 7, 0, 20, 0, 1.005), "Twilight Start: 06:00, Twilight End: 21:00");
-  EXPECT_EQ(almanac::TwilightTimesLine(false, 7, 0, 20, 0, 1.005), "Twilight Start: 6:00 am, Twilight End: 9:00 pm");
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 3, 10, 22, 30, 0.6), "Twilight Start: 02:34, Twilight End: 23:06");
-  // After a set past midnight the end is the next morning's too.
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 2, 57, 0, 5, 0.8, true), "Twilight Start: 02:09, Twilight End: 00:53 (+1)");
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 3, 10, 23, 30, 0.6), "Twilight Start: 02:34, Twilight End: N/A")
-      << "an end after 23:59";
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 3, 10, 23, 0, 59.7 / 60), "Twilight Start: 02:10, Twilight End: N/A")
-      << "23:59.7 rounds to 24:00, after 23:59";
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 0, 20, 23, 0, 0.5), "Twilight Start: N/A, Twilight End: 23:30")
-      << "a start before midnight";
-  EXPECT_EQ(almanac::TwilightTimesLine(true, 7, 0, 20, 0, 0), "Twilight Start: N/A, Twilight End: N/A")
-      << "no twilight length";
+  using almanac::ClockEvent;
+  const almanac::Twilight ordinary{ClockEvent{5, 59}, ClockEvent{21, 0}};
+  EXPECT_EQ(almanac::TwilightTimesLine(true, ordinary), "Twilight Start: 05:59, Twilight End: 21:00");
+  EXPECT_EQ(almanac::TwilightTimesLine(false, ordinary), "Twilight Start: 5:59 am, Twilight End: 9:00 pm");
+  // A dusk past midnight is the next morning's; a dawn the evening before is not this day's.
+  const almanac::Twilight late{ClockEvent{23, 50, false, true}, ClockEvent{0, 53, true, false}};
+  EXPECT_EQ(almanac::TwilightTimesLine(true, late), "Twilight Start: N/A, Twilight End: 00:53 (+1)");
+  EXPECT_EQ(almanac::TwilightTimesLine(true, almanac::Twilight{}), "Twilight Start: N/A, Twilight End: N/A");
 }
 
 TEST(AstroDataRules, EquationOfTime) {

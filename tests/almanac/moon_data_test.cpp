@@ -118,9 +118,11 @@ TEST_P(MoonData, RiseAndSetLineOfTheDay) {
       {"status 2: set, rise, transit", kLondon, 20, 1, 1997, "Moonset: 5:06 am, Moonrise: 2:09 pm, Transit: 10:03 pm"},
       {"status 4: transit, set, rise", kLondon, 28, 1, 1997, "Transit: 3:19 am, Moonset: 9:30 am, Moonrise: 10:02 pm"},
       {"above the horizon all day (declination +23)", kLongyearbyen, 20, 1, 2024,
-       "The Moon is constantly above the horizon!"},
+       "The Moon is constantly above the horizon! Transit: 7:58 pm"},
       {"below the horizon all day (declination -25)", kLongyearbyen, 8, 1, 2024,
-       "The Moon is constantly below the horizon!"},
+       "The Moon is constantly below the horizon! Transit: 9:02 am"},
+      // Two rises: 00:02 and 22:45 (the reference's, at zone +1).
+      {"two rises on one date", kLongyearbyen, 22, 6, 1650, "Moonrise: 12:02 am (twice), Transit: 7:01 am, Moonset: 3:17 pm"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
@@ -170,13 +172,21 @@ TEST(MoonEventsLine, OrderAndMissingEvents) {
        "Transit: 03:25, Moonrise: 15:57, Moonset: 16:28"},
       {"status 4: transit first, set first", day(4, 9, 30, 3, 19, 22, 2),
        "Transit: 03:19, Moonset: 09:30, Moonrise: 22:02"},
-      {"status 1 above", day(1, 0, 0, 0, 0, 0, 0, true), "The Moon is constantly above the horizon!"},
-      {"status 1 below", day(1, 0, 0, 0, 0, 0, 0, false), "The Moon is constantly below the horizon!"},
+      {"status 1 above", day(1, 0, 0, 88, 88, 0, 0, true), "The Moon is constantly above the horizon!"},
+      {"status 1 below", day(1, 0, 0, 88, 88, 0, 0, false), "The Moon is constantly below the horizon!"},
+      {"status 1 with its transit", day(1, 88, 88, 19, 58, 88, 88, true),
+       "The Moon is constantly above the horizon! Transit: 19:58"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);
     EXPECT_EQ(almanac::MoonEventsLine(true, row.moon), row.line);
   }
+  // The first rise and set are shown; one the date holds another of is marked, the set in
+  // the rise fields (status 2) too.
+  EXPECT_EQ(almanac::MoonEventsLine(true, day(0, 0, 2, 7, 1, 15, 16), true, false),
+            "Moonrise: 00:02 (twice), Transit: 07:01, Moonset: 15:16");
+  EXPECT_EQ(almanac::MoonEventsLine(true, day(2, 1, 16, 19, 57, 15, 5), false, true),
+            "Moonset: 01:16 (twice), Moonrise: 15:05, Transit: 19:57");
   EXPECT_EQ(almanac::MoonEventsLine(false, day(0, 0, 5, 12, 0, 23, 59)),
             "Moonrise: 12:05 am, Transit: 12:00 pm, Moonset: 11:59 pm");
 }

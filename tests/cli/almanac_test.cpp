@@ -108,7 +108,7 @@ TEST(SorvantaCli, Commands) {
       {"the same day given as a positional date", {"moon", "1997-01-20", "--lat", "51.5", "--lon", "-0.12"},
        "1997-01-20\t14:09\t22:02\t05:06\tnormal\n"},
       {"polar day: the first set after it", {"sun", "--lat", "78.2", "--lon", "15.6", "--tz", "1", "--from", "2025-06-21"},
-       "2025-06-21\t-\t-\t-\tpolar-day\tnext-set 2025-08-25 22:48\n"},
+       "2025-06-21\t-\t11:59\t-\tpolar-day\tnext-set 2025-08-24 23:16\ttransit-altitude 35.2\n"},
       {"phases of a month", {"phases", "2000", "--month", "1"},
        "2000-01-06\t18:13\t0\n2000-01-14\t13:34\t1\n2000-01-21\t04:40\t2\n2000-01-28\t07:56\t3\n"},
       {"March equinox with summer time off", {"seasons", "2000", "--dst", "none"}, nullptr},
@@ -428,16 +428,18 @@ TEST(SorvantaCli, PolarNightNamesTheNextRise) {
     return RunCli(args).out;
   };
   const std::string night = run({"sun", "2024-01-08"});
-  ASSERT_EQ(night.substr(0, 29), "2024-01-08\t-\t-\t-\tpolar-night\t") << night;
-  const std::string next = night.substr(29, night.size() - 30);  // "next-rise YYYY-MM-DD HH:MM"
-  ASSERT_EQ(next.size(), 26u) << next;
+  // The Sun still culminates (below the horizon) at the reference's 11:50.
+  ASSERT_EQ(night.substr(0, 33), "2024-01-08\t-\t11:50\t-\tpolar-night\t") << night;
+  const std::string next = night.substr(33, 26);  // "next-rise YYYY-MM-DD HH:MM"
+  EXPECT_EQ(night.substr(59), "\ttransit-altitude -1.9\n") << night;
   const std::string riseDay = next.substr(10, 10), riseTime = next.substr(21, 5);
   EXPECT_GT(riseDay, "2024-01-08");
   EXPECT_LE(riseDay, "2024-01-21");
   // That day's own row has the rise; the day before is still polar night.
   EXPECT_EQ(run({"sun", riseDay}).substr(0, 16), riseDay + "\t" + riseTime);
   const std::string before = run({"sun", "2024-01-08", riseDay});
-  EXPECT_NE(before.find("polar-night\t" + next + "\n" + riseDay), std::string::npos) << before;
+  EXPECT_NE(before.find("polar-night\t" + next + "\ttransit-altitude "), std::string::npos) << before;
+  EXPECT_NE(before.find("\n" + riseDay + "\t"), std::string::npos) << before;
   // The first rise comes near the reference's noon transit (11:50), and the CLI agrees with
   // the reference's rise of 2024-01-21 within two minutes.
   const int riseMinutes = std::stoi(riseTime.substr(0, 2)) * 60 + std::stoi(riseTime.substr(3, 2));
@@ -556,6 +558,28 @@ TEST(SorvantaCli, EveryOutputEndsWithANewline) {
     ASSERT_FALSE(o.out.empty()) << shown;
     EXPECT_EQ(o.out.back(), '\n') << shown;
   }
+}
+
+// A date of two moonrises (Longyearbyen, 22 June 1650: the reference's 00:02.1 and 22:45.2)
+// lists both, in text, JSON and the export, where the second is an event of its own; a
+// moonset a quarter of a minute before midnight (London, 26 May 1583, the reference's
+// 23:59.7) is not lost from both dates.
+TEST(SorvantaCli, EveryMoonEventOfADate) {
+  const std::vector<std::string> north = {"--lat", "78.22", "--lon", "15.65", "--tz", "1", "--dst", "none"};
+  const auto run = [](std::vector<std::string> args, const std::vector<std::string>& place) {
+    args.insert(args.end(), place.begin(), place.end());
+    return RunCli(args).out;
+  };
+  EXPECT_EQ(run({"moon", "1650-06-22"}, north), "1650-06-22\t00:02,22:46\t07:01\t15:17\tnormal\n");
+  EXPECT_NE(run({"moon", "1650-06-22", "--json"}, north).find(",\"later_rises\":[\"22:46\"]}"), std::string::npos);
+  const std::string ics = run({"ics", "1650", "--include", "moon"}, north);
+  const size_t first = ics.find("UID:moonrise-16500622-"), second = ics.find("UID:moonrise2-16500622-");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(ics.substr(ics.find("DTSTART:", first), 24), "DTSTART:16500621T230200Z");
+  EXPECT_EQ(ics.substr(ics.find("DTSTART:", second), 24), "DTSTART:16500622T214600Z");
+  EXPECT_EQ(run({"moon", "1583-05-26", "1583-05-27"}, {"--lat", "51.5", "--lon", "-0.12", "--tz", "0", "--dst", "none"}),
+            "1583-05-26\t09:24\t16:49\t-\tno-set\n1583-05-27\t10:39\t17:37\t00:00\tnormal\n");
 }
 
 // The export read back by a real iCalendar parser (Debian's python3-icalendar) and set

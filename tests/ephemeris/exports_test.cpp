@@ -20,7 +20,7 @@ TEST_P(OrbitExports, ExactlyTheTableNames) {
   std::vector<std::string> expected;
   for (const orbit::ApiEntry& entry : orbit::kApiEntries) expected.emplace_back(entry.name);
   std::sort(expected.begin(), expected.end());
-  ASSERT_EQ(expected.size(), 19u) << "the whole historical table, the topocentric Moon and the eclipses";
+  ASSERT_EQ(expected.size(), 20u) << "the whole historical table, the topocentric Moon, the eclipses and DAYEVENTS";
   EXPECT_EQ(names, expected);
 }
 

@@ -13,9 +13,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/text_helpers.h"
@@ -70,134 +72,310 @@ struct Place {
   double lat, lonEast, zone;
 };
 
+// DAYEVENTS of a date: its events as minutes from the date's midnight (the evening before
+// negative, the next morning from 1440 on), kind 1 up and 2 down.
+struct Listed {
+  std::vector<std::pair<int, double>> events;
+  double transit = kNone, transitAltitude = 0;
+  int16_t status = 7;
+};
+
+Listed DayEvents(const orbit::Api& api, int16_t body, int16_t depression, int day, int month, int year,
+                 const Place& p) {
+  int16_t count = -1, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, days[6] = {}, th = -7, tm = -7;
+  Real6 altitude{};
+  uint8_t above = 0;
+  Listed out;
+  api.DAYEVENTS(body, depression, 8, static_cast<int16_t>(day), static_cast<int16_t>(month), year, R6(p.lat),
+                R6(-p.lonEast), R6(p.zone), 1, 2, &count, kinds, hours, minutes, days, &th, &tm, &altitude,
+                &out.status, &above);
+  for (int i = 0; i < count && i < 6; ++i)
+    out.events.push_back({kinds[i], days[i] * 1440.0 + hours[i] * 60 + minutes[i]});
+  if (th != kNoEvent) out.transit = th * 60 + tm;
+  out.transitAltitude = D(altitude);
+  return out;
+}
+
+std::vector<double> MinutesList(const std::string& field) {
+  std::vector<double> out;
+  if (field == "-") return out;
+  std::stringstream split(field);
+  std::string item;
+  while (std::getline(split, item, ',')) out.push_back(std::stod(item));
+  return out;
+}
+
+// Matches a date's reference events against the shown ones: each reference event must be
+// shown on its date within the bound, and each shown one must be a reference event. An
+// event within the bound of a midnight may be shown on the neighbouring date instead
+// (`neighbour` lists that date's events of a kind, in minutes from this date's midnight).
+//
+// Where the body grazes the altitude sought, a fraction of an arcminute between this
+// low-precision method and the reference moves the crossing by minutes, or decides
+// whether it happens: the bound of an event is then the time the reference's body takes
+// to move by the method's error in altitude (`tolerance`, arcminutes, over its rate), and
+// a rise and set less than 90 minutes apart (a grazing pair) may be lost or invented
+// together. Both are counted.
+struct Event {
+  int kind;        // 1 up, 2 down
+  double minutes;  // from the date's midnight
+  double rate = 1e9;  // arcminutes a minute
+};
+
+struct Matching {
+  int slow = 0, grazingPairs = 0;
+  std::vector<double> errors;
+  std::vector<std::string> faults;
+};
+
+void Match(const std::vector<Event>& reference, const std::vector<Event>& shown, double bound, double tolerance,
+           const std::function<std::vector<double>(int kind, double minutes)>& neighbour, Matching& m,
+           const std::string& what) {
+  const auto name = [&](int kind) { return what + (kind == 1 ? " rise" : " set"); };
+  std::vector<bool> used(shown.size(), false), matched(reference.size(), false);
+  for (size_t r = 0; r < reference.size(); ++r) {
+    const Event& ref = reference[r];
+    const double allowed = std::max(bound, tolerance / ref.rate);
+    int best = -1;
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (!used[i] && shown[i].kind == ref.kind &&
+          (best < 0 || std::fabs(shown[i].minutes - ref.minutes) <
+                           std::fabs(shown[static_cast<size_t>(best)].minutes - ref.minutes)))
+        best = static_cast<int>(i);
+    if (best >= 0 && std::fabs(shown[static_cast<size_t>(best)].minutes - ref.minutes) <= allowed) {
+      used[static_cast<size_t>(best)] = matched[r] = true;
+      const double error = shown[static_cast<size_t>(best)].minutes - ref.minutes;
+      if (std::fabs(error) > bound) ++m.slow; else m.errors.push_back(error);
+      continue;
+    }
+    if (std::fabs(ref.minutes) <= allowed || std::fabs(ref.minutes - 1440) <= allowed)
+      for (const double other : neighbour(ref.kind, ref.minutes))
+        matched[r] = matched[r] || std::fabs(other - ref.minutes) <= allowed;
+  }
+  // A grazing pair: an unmatched rise and set less than 90 minutes apart.
+  const auto paired = [](const auto& events, const std::vector<bool>& done, size_t i, auto minutesOf, auto kindOf) {
+    for (size_t k = 0; k < events.size(); ++k)
+      if (k != i && !done[k] && kindOf(events[k]) != kindOf(events[i]) &&
+          std::fabs(minutesOf(events[k]) - minutesOf(events[i])) < 90)
+        return true;
+    return false;
+  };
+  const auto minutesOf = [](const Event& e) { return e.minutes; };
+  const auto kindOf = [](const Event& e) { return e.kind; };
+  for (size_t r = 0; r < reference.size(); ++r) {
+    if (matched[r]) continue;
+    if (paired(reference, matched, r, minutesOf, kindOf)) {
+      ++m.grazingPairs;
+      continue;
+    }
+    m.faults.push_back("lost " + name(reference[r].kind) + " at " + std::to_string(reference[r].minutes) +
+                       " (rate " + std::to_string(reference[r].rate) + "'/min)");
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (used[i]) continue;
+    // The neighbouring date's event, shown here within the bound of the midnight.
+    if (std::fabs(shown[i].minutes) <= bound || std::fabs(shown[i].minutes - 1440) <= bound) continue;
+    if (paired(shown, used, i, minutesOf, kindOf)) {
+      ++m.grazingPairs;
+      continue;
+    }
+    m.faults.push_back("invented " + name(shown[i].kind) + " at " + std::to_string(shown[i].minutes));
+  }
+}
+
+std::vector<Event> EventsOf(const Listed& l, double shift = 0) {
+  std::vector<Event> out;
+  for (const auto& [kind, minutes] : l.events) out.push_back({kind, minutes + shift});
+  return out;
+}
+
+std::vector<double> OfKind(const Listed& l, int kind, double shift = 0) {
+  std::vector<double> out;
+  for (const auto& [k, minutes] : l.events)
+    if (k == kind) out.push_back(minutes + shift);
+  return out;
+}
+
+// Reference events from a time and a rate field each (comma lists for the Moon).
+void AddReference(std::vector<Event>& out, int kind, const std::string& times, const std::string& rates) {
+  const std::vector<double> t = MinutesList(times), r = MinutesList(rates);
+  for (size_t i = 0; i < t.size(); ++i) out.push_back({kind, t[i], i < r.size() ? r[i] : 1e9});
+}
+
+struct Date {
+  int year, month, day;
+};
+Date Neighbour(int year, int month, int day, int step) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const auto length = [&](int m) { return kDays[m - 1] + (m == 2 && leap ? 1 : 0); };
+  day += step;
+  if (day < 1) {
+    if (--month < 1) return {year - 1, 12, 31};
+    return {year, month, length(month)};
+  }
+  if (day > length(month)) {
+    if (++month > 12) return {year + 1, 1, 1};
+    return {year, month, 1};
+  }
+  return {year, month, day};
+}
+
+// Every row of the table: the Sun's rise, transit and set around the date's transit and its
+// three twilights, the Moon's every rise and set within the date and its transit, each on
+// its date and within the bound, none lost and none invented; the altitude at every
+// transit, on polar days and nights too. RISEANDSET gives the same first events as
+// DAYEVENTS.
 TEST_P(ReferenceTables, RiseTransitSetOnTheirDays) {
   const auto table = ReadTable("reference_rise_set.tsv");
-  ASSERT_GT(table.size(), 5000u);
+  ASSERT_GT(table.size(), 20000u);
   std::vector<Place> places;
   Figures figures;
-  // Sun events the reference puts within this many minutes of a midnight may fall either
-  // side within the method's error.
-  constexpr double kNearMidnight = 3;
-  int failures = 0;
-  int moonStatusOne = 0;
-  // The one allowance: above 60 degrees, at the edge of the midnight sun or the polar
-  // night, the Sun stays within minutes of arc of the horizon for an hour or more around a
-  // culmination, and whether it crosses is then decided by the arcminutes that separate
-  // this low-precision method from the reference. Only such days are excused: one of the
-  // Sun's culminations within 10' of the standard altitude (-50') by the declination at 0 h
-  // UT, which moves up to 0.4 degrees a day. They are counted and printed.
-  int sunGrazing = 0;
-  const auto grazingSun = [&](const RiseSet& r, double lat, const std::string& what) {
-    const double toward = lat >= 0 ? r.declination : -r.declination;
-    const double lower = std::fabs(lat) + toward - 90, upper = 90 - std::fabs(lat) + toward;
-    const double margin = 60 * std::min(std::fabs(lower + 0.8333), std::fabs(upper + 0.8333));
-    if (std::getenv("SORVANTA_REFERENCE_FIGURES") != nullptr)
-      std::printf("%s: %s, a culmination %.1f' from the standard altitude\n",
-                  std::fabs(lat) > 60 && margin <= 10 ? "grazing Sun" : "not grazing", what.c_str(), margin);
-    if (std::fabs(lat) <= 60 || margin > 10) return false;
-    ++sunGrazing;
-    return true;
-  };
+  int failures = 0, rows = 0, slow = 0, grazing = 0;
+  // The method's error in altitude, arcminutes: the Sun's place and the refraction at the
+  // horizon; the Moon's truncated series.
+  constexpr double kSunTolerance = 1.0, kMoonTolerance = 2.5;
+  // Whether the Sun reaches an altitude is decided by the method's error where a
+  // culmination comes within 2' of it: such days may lose or invent that crossing.
+  const auto grazingSun = [](double culmination, double sought) { return std::fabs(culmination - sought) * 60 <= 2; };
+  double sunTransitAltitude = 0;  // of the Sun row before a twilight row
   for (const auto& row : table) {
     if (row[0] == "P") {
       places.push_back({row[2], std::stod(row[3]), std::stod(row[4]), std::stod(row[5])});
       continue;
     }
     if (failures > 20) break;  // enough to see the fault
+    ++rows;
     const Place& p = places.at(std::stoul(row[1]));
     const int date = std::stoi(row[2]);
     const int year = date / 10000, month = date / 100 % 100, day = date % 100;
-    const bool sun = row[3] == "S";
-    const double ref[3] = {Minutes(row[4]), Minutes(row[5]), Minutes(row[6])};
-    const RiseSet r = Call(api(), sun ? 1 : 0, day, month, year, p.lat, p.lonEast, p.zone);
-    const std::string where = p.name + " " + row[2] + (sun ? " Sun" : " Moon");
-    SCOPED_TRACE(where);
-    const std::string band = std::fabs(p.lat) <= 60 ? " |lat|<=60" : " |lat|>60";
-    const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    if (sun) {
-      if (ref[0] == kNone) {
-        // The Sun stays up or down around this transit.
-        const std::string what = where + " an invented rise and set " + std::to_string(r.rh) + ":" +
-                                 std::to_string(r.rm) + " " + std::to_string(r.sh) + ":" + std::to_string(r.sm);
-        if (r.status != 1 && !grazingSun(r, p.lat, what)) ADD_FAILURE() << what;
-      } else if (r.status == 1) {
-        // A day of minutes, or a night of minutes, grazes the horizon.
-        const double dayLength = ref[2] - ref[0];
-        EXPECT_TRUE(dayLength <= 20 || dayLength >= 1440 - 20) << where << " lost rise and set";
-      } else {
-        EXPECT_TRUE(r.status == 0 || r.status == 3) << r.status;
-        const double riseClock = r.rh * 60 + r.rm, setClock = r.sh * 60 + r.sm;
-        // The set after midnight is the next morning's; a rise on Status 3 the evening before.
-        const bool nextMorning = calendar::SetIsNextMorning(r.status, r.rh, r.rm, r.sh, r.sm);
-        if (std::fabs(ref[2] - 1440) > kNearMidnight) {
-          EXPECT_EQ(nextMorning, ref[2] >= 1440) << where << " set's day";
-        }
-        if (std::fabs(ref[0]) > kNearMidnight) {
-          EXPECT_EQ(r.status == 3, ref[0] < 0) << where << " rise's day";
-        }
-        const double clocks[3] = {riseClock, r.th * 60.0 + r.tm, setClock};
-        const char* names[3] = {"Sun rise", "Sun transit", "Sun set"};
-        const double bounds[3] = {std::fabs(p.lat) <= 60 ? 4.0 : 15.0, 2.0, std::fabs(p.lat) <= 60 ? 4.0 : 15.0};
-        for (int k = 0; k < 3; ++k) {
-          const double e = ClockError(clocks[k], ref[k]);
-          figures.Add(names[k] + band, e);
-          EXPECT_LE(std::fabs(e), bounds[k]) << names[k];
-        }
+    const bool high = std::fabs(p.lat) > 60;
+    const std::string band = high ? " |lat|>60" : " |lat|<=60";
+    const double bound = high ? 4.0 : 2.0;
+    const std::string where = p.name + " " + row[2];
+    const Date before = Neighbour(year, month, day, -1), after = Neighbour(year, month, day, 1);
+    const auto none = [](int, double) { return std::vector<double>{}; };
+    Matching m;
+    std::string kind;
+    // Lost or invented crossings of a grazing Sun are excused (and counted).
+    const auto sunMatch = [&](const std::vector<Event>& reference, const std::vector<Event>& shown, double sought,
+                              double lowerBefore, double lowerAfter, const std::string& what) {
+      Matching t;
+      Match(reference, shown, bound, kSunTolerance, none, t, what);
+      if (!t.faults.empty() && high &&
+          (grazingSun(sunTransitAltitude, sought) || grazingSun(lowerBefore, sought) || grazingSun(lowerAfter, sought))) {
+        ++grazing;
+        return;
       }
-    } else {
-      int16_t h[3] = {r.rh, r.th, r.sh}, m[3] = {r.rm, r.tm, r.sm};
-      if (r.status == 2 || r.status == 4) {  // the set stands in the rise fields
-        std::swap(h[0], h[2]);
-        std::swap(m[0], m[2]);
+      m.slow += t.slow;
+      m.grazingPairs += t.grazingPairs;
+      m.faults.insert(m.faults.end(), t.faults.begin(), t.faults.end());
+      for (const double e : t.errors) {
+        figures.Add(what + band, e);
+        m.errors.push_back(e);
       }
-      const char* names[3] = {"Moon rise", "Moon transit", "Moon set"};
-      if (r.status == 1) {
-        // Constantly above or below: only when the reference has neither rise nor set that
-        // date; the transit is still compared below.
-        ++moonStatusOne;
-        EXPECT_TRUE(ref[0] == kNone && ref[2] == kNone)
-            << where << " Status 1 against a rise at " << ref[0] << " and a set at " << ref[2];
-        EXPECT_TRUE(h[0] == kNoEvent && h[2] == kNoEvent) << where << " Status 1 with a rise or set written";
-      }
+    };
+    if (row[0] == "T") {
+      // Dawn and dusk of the three twilights, as the Sun's rise and set around the transit.
+      static constexpr int kDepressions[3] = {6, 12, 18};
+      static constexpr const char* kNames[3] = {"civil", "nautical", "astronomical"};
       for (int k = 0; k < 3; ++k) {
-        // The shown minute is truncated (up to a minute early) and the method reports its
-        // events half a minute to a minute late; the low-precision series and the daily interpolation leave some
-        // seconds more, 0.8 min at most here for the transit and below 60 degrees, where
-        // 2 minutes bound it. Above 60 degrees the Moon meets the horizon at a flat angle
-        // and the same error in altitude takes longer: 2.2 min at most here, bound 4.
-        const double bound = k == 1 || std::fabs(p.lat) <= 60 ? 2.0 : 4.0;
-        const std::string what = where + " " + names[k] + " " + std::to_string(h[k]) + ":" + std::to_string(m[k]) +
-                                 " against " + std::to_string(ref[k]);
-        const bool shown = h[k] != kNoEvent;
-        // An event within the bound of a midnight may be shown on either date.
-        const bool nearMidnight = ref[k] != kNone && (ref[k] < bound || ref[k] > 1440 - bound);
-        if (ref[k] == kNone) {
-          // The neighbouring day's event shown here would lie within the bound of a midnight.
-          if (shown) {
-            const double e = std::min(std::fabs(h[k] * 60 + m[k] - 0.0), std::fabs(1440.0 - (h[k] * 60 + m[k])));
-            EXPECT_LE(e, bound) << "an invented " << what;
-          }
-          continue;
-        }
-        if (!shown) {
-          EXPECT_TRUE(nearMidnight) << "lost " << what;
-          continue;
-        }
-        const double e = ClockError(h[k] * 60 + m[k], ref[k]);
-        if (nearMidnight && std::fabs(e) > 720 - bound) continue;
-        figures.Add(names[k] + band, e);
-        EXPECT_LE(std::fabs(e), bound) << what;
+        const Listed l = DayEvents(api(), 1, static_cast<int16_t>(kDepressions[k]), day, month, year, p);
+        std::vector<Event> reference;
+        AddReference(reference, 1, row[3 + 2 * k], row[9 + 2 * k]);
+        AddReference(reference, 2, row[4 + 2 * k], row[10 + 2 * k]);
+        sunMatch(reference, EventsOf(l), -kDepressions[k], std::stod(row[15]), std::stod(row[16]),
+                 std::string("twilight ") + kNames[k]);
       }
+      kind = "twilight";
+    } else {
+      const bool sun = row[3] == "S";
+      const int16_t body = sun ? 1 : 0;
+      kind = sun ? "Sun" : "Moon";
+      const double ref[3] = {Minutes(row[4]), Minutes(row[5]), Minutes(row[6])};
+      const double refAltitude = row[7] == "-" ? 0 : std::stod(row[7]);
+      const Listed l = DayEvents(api(), body, 0, day, month, year, p);
+      const RiseSet r = Call(api(), body, day, month, year, p.lat, p.lonEast, p.zone);
+      std::vector<Event> reference;
+      bool polar;
+      if (sun) {
+        sunTransitAltitude = refAltitude;
+        AddReference(reference, 1, row[4], row[8]);
+        AddReference(reference, 2, row[6], row[9]);
+        polar = reference.empty();
+        // The first or last day of a polar day or night: one crossing.
+        sunMatch(reference, EventsOf(l), -0.8333, std::stod(row[10]), std::stod(row[11]),
+                 reference.size() == 1 ? "Sun rise/set, polar edge" : "Sun rise/set");
+      } else {
+        AddReference(reference, 1, row[8], row[10]);
+        AddReference(reference, 2, row[9], row[11]);
+        polar = reference.empty();
+        // The neighbouring dates' events, in minutes from this date's midnight.
+        const auto neighbour = [&](int eventKind, double minutes) {
+          const Date d = minutes < 720 ? before : after;
+          return OfKind(DayEvents(api(), 0, 0, d.day, d.month, d.year, p), eventKind, minutes < 720 ? -1440 : 1440);
+        };
+        Match(reference, EventsOf(l), bound, kMoonTolerance, neighbour, m, "Moon");
+        const bool twice = OfKind(l, 1).size() > 1 || OfKind(l, 2).size() > 1;
+        for (const double e : m.errors) figures.Add(twice ? "Moon rise/set, dates of two" + band : "Moon rise/set" + band, e);
+      }
+      // The transit, on every date that has one, and the altitude then. One within two
+      // minutes of a midnight may be shown on the neighbouring date.
+      const auto neighbourTransit = [&](double minutes) {
+        const Date d = minutes < 720 ? before : after;
+        const Listed other = DayEvents(api(), body, 0, d.day, d.month, d.year, p);
+        return other.transit == kNone ? kNone : other.transit + (minutes < 720 ? -1440 : 1440);
+      };
+      if (ref[1] != kNone) {
+        const double error = l.transit == kNone ? kNone : ClockError(l.transit, ref[1]);
+        if (l.transit == kNone && !(std::min(ref[1], 1440 - ref[1]) <= 2.0 &&
+                                    std::fabs(neighbourTransit(ref[1]) - ref[1]) <= 2.0)) {
+          m.faults.push_back("lost transit at " + std::to_string(ref[1]));
+        } else if (l.transit != kNone) {
+          figures.Add(kind + (polar ? " transit, polar day/night" : " transit") + band, error);
+          if (std::fabs(error) > 2.0) m.faults.push_back("transit " + std::to_string(error) + " min off");
+          const double altitudeError = l.transitAltitude - refAltitude;
+          figures.Add(kind + " altitude at transit (deg)", altitudeError);
+          if (std::fabs(altitudeError) > (sun ? 0.03 : 0.1))
+            m.faults.push_back("altitude at transit " + std::to_string(l.transitAltitude) + " against " +
+                               std::to_string(refAltitude));
+        }
+      } else if (l.transit != kNone && std::min(l.transit, 1440 - l.transit) > 2.0) {
+        m.faults.push_back("invented transit at " + std::to_string(l.transit));
+      }
+      // RISEANDSET shows the same first events (its Moon puts a set first in the rise fields).
+      int16_t h[3] = {r.rh, r.th, r.sh}, mi[3] = {r.rm, r.tm, r.sm};
+      if (!sun && (r.status == 2 || r.status == 4)) {
+        std::swap(h[0], h[2]);
+        std::swap(mi[0], mi[2]);
+      }
+      for (int k : {0, 2}) {
+        const std::vector<double> listed = OfKind(l, k == 0 ? 1 : 2);
+        const bool shown = r.status != 1 && h[k] != kNoEvent;
+        const double first = listed.empty() ? kNone : std::fmod(listed[0] + 1440, 1440);
+        if (shown != !listed.empty() || (shown && first != h[k] * 60 + mi[k]))
+          m.faults.push_back(std::string("RISEANDSET's ") + (k == 0 ? "rise" : "set") + " differs from DAYEVENTS'");
+      }
+      if (r.th != kNoEvent && (r.th * 60 + r.tm != l.transit))
+        m.faults.push_back("RISEANDSET's transit differs from DAYEVENTS'");
     }
-    if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) ++failures;
+    slow += m.slow;
+    grazing += m.grazingPairs;
+    if (!m.faults.empty()) {
+      ++failures;
+      std::string text;
+      for (const auto& f : m.faults) text += "\n  " + f;
+      ADD_FAILURE() << where << " " << kind << ":" << text;
+    }
   }
-  // About 2,000 Moon rises and sets and 500 Sun days lie above 60 degrees here; three
-  // Sun days graze the horizon as described.
-  EXPECT_LE(sunGrazing, 3);
-  figures.Print(std::string("rise/transit/set, minutes, ") + (IsSoftware() ? "SW" : "FP"));
+  EXPECT_GT(rows, 20000);
+  // About 4,000 Sun days and 6,000 Moon days lie above 60 degrees here.
+  EXPECT_LE(grazing, 40);
+  EXPECT_LE(slow, 40);
+  figures.Print(std::string("rise/transit/set and twilight, minutes, ") + (IsSoftware() ? "SW" : "FP"));
   if (std::getenv("SORVANTA_REFERENCE_FIGURES") != nullptr)
-    std::printf("Moon days of Status 1 (none with a rise or set in the reference): %d; grazing Sun days: %d\n",
-                moonStatusOne, sunGrazing);
+    std::printf("grazing days or pairs excused: %d; slow crossings beyond the bound (within their rate's): %d\n",
+                grazing, slow);
 }
 
 }  // namespace

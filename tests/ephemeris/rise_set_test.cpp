@@ -109,12 +109,33 @@ TEST_P(RISEANDSET, PolarDayAndNight) {
   const Result summer = RiseSet(api(), kSun, 21, 6, 2025, tromso);
   EXPECT_EQ(summer.status, 1);
   EXPECT_EQ(summer.alwaysAbove, 1);
-  EXPECT_EQ(summer.riseHour, -7) << "no time is written";
+  EXPECT_EQ(summer.riseHour, 88);
+  EXPECT_EQ(summer.setHour, 88);
+  // The Sun still culminates: the transit is written.
+  EXPECT_EQ(summer.transitHour, 11);
   const Result winter = RiseSet(api(), kSun, 21, 12, 2025, tromso);
   EXPECT_EQ(winter.status, 1);
   EXPECT_EQ(winter.alwaysAbove, 0);
+  EXPECT_EQ(winter.transitHour, 11);
   const Result pole = RiseSet(api(), kSun, 21, 6, 2025, {90, 0, 0});
   EXPECT_EQ(pole.status, 1);
+}
+
+// The edges of the polar day and night, where the declination at 0 h decided wrongly:
+// the day the midnight Sun begins keeps its rise (the evening before) and has no set; a
+// day of 38 minutes is a day.
+TEST_P(RISEANDSET, EdgesOfThePolarDayAndNight) {
+  const Place tromso{69.65, -18.96, 1};
+  const Result begins = RiseSet(api(), kSun, 18, 5, 2026, tromso);
+  EXPECT_EQ(begins.status, 3) << "the rise is the evening before's";
+  EXPECT_EQ(begins.riseHour, 23);
+  EXPECT_EQ(begins.setHour, 88) << "no set: the midnight Sun begins";
+  EXPECT_EQ(begins.Text(), "");
+  const Result shortDay = RiseSet(api(), kSun, 15, 1, 2027, tromso);
+  EXPECT_EQ(shortDay.status, 0);
+  EXPECT_EQ(shortDay.riseHour * 60 + shortDay.riseMinute, 11 * 60 + 34);
+  EXPECT_EQ(shortDay.setHour * 60 + shortDay.setMinute, 12 * 60 + 12);
+  EXPECT_EQ(shortDay.Text().rfind("(0h 3", 0), 0u) << shortDay.Text();
 }
 
 TEST_P(RISEANDSET, EquatorAtTheEquinox) {
@@ -161,6 +182,55 @@ TEST_P(RISEANDSET, EveryDayOfAYearGivesSaneResults) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+ORBIT_BUILD_SUITE(DAYEVENTS);
+
+// DAYEVENTS' list as "kind hh:mm days" words, then the status.
+std::string Listed(const orbit::Api& api, int16_t body, int16_t depression, int day, int month, int year, Place p) {
+  int16_t count = -1, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, days[6] = {}, th = 0, tm = 0, status = -1;
+  Real6 altitude{};
+  uint8_t above = 9;
+  api.DAYEVENTS(body, depression, 8, static_cast<int16_t>(day), static_cast<int16_t>(month), year, R6(p.latitude),
+                R6(p.longitudeWest), R6(p.timeZone), 1, 2, &count, kinds, hours, minutes, days, &th, &tm, &altitude,
+                &status, &above);
+  std::string out;
+  char word[32];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(word, sizeof word, "%s %02d:%02d%s ", kinds[i] == 1 ? "up" : "down", hours[i], minutes[i],
+                  days[i] > 0 ? "+1" : days[i] < 0 ? "-1" : "");
+    out += word;
+  }
+  std::snprintf(word, sizeof word, "status %d%s", status, status == 1 ? (above ? " above" : " below") : "");
+  return out + word;
+}
+
+// Twilight is its own crossing of the depression (the reference's times in the
+// comments, minutes of the fixed clock): a polar night's twilight happens, a dusk past
+// midnight is the next morning's, a white night has neither.
+TEST_P(DAYEVENTS, TwilightsAsTheirOwnCrossings) {
+  const Place tromso{69.65, -18.96, 1}, anchorage{61.22, 149.90, -9};
+  // 09:31.3 and 13:53.1; no sunrise that day.
+  EXPECT_EQ(Listed(api(), kSun, 6, 21, 12, 2026, tromso), "up 09:31 down 13:53 status 0");
+  EXPECT_EQ(Listed(api(), kSun, 0, 21, 12, 2026, tromso), "status 1 below");
+  // The astronomical dusk at 00:53.6 the next morning; no dawn (the Sun stayed above -18
+  // degrees through the night before).
+  EXPECT_EQ(Listed(api(), kSun, 18, 24, 8, 2027, anchorage), "down 00:53+1 status 0");
+  // The civil dawn at 01:52.0 and dusk at 00:07.8 the next morning; the Sun never reaches
+  // -12 degrees that night.
+  EXPECT_EQ(Listed(api(), kSun, 6, 1, 6, 2027, anchorage), "up 01:51 down 00:07+1 status 0");
+  EXPECT_EQ(Listed(api(), kSun, 12, 1, 6, 2027, anchorage), "status 1 above");
+  EXPECT_EQ(Listed(api(), kMoon, 6, 1, 6, 2027, anchorage), "status 1 below") << "the Moon has no twilight";
+}
+
+// The Moon's every rise and set of a date, in order: two rises at Longyearbyen on 22 June
+// 1650 (the reference's 00:02.1 and 22:45.2, the set 15:16.8).
+TEST_P(DAYEVENTS, BothRisesOfADate) {
+  EXPECT_EQ(Listed(api(), kMoon, 0, 22, 6, 1650, {78.22, -15.65, 1}), "up 00:02 down 15:17 up 22:46 status 0");
 }
 
 }  // namespace

@@ -347,10 +347,21 @@ TEST_P(RiseSetReport, AnyRunOfMonthsUnderOneHeader) {
 TEST_P(RiseSetReport, PolarDayAndDaysWithoutMoonrise) {
   const Place tromso = CityPlace("Tromso");
   const auto lines = RiseSetLines(api(), tromso, 6, 2005);
+  const auto lineOf = [](const std::vector<std::string>& all, const std::string& start) {
+    const auto at = std::find_if(all.begin(), all.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return at == all.end() ? std::string() : *at;
+  };
   // 21 June: the Sun above the horizon all day, no dawn or dusk.
-  EXPECT_EQ(lines[8 + 20].substr(0, 44), "Tue 21:   N/A      Above Horizon      N/A   ");
+  EXPECT_EQ(lineOf(lines, "Tue 21:").substr(0, 44), "Tue 21:   N/A      Above Horizon      N/A   ");
   const auto wide = RiseSetLines(api(), tromso, 6, 2005, {false, true});
-  EXPECT_EQ(wide[8 + 20].substr(0, 40), "Tue 21:  N/A     Above Horizon     N/A  ");
+  EXPECT_EQ(lineOf(wide, "Tue 21:").substr(0, 40), "Tue 21:  N/A     Above Horizon     N/A  ");
+  // 4 June holds two moonrises: the second stands on a line of its own under the Moon's
+  // columns, no wider than the day's line.
+  const auto fourth = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Sat  4:", 0) == 0; });
+  ASSERT_NE(fourth, lines.end());
+  ASSERT_NE(fourth + 1, lines.end());
+  EXPECT_EQ(fourth->substr(44, 8), "R: 01:00");
+  EXPECT_EQ(*(fourth + 1), std::string(44, ' ') + "R: 23:22");
   // Somewhere in two months the Moon skips a rising: "R: *****".
   const Place london = CityPlace("London, England");
   int skipped = 0;

@@ -129,6 +129,10 @@ TEST(MonthViewText, SunBand) {
   // was the evening before's, and the set is the day's own.
   EXPECT_EQ(shell::SunBandText(s, loc, {2, 57, 0, 0, false, 0}), "Sunrise: 02:57, Sunset: 00:00 (+1)");
   EXPECT_EQ(shell::SunBandText(s, loc, {23, 58, 21, 30, false, 3}), "Sunrise: 23:58, Sunset: 21:30");
+  // The last day of a polar day: no rise, and a set after the transit (12:46) by the
+  // clock before it is the next morning's.
+  EXPECT_EQ(shell::SunBandText(s, loc, {88, 88, 0, 35, false, 0, 12, 46}), "Sunrise: N/A, Sunset: 00:35 (+1)");
+  EXPECT_EQ(shell::SunBandText(s, loc, {88, 88, 23, 16, false, 0, 11, 59}), "Sunrise: N/A, Sunset: 23:16");
 }
 
 TEST_P(MonthView, SunRiseSetOfTheLocation) {

@@ -5,10 +5,18 @@
 //
 // Times are minutes from local midnight of the row's date at the place's fixed clock
 // offset (hours east of Greenwich, no daylight saving), one decimal; "-" = no event.
-// Sun rows: the transit of the date, the rise before it and the set after it, so a
-// rise can be negative (the evening before) and a set 1440 or more (the next morning);
-// "-" for both when the Sun does not rise or does not set around that transit.
-// Moon rows: each event that happens within the date, else "-".
+// Sun rows: the transit of the date, the rise before it (since the lower culmination
+// before) and the set after it (until the lower culmination after), so a rise can be
+// negative (the evening before) and a set 1440 or more (the next morning); "-" for the
+// one that does not happen, as on the first or last day of a polar day or night.
+// Moon rows: the first of each event that happens within the date, else "-".
+// Both then give the altitude at the transit (topocentric, unrefracted, degrees); Sun rows
+// the rate of the altitude at the rise and the set (arcminutes a minute) and the altitudes
+// at the lower culminations before and after; Moon rows every rise and every set within
+// the date (comma-separated), then their rates.
+// T rows: the Sun's civil, nautical and astronomical dawn and dusk of the same day as
+// the Sun row (the -6, -12 and -18 degree crossings of the centre, unrefracted), their
+// rates, and the altitudes at the lower culminations before and after.
 
 'use strict';
 const fs = require('fs');
@@ -35,6 +43,12 @@ const places = [
   // a clock behind the Sun near the Arctic circle: rises before the previous midnight
   ['Pangnirtung', 66.15, -65.71, -5],
 ];
+// The polar edges, north and south, both sides of the date line: rise/set rows only.
+const polarPlaces = [
+  ['Longyearbyen', 78.22, 15.65, 1], ['Alert', 82.50, -62.35, -5], ['McMurdo', -77.85, 166.67, 12],
+  ['Utqiagvik', 71.29, -156.79, -9],
+];
+const riseSetPlaces = places.concat(polarPlaces);
 
 function* days(from, to, step) {
   for (let t = Date.UTC(...from); t <= Date.UTC(...to); t += step * 86400000) yield new Date(t);
@@ -52,32 +66,101 @@ function within(time, startUt) {
   return time !== null && time.ut >= startUt && time.ut < startUt + 1 ? time : null;
 }
 
+// The altitude of the body's centre seen from the place, without refraction.
+function altitudeOf(body, time, observer) {
+  const e = A.Equator(body, time, observer, true, true);
+  return A.Horizon(time, observer, e.ra, e.dec, undefined).altitude;
+}
+function topocentricAltitude(body, time, observer) {
+  return altitudeOf(body, time, observer).toFixed(3);
+}
+
+// How fast the altitude changes at an event, arcminutes a minute ("-" without the event):
+// where it is slow the body grazes the altitude and a small error in its place moves the
+// time by minutes.
+function rate(body, time, observer) {
+  if (time === null) return '-';
+  const delta = altitudeOf(body, time.AddDays(1 / 1440), observer) - altitudeOf(body, time.AddDays(-1 / 1440), observer);
+  return Math.abs(30 * delta).toFixed(3);
+}
+
+// The Sun's day around the transit of the date: from the lower culmination before it to
+// the one after it.
+function sunDay(observer, start) {
+  const transit = A.SearchHourAngle(A.Body.Sun, observer, 0, start, +1).time;
+  const before = A.SearchHourAngle(A.Body.Sun, observer, 12, transit, -1).time;
+  const after = A.SearchHourAngle(A.Body.Sun, observer, 12, transit, +1).time;
+  // Crossings of an altitude upward in the morning half and downward in the evening half;
+  // null for rise and set (the refracted upper limb), else the centre's altitude.
+  const crossings = (altitude) => {
+    const up = altitude === null ? A.SearchRiseSet(A.Body.Sun, observer, +1, before, transit.ut - before.ut)
+                                 : A.SearchAltitude(A.Body.Sun, observer, +1, before, transit.ut - before.ut, altitude);
+    const down = altitude === null ? A.SearchRiseSet(A.Body.Sun, observer, -1, transit, after.ut - transit.ut)
+                                   : A.SearchAltitude(A.Body.Sun, observer, -1, transit, after.ut - transit.ut, altitude);
+    return [up, down];
+  };
+  const lower = [before, after].map((t) => topocentricAltitude(A.Body.Sun, t, observer));
+  return {transit, crossings, lower};
+}
+
+// Every rise (direction +1) or set (-1) of the Moon within the date.
+function moonCrossings(observer, start, direction) {
+  const found = [];
+  let from = start;
+  for (;;) {
+    const t = A.SearchRiseSet(A.Body.Moon, observer, direction, from, start.ut + 1 - from.ut);
+    if (t === null || t.ut >= start.ut + 1) break;
+    found.push(t);
+    from = t.AddDays(1 / 1440);
+  }
+  return found;
+}
+
 function rows(index, dates) {
-  const [, lat, lon, tz] = places[index];
+  const [, lat, lon, tz] = riseSetPlaces[index];
   const observer = new A.Observer(lat, lon, 0);
   const lines = [];
   for (const d of dates) {
     const start = A.MakeTime(new Date(d.getTime() - tz * 3600000));
     const s = start.ut;
-    const transit = A.SearchHourAngle(A.Body.Sun, observer, 0, start, +1).time;
-    const rise = A.SearchRiseSet(A.Body.Sun, observer, +1, transit, -0.75);
-    const set = A.SearchRiseSet(A.Body.Sun, observer, -1, transit, 0.75);
-    const both = rise !== null && set !== null;
-    lines.push(['D', index, ymd(d), 'S', both ? minutes(rise, s) : '-', minutes(within(transit, s), s),
-                both ? minutes(set, s) : '-'].join('\t'));
-    const mRise = within(A.SearchRiseSet(A.Body.Moon, observer, +1, start, 1), s);
+    const sun = sunDay(observer, start);
+    const [rise, set] = sun.crossings(null);
+    lines.push(['D', index, ymd(d), 'S', minutes(rise, s), minutes(within(sun.transit, s), s), minutes(set, s),
+                topocentricAltitude(A.Body.Sun, sun.transit, observer), rate(A.Body.Sun, rise, observer),
+                rate(A.Body.Sun, set, observer), ...sun.lower].join('\t'));
+    const twilight = [-6, -12, -18].flatMap((altitude) => sun.crossings(altitude));
+    lines.push(['T', index, ymd(d), ...twilight.map((t) => minutes(t, s)),
+                ...twilight.map((t) => rate(A.Body.Sun, t, observer)), ...sun.lower].join('\t'));
+    const rises = moonCrossings(observer, start, +1), sets = moonCrossings(observer, start, -1);
     const mTransit = within(A.SearchHourAngle(A.Body.Moon, observer, 0, start, +1).time, s);
-    const mSet = within(A.SearchRiseSet(A.Body.Moon, observer, -1, start, 1), s);
-    lines.push(['D', index, ymd(d), 'M', minutes(mRise, s), minutes(mTransit, s), minutes(mSet, s)].join('\t'));
+    const list = (events) => (events.length === 0 ? '-' : events.map((t) => minutes(t, s)).join(','));
+    const rates = (events) => (events.length === 0 ? '-' : events.map((t) => rate(A.Body.Moon, t, observer)).join(','));
+    lines.push(['D', index, ymd(d), 'M', minutes(rises[0] || null, s), minutes(mTransit, s),
+                minutes(sets[0] || null, s), mTransit === null ? '-' : topocentricAltitude(A.Body.Moon, mTransit, observer),
+                list(rises), list(sets), rates(rises), rates(sets)].join('\t'));
   }
+  return lines;
+}
+
+// Every day of two years at the polar edges, and of the twilights that end past midnight:
+// the places the rest of the table samples only every 13th day, or not at all.
+function polarRows(index) {
+  const lines = [];
+  for (const [name, years] of [['Tromso', [2026, 2027]], ['Longyearbyen', [1650, 2026]], ['Alert', [2027, 2150]],
+                               ['McMurdo', [1700, 2026]], ['Utqiagvik', [2027]], ['Ushuaia', [2026]],
+                               ['Anchorage', [2027]]])
+    for (const year of years) lines.push(...rows(index(name), days([year, 0, 1], [year, 11, 31], 1)));
   return lines;
 }
 
 function riseSetTable() {
   const lines = [source, '# P index name latitude longitude-east clock-offset',
-                 '# D index yyyymmdd body(S/M) rise transit set (minutes from local midnight)'];
-  places.forEach(([name, lat, lon, tz], i) => lines.push(['P', i, name, lat, lon, tz].join('\t')));
-  const index = (name) => places.findIndex((p) => p[0] === name);
+                 '# D index yyyymmdd body(S/M) rise transit set (minutes from local midnight) transit-altitude',
+                 '#   S: rise-rate set-rate lower-altitude-before lower-altitude-after; M: rises sets rise-rates set-rates',
+                 '# T index yyyymmdd civil-dawn civil-dusk nautical-dawn nautical-dusk astronomical-dawn astronomical-dusk',
+                 '#   the six rates, lower-altitude-before lower-altitude-after'];
+  riseSetPlaces.forEach(([name, lat, lon, tz], i) => lines.push(['P', i, name, lat, lon, tz].join('\t')));
+  const index = (name) => riseSetPlaces.findIndex((p) => p[0] === name);
   // Every 13th day of four years, each place on different days.
   for (let i = 0; i <= index('Tromso'); ++i)
     for (const year of [1910, 1985, 2024, 2090])
@@ -87,6 +170,7 @@ function riseSetTable() {
     for (const year of [1990, 2024]) lines.push(...rows(index(name), days([year, 4, 1], [year, 7, 31], 1)));
   lines.push(...rows(index('Pangnirtung'), days([2024, 4, 1], [2024, 7, 31], 1)));
   lines.push(...rows(index('Quito'), days([1985, 0, 20], [1985, 1, 28], 1)));
+  lines.push(...polarRows(index));
   fs.writeFileSync(path.join(out, 'reference_rise_set.tsv'), lines.join('\n') + '\n');
 }
 

@@ -76,7 +76,10 @@ struct MoonFieldLabels {
 MoonFieldLabels MoonLabelsOf(int status);
 
 // The Moon's rise, transit and set with their times in the order they happen that day, for
-// any status but 1: the set first for status 2 and 4, the transit first for 3 and 4.
-std::string MoonEventsInOrder(bool clock24Hour, const orbit::RiseSetDay& moon);
+// any status but 1: the set first for status 2 and 4, the transit first for 3 and 4. The
+// first rise and set of the date are shown; risesAgain and setsAgain mark " (twice)" on
+// the one the date holds another of (above the polar circles).
+std::string MoonEventsInOrder(bool clock24Hour, const orbit::RiseSetDay& moon, bool risesAgain = false,
+                              bool setsAgain = false);
 
 }  // namespace almanac

@@ -10,6 +10,7 @@
 
 #include "almanac/almanac_text.h"  // AzimuthText and the other pieces shared with Moon Data
 #include "almanac/city_table.h"
+#include "almanac/ical_export.h"  // Twilight
 #include "calendar/settings.h"
 #include "ephemeris/orbit_api.h"
 
@@ -74,16 +75,9 @@ std::string CutCharacters(const std::string& utf8, size_t n);
 // new, below 45 crescent, below 55 quarter, below 95 gibbous, else full.
 std::string PhaseName(double fractionPercent, bool waxing);
 
-// A twilight start or end in hours: whole hours toward zero and minutes rounded, a
-// rounded 60 carried into the hour.
-struct HourMinute {
-  int hour, minute;
-};
-HourMinute SplitHours(double hours);
-// Slot 9 from the Sun's rise and set clock times and the twilight length L in hours;
-// setNextMorning: the set is past midnight (the next morning's), and so is the end.
-std::string TwilightTimesLine(bool clock24Hour, int riseHour, int riseMinute, int setHour, int setMinute,
-                              double twilightHours, bool setNextMorning = false);
+// Slot 9 from the twilight's own dawn and dusk: a start the evening before reads N/A, an
+// end past midnight is the next morning's ("(+1)").
+std::string TwilightTimesLine(bool clock24Hour, const Twilight& twilight);
 
 // "Time Equation: -3 mins 12 secs" from the equation of time in hours: whole minutes
 // toward zero, then the whole seconds left; the sign stays between -1 and 0 minutes

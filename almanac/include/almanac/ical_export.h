@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "almanac/city_table.h"
 #include "calendar/settings.h"
@@ -19,21 +20,38 @@ namespace almanac {
 // ---- A day's rise, transit and set in their true meaning -----------------------------
 
 struct ClockEvent {
-  int hour = 0, minute = 0;  // local clock time, 0..23 and 0..59
-  bool nextDay = false;      // the Sun's set past local midnight: the next morning's clock
+  int hour = 0, minute = 0;   // local clock time, 0..23 and 0..59
+  bool nextDay = false;       // the Sun's set (or dusk) past local midnight: the next morning's clock
+  bool previousDay = false;   // the Sun's rise (or dawn) before midnight: the evening before's clock
 };
 
 enum class DayStatus { Normal, PolarDay, PolarNight, NoRise, NoSet, NoTransit };
 
 struct DayEvents {
   std::optional<ClockEvent> rise, transit, set;
+  // The Moon's further rises and sets of the date, in order (above the polar circles).
+  std::vector<ClockEvent> laterRises, laterSets;
+  std::optional<double> transitAltitude;  // degrees, seen from the place, without refraction
   DayStatus status = DayStatus::Normal;
 };
 
-// Reads a RISEANDSET result: status 1 is a polar day (AlwaysAbove) or night; the Moon's
-// status 2 and 4 hold the set in the rise fields and the rise in the set fields, which
-// are put back; hour 88 is an event that does not happen on the date.
-DayEvents DayEventsOf(const orbit::RiseSetDay& day, bool sun);
+// The Sun's (sun) or the Moon's day at a place from DAYEVENTS: the Sun's rise before the
+// date's transit and its set after it, the Moon's every rise and set within the date, the
+// transit and its altitude on every day that has one, polar days and nights too.
+DayEvents DayEventsAt(const orbit::Api& api, bool sun, int day, int month, int year, const orbit::Place& at,
+                      const orbit::DstRules& rules);
+
+// A twilight of the Sun (depression 6, 12 or 18 degrees): its dawn before the date's
+// transit and its dusk after it, each when it happens.
+struct Twilight {
+  std::optional<ClockEvent> dawn, dusk;
+  bool alwaysAbove = false;  // neither: the Sun stays above the depression (or below it)
+};
+// The depression of the settings' twilight type: 0 civil 6, 1 nautical 12, 2 astronomical
+// 18 (an unknown type counts as civil).
+int TwilightDepression(int twilightType);
+Twilight TwilightAt(const orbit::Api& api, int depression, int day, int month, int year, const orbit::Place& at,
+                    const orbit::DstRules& rules);
 
 // "normal", "polar-day", "polar-night", "no-rise", "no-set", "no-transit".
 const char* StatusWord(DayStatus status);

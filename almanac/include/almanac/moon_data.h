@@ -65,8 +65,10 @@ int MoonDrawingAngle(double limbAngleDeg, double percentNow, double percentLater
 
 // Line 1008 from RISEANDSET for the Moon: "Moonrise: ", "Transit: " and "Moonset: " with
 // their times (hour 88: "N/A") in the order they happen that day, the set first for
-// status 2 and 4, the transit first for 3 and 4; for status 1 the sentence about the
-// Moon staying above or below the horizon.
-std::string MoonEventsLine(bool clock24Hour, const orbit::RiseSetDay& moon);
+// status 2 and 4, the transit first for 3 and 4, " (twice)" after a rise or set the date
+// holds another of; for status 1 the sentence about the Moon staying above or below the
+// horizon and its transit.
+std::string MoonEventsLine(bool clock24Hour, const orbit::RiseSetDay& moon, bool risesAgain = false,
+                           bool setsAgain = false);
 
 }  // namespace almanac

@@ -42,6 +42,11 @@ std::string CurrentTimeText(int hour, int minute, bool clock24Hour);
 // library gives the set that follows the rise, so a set whose clock time is earlier than the
 // rise's happened after midnight; hours 0-23, 88 for no event (never the next morning).
 bool SetIsNextMorning(int status, int riseHour, int riseMinute, int setHour, int setMinute);
+// The same for the Sun's day, which also knows the transit: on the last day of a polar day
+// the set has no rise before it, but it follows the transit, so a set earlier by the clock
+// than the transit is the next morning's.
+bool SunSetIsNextMorning(int status, int riseHour, int riseMinute, int transitHour, int transitMinute, int setHour,
+                         int setMinute);
 
 // A set time's text as every window shows it: " (+1)" follows a next morning's set.
 std::string SetTimeText(const std::string& timeText, bool nextMorning);

@@ -37,6 +37,7 @@ struct Api {  // in the order of the historical ordinals, then the later exports
   // after the historical table
   LUNARECLIPSE_t* LUNARECLIPSE = nullptr;
   SOLARECLIPSE_t* SOLARECLIPSE = nullptr;
+  DAYEVENTS_t* DAYEVENTS = nullptr;
 };
 
 // Each bound export: the name it is looked up by and how its pointer is stored.
@@ -53,7 +54,7 @@ void BindSlot(Api& api, void* address) {
 }
 }  // namespace detail
 
-inline constexpr std::array<ApiEntry, 19> kApiEntries = {{
+inline constexpr std::array<ApiEntry, 20> kApiEntries = {{
     {"EPHEMERISTIME", &detail::BindSlot<&Api::EPHEMERISTIME>},
     {"GREGTOJUL", &detail::BindSlot<&Api::GREGTOJUL>},
     {"JULTOGREG", &detail::BindSlot<&Api::JULTOGREG>},
@@ -73,6 +74,7 @@ inline constexpr std::array<ApiEntry, 19> kApiEntries = {{
     {"MOONTOPOCENTRIC", &detail::BindSlot<&Api::MOONTOPOCENTRIC>},
     {"LUNARECLIPSE", &detail::BindSlot<&Api::LUNARECLIPSE>},
     {"SOLARECLIPSE", &detail::BindSlot<&Api::SOLARECLIPSE>},
+    {"DAYEVENTS", &detail::BindSlot<&Api::DAYEVENTS>},
 }};
 
 }  // namespace orbit

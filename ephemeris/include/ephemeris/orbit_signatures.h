@@ -134,6 +134,22 @@ using SOLARECLIPSE_t = void(int32_t Lunation, Real6 Latitude, Real6 Longitude, i
     Real6* Greatest, int16_t* LocalKind, Real6* Contacts, Real6* SunAltitudes, Real6* Magnitude,
     Real6* Obscuration, Real6* VisibleFrom, Real6* VisibleTo);
 
+// Every event of a local date, in the order they happen, with RISEANDSET's times: Body 1
+// the Sun, else the Moon. Depression 0 asks for the rise and set (the Moon's every rise
+// and set within the date, up to six events; the Sun's rise before the date's transit
+// and its set after it); 6, 12 or 18 (any whole degrees below 90) the Sun's dawn and dusk
+// of that twilight, the crossings of its centre through that altitude around the transit,
+// the Moon none. EventKinds 1 rise (or dawn), 2 set (or dusk); EventDays -1 the evening
+// before, 1 the next morning, else 0; the arrays hold six. TransitHour and TransitMinute
+// as RISEANDSET gives them (88 no transit on the date; for a twilight 88), TransitAltitude
+// the centre's altitude then, seen from the place without refraction (0 without a
+// transit). Status 1 when no event happens (AlwaysAbove: above the altitude at the
+// transit), else 0.
+using DAYEVENTS_t = void(int16_t Body, int16_t Depression, int16_t DstCountry, int16_t Day, int16_t Month,
+    int32_t Year, Real6 Latitude, Real6 Longitude, Real6 TimeZone, uint8_t DstNotAutomatic, int16_t DstMode,
+    int16_t* EventCount, int16_t* EventKinds, int16_t* EventHours, int16_t* EventMinutes, int16_t* EventDays,
+    int16_t* TransitHour, int16_t* TransitMinute, Real6* TransitAltitude, int16_t* Status, uint8_t* AlwaysAbove);
+
 // ---- Library frame --------------------------------------------------------------------
 
 // Exit procedure kept for callers of the historical table; does nothing and returns 1.

@@ -33,6 +33,7 @@ struct SunRiseSet {
   int riseHour = -1, riseMinute = 0, setHour = -1, setMinute = 0;
   bool alwaysAbove = false;
   int status = 0;  // RISEANDSET's: 3 is a rise of the evening before, whose set is no next morning's
+  int transitHour = 88, transitMinute = 0;  // the set of a day without a rise follows it
 };
 SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& settings,
                              const almanac::Location& location, int day, int month, int year);
