@@ -299,7 +299,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   }
 
   // Illuminated fraction and the bright limb at the instant, for now and a given day alike
-  // (RISEANDSET's coordinates are those of 0 h UT of the date).
+  // (not RISEANDSET's coordinates, which are those of 0 h UT of the date).
   slot[11] = "Illuminated Fraction: " + Fixed(now.moonPercent, 2) + "%, Angle of Limb: " +
              Fixed(BrightLimbAngle(api, now.sunRa, now.sunDec, now.moonRa, now.moonDec), 2) + kDegreeSign;
 
@@ -310,8 +310,10 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
 
   slot[14].clear();
   if (moonTransits) {
-    const SkyNow atTransit = NowTimes(api, s, loc, t.day, t.month, t.year, moon.transitHour, moon.transitMinute, 1);
-    slot[14] = AltitudeAtTransit(atTransit.moonAltitude);
+    // As the place sees it, like the current altitude: the parallax lowers the Moon by up to a degree.
+    const double transitClockJd =
+        Real6ToDouble(JulianDayOf(api, t.day, t.month, t.year, moon.transitHour, moon.transitMinute));
+    slot[14] = AltitudeAtTransit(MoonSeenAt(api, loc, UniversalJulianDay(transitClockJd, loc, dst)).altitude);
   }
   const bool waxing = MoonsFraction(api, jd + 0.1) > MoonsFraction(api, jd);
   slot[14] += PhaseName(now.moonPercent, waxing);
