@@ -41,7 +41,7 @@ dates=$(for page in sorvanta sorvanta-cli; do zcat "$root/usr/share/man/man1/$pa
 echo "== the installed sorvanta-cli"
 day=$(cd / && "$root/usr/bin/sorvanta-cli" day 2026-12-25)
 echo "$day"
-[ "$day" = "Christmas Day" ] || { echo "unexpected headline"; exit 1; }
+[ "$day" = "$(printf 'Christmas Day\tbank holiday')" ] || { echo "unexpected day line"; exit 1; }
 man -l "$root/usr/share/man/man1/sorvanta-cli.1.gz" >/dev/null
 
 echo "== the installed sorvanta, offscreen"
