@@ -167,6 +167,8 @@ std::string NightClockText(const orbit::Api& api, const DarkNight& night, int mi
   return calendar::TwoDigits(c.hour) + ":" + calendar::TwoDigits(c.minute);
 }
 
+bool NightOfTheEveningBefore(int hour) { return hour < 12; }
+
 std::string DarkHoursLine(const orbit::Api& api, const DarkNight& night, const orbit::DstRules& rules) {
   const std::string moon = ", Moon " + std::to_string(std::lround(night.moonFraction * 100)) + "%";
   if (night.darkness == Darkness::NoDarkness) return "Dark: None, the Sun stays above -18\xC2\xB0" + moon;
@@ -175,17 +177,20 @@ std::string DarkHoursLine(const orbit::Api& api, const DarkNight& night, const o
   std::string line = "Dark: " + clock(night.dark.from) + " to " + clock(night.dark.to) + " (" +
                      std::to_string(length / 60) + "h " + std::to_string(length % 60) + "m), Moonless: ";
   if (night.moonless.empty()) line += "None";
-  for (size_t i = 0; i < night.moonless.size(); ++i)
-    line += (i > 0 ? ", " : "") + clock(night.moonless[i].from) + " to " + clock(night.moonless[i].to);
+  // Two pieces keep the line within the dialog's 80 characters; a third is rare.
+  for (size_t i = 0; i < night.moonless.size() && i < 2; ++i)
+    line += (i > 0 ? ", " : "") + clock(night.moonless[i].from) + "-" + clock(night.moonless[i].to);
+  if (night.moonless.size() > 2) line += " and more";
   return line + moon;
 }
 
-DayCurves DayCurvesOf(const orbit::Api& api, int day, int month, int year, const orbit::Place& at, int stepMinutes) {
+DayCurves DayCurvesOf(const orbit::Api& api, int day, int month, int year, const orbit::Place& at, int stepMinutes,
+                      int clockAheadMinutes) {
   DayCurves c;
   c.stepMinutes = std::clamp(stepMinutes, 1, 60);
   const Location loc = LocationOf(at);
   for (int m = 0; m <= kDay; m += c.stepMinutes) {
-    const double ut = JulianDayAt(day, month, year, m, at.timeZoneHours);
+    const double ut = JulianDayAt(day, month, year, m - clockAheadMinutes, at.timeZoneHours);
     c.sun.push_back(NowTimesAt(api, loc, ut + at.timeZoneHours / 24, false, 0).sunAltitude);
     c.moon.push_back(MoonSeenAt(api, loc, ut).altitude);
   }

@@ -70,14 +70,20 @@ NightClock ClockOfNight(const orbit::Api& api, const DarkNight& night, int minut
 // "HH:MM" of a night's minute on the place's clock.
 std::string NightClockText(const orbit::Api& api, const DarkNight& night, int minutes, const orbit::DstRules& rules);
 
-// The Astronomical Data line of a night: "Dark: 23:41 to 02:05 (2h 24m), Moonless: 23:41
-// to 01:10, Moon 37%", "Dark: none (the Sun stays above -18°)" or "Dark: all night".
+// The Astronomical Data line of a night, at most 80 characters: "Dark: 23:41 to 02:05 (2h
+// 24m), Moonless: 23:41-01:10, Moon 37%" (two moonless pieces at most, then "and more"),
+// or "Dark: None, the Sun stays above -18°, Moon 37%".
 std::string DarkHoursLine(const orbit::Api& api, const DarkNight& night, const orbit::DstRules& rules);
+
+// The night Astronomical Data describes at a clock hour of a date: before noon the one
+// still ending (dated the evening before), from noon the coming one.
+bool NightOfTheEveningBefore(int hour);
 
 // ---- The night chart's data ----------------------------------------------------------
 
 // The altitudes (degrees, the centre seen from the place, without refraction) of the Sun
-// and the Moon every step minutes of the date's standard time from 0 to 1440, and the
+// and the Moon every step minutes (1..60) of the date's clock from 0 to 1440, the clock
+// clockAheadMinutes ahead of the place's standard time (60 on a summer-time day), and the
 // Moon's lit fraction at noon.
 struct DayCurves {
   int stepMinutes = 10;
@@ -85,7 +91,8 @@ struct DayCurves {
   double moonFraction = 0;
   bool moonWaxing = false;
 };
-DayCurves DayCurvesOf(const orbit::Api& api, int day, int month, int year, const orbit::Place& at, int stepMinutes);
+DayCurves DayCurvesOf(const orbit::Api& api, int day, int month, int year, const orbit::Place& at, int stepMinutes,
+                      int clockAheadMinutes);
 
 // One day of the year's page: the hours of daylight (the Sun's rise to set, 24 on a polar
 // day) and of astronomical darkness of the night dated by it.
