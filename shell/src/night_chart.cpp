@@ -15,7 +15,7 @@ namespace {
 using platform::Color;
 
 // The plot's frame: 24 hours across, -90..+90 degrees (or 0..24 hours) up.
-constexpr int kLeft = 44, kRight = 624, kTop = 62, kBottom = 322;
+constexpr int kLeft = 44, kRight = 612, kTop = 62, kBottom = 322;
 constexpr int kTabTop = 4, kTabBottom = 26, kTabWidth = 90;
 constexpr int kRowTop = kBottom + 24, kRowHeight = 18;
 const platform::FontSpec kFont{"MS Sans Serif", -11, false};
@@ -91,20 +91,20 @@ void DrawTabs(platform::Painter& p, NightPage page, const NightChartColours& c) 
     if (chosen) p.SetBrush(c.tab); else p.SetNoBrush();
     p.Rectangle(left, kTabTop, left + kTabWidth, kTabBottom);
     p.SetTextColor(chosen ? c.tabText : c.text);
-    p.DrawTextCentered({left, kTabTop, left + kTabWidth, kTabBottom}, kNames[i]);
+    p.TextOut(left + (kTabWidth - p.TextWidth(kNames[i])) / 2, kTabTop + 4, kNames[i]);
   }
 }
 
-// A curve through its samples, two pixels thick, inside the plot.
+// A curve through its samples, two pixels thick inside a one-pixel outline, within the plot.
 template <typename X, typename Y>
-void DrawCurve(platform::Painter& p, const std::vector<double>& values, X x, Y y, Color colour) {
+void DrawCurve(platform::Painter& p, const std::vector<double>& values, X x, Y y, Color colour, Color outline) {
   if (values.empty()) return;
-  const platform::Rect plot{kLeft, kTop, kRight, kBottom};
+  const platform::Rect plot{kLeft + 1, kTop + 1, kRight, kBottom};
   p.SetClip(&plot);
-  p.SetPen(colour);
-  for (int thick = 0; thick < 2; ++thick) {
-    p.MoveTo(x(0), y(values[0]) + thick);
-    for (size_t i = 1; i < values.size(); ++i) p.LineTo(x(static_cast<int>(i)), y(values[i]) + thick);
+  for (const int shift : {-1, 2, 0, 1}) {
+    p.SetPen(shift == -1 || shift == 2 ? outline : colour);
+    p.MoveTo(x(0), y(values[0]) + shift);
+    for (size_t i = 1; i < values.size(); ++i) p.LineTo(x(static_cast<int>(i)), y(values[i]) + shift);
   }
   p.SetClip(nullptr);
 }
@@ -135,9 +135,9 @@ void DrawMoon(platform::Painter& p, int cx, int cy, double fraction, bool waxing
   const int w = static_cast<int>(std::lround(r * std::fabs(2 * fraction - 1)));
   p.SetBrush(fraction > 0.5 ? c.moon : c.moonDark);
   if (w > 0) p.Ellipse(cx - w, t, cx + w + 1, b);
-  p.SetPen(c.moon);
+  p.SetPen(c.outline);
   p.SetNoBrush();
-  p.Ellipse(l, t, rr, b);
+  p.Ellipse(l - 1, t - 1, rr + 1, b + 1);
 }
 
 void PaintDay(platform::Painter& p, const NightChartData& data, const NightChartColours& c) {
@@ -184,8 +184,8 @@ void PaintDay(platform::Painter& p, const NightChartData& data, const NightChart
   p.Rectangle(kLeft, kTop, kRight + 1, kBottom + 1);
 
   const auto sampleX = [step = d.curves.stepMinutes](int i) { return NightChartX(static_cast<double>(i) * step); };
-  DrawCurve(p, d.curves.sun, sampleX, &NightChartY, c.sun);
-  DrawCurve(p, d.curves.moon, sampleX, &NightChartY, c.moon);
+  DrawCurve(p, d.curves.moon, sampleX, &NightChartY, c.moon, c.outline);
+  DrawCurve(p, d.curves.sun, sampleX, &NightChartY, c.sun, c.outline);
 
   // Rise and set as ticks across the horizon, the transit as a tick at the curve.
   const auto mark = [&](const std::optional<almanac::ClockEvent>& e, Color colour, const std::vector<double>& curve,
@@ -193,11 +193,9 @@ void PaintDay(platform::Painter& p, const NightChartData& data, const NightChart
     if (!e || e->nextDay || e->previousDay) return;
     const int x = NightChartX(MinutesOf(*e));
     const int y = atCurve ? NightChartY(At(curve, d.curves.stepMinutes, MinutesOf(*e))) : NightChartY(0);
-    p.SetPen(colour);
-    p.MoveTo(x, y - 7);
-    p.LineTo(x, y + 8);
-    p.MoveTo(x + 1, y - 7);
-    p.LineTo(x + 1, y + 8);
+    p.SetPen(c.outline);
+    p.SetBrush(colour);
+    p.Rectangle(x - 1, y - 8, x + 3, y + 9);
   };
   for (const auto* events : {&d.sun, &d.moon}) {
     const bool sun = events == &d.sun;
@@ -280,8 +278,8 @@ void PaintYear(platform::Painter& p, const NightChartData& data, const NightChar
     light.push_back(d.daylightHours);
     dark.push_back(d.darkHours);
   }
-  DrawCurve(p, light, YearX, &HoursY, c.daylight);
-  DrawCurve(p, dark, YearX, &HoursY, c.darkness);
+  DrawCurve(p, light, YearX, &HoursY, c.daylight, c.outline);
+  DrawCurve(p, dark, YearX, &HoursY, c.darkness, c.outline);
   if (y.todayIndex >= 0 && y.todayIndex < days) {
     const int x = YearX(y.todayIndex);
     p.SetPen(c.today);
@@ -321,7 +319,7 @@ const NightChartColours& LightNightColours() {
       .tab = {0, 0, 128}, .tabText = {255, 255, 255},
       .dayBand = {214, 234, 255}, .civilBand = {170, 200, 236}, .nauticalBand = {120, 150, 200},
       .astronomicalBand = {76, 98, 150}, .nightBand = {36, 44, 80},
-      .sun = {230, 120, 0}, .moon = {235, 235, 235}, .moonDark = {70, 70, 70},
+      .sun = {230, 120, 0}, .moon = {235, 235, 235}, .moonDark = {70, 70, 70}, .outline = {0, 0, 0},
       .daylight = {230, 120, 0}, .darkness = {150, 190, 255}, .today = {220, 0, 0}};
   return c;
 }
@@ -330,9 +328,9 @@ const NightChartColours& DarkNightColours() {
   static const NightChartColours c{
       .background = {30, 30, 30}, .text = {230, 230, 230}, .grid = {110, 110, 110}, .horizon = {230, 230, 230},
       .tab = {150, 190, 255}, .tabText = {0, 0, 0},
-      .dayBand = {70, 100, 140}, .civilBand = {52, 76, 112}, .nauticalBand = {38, 56, 86},
-      .astronomicalBand = {26, 38, 62}, .nightBand = {12, 16, 28},
-      .sun = {255, 170, 40}, .moon = {225, 225, 225}, .moonDark = {60, 60, 60},
+      .dayBand = {84, 118, 160}, .civilBand = {64, 92, 132}, .nauticalBand = {46, 68, 104},
+      .astronomicalBand = {32, 46, 76}, .nightBand = {12, 16, 28},
+      .sun = {255, 170, 40}, .moon = {225, 225, 225}, .moonDark = {60, 60, 60}, .outline = {0, 0, 0},
       .daylight = {255, 170, 40}, .darkness = {150, 190, 255}, .today = {255, 90, 90}};
   return c;
 }

@@ -28,6 +28,7 @@ struct NightChartColours {
   platform::Color tab, tabText;         // the page switch's chosen page
   platform::Color dayBand, civilBand, nauticalBand, astronomicalBand, nightBand;
   platform::Color sun, moon, moonDark;  // the curves; the Moon's unlit part
+  platform::Color outline;              // around the curves and marks, so they show on every band
   platform::Color daylight, darkness, today;  // the year page's curves and today's line
 };
 const NightChartColours& LightNightColours();
