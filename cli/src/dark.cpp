@@ -44,11 +44,9 @@ struct NightText {
 int Dark(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   const Options o(args, 1, {"lat", "lon", "tz", "country", "dst", "from", "to", "city"}, {"header", "json"});
   ExpectPositional(o, 0, 2, "dark [YYYY-MM-DD|YYYY-MM|YYYY [LAST]] [options]");
-  const SkyPlace sky = ReadSkyPlace(o, env);
-  const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
-  const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
-  if (last < first) throw UsageError("the last day comes before the first");
-  if (last - first > 366 * 200) throw UsageError("at most 200 years at once");
+  const SkyDays days = ReadSkyDays(o, env);
+  const SkyPlace& sky = days.sky;
+  const long first = days.first, last = days.last;
   const bool json = o.Has("json");
   if (o.Has("header") && !json)
     out << "date\tstart\tend\thours\tmoonless-start\tmoonless-end\tmoonless-hours\tmoon\tstatus\n";
