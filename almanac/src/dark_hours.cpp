@@ -147,6 +147,10 @@ DarkNight DarkNightOf(const orbit::Api& api, int day, int month, int year, const
   return n;
 }
 
+double NightJulianDay(const DarkNight& night, int minutes) {
+  return JulianDayAt(night.day, night.month, night.year, minutes, night.zoneHours);
+}
+
 NightClock ClockOfNight(const orbit::Api& api, const DarkNight& night, int minutes, const orbit::DstRules& rules) {
   const int days = static_cast<int>(std::floor(minutes / static_cast<double>(kDay)));
   const int within = minutes - days * kDay;

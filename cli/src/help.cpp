@@ -95,11 +95,13 @@ Commands:
                       output: holidays and feasts of the place's country as all-day
                       events, the Moon's phases and the seasons as instants in UTC,
                       the clock-change days with their local time; at most 50 years
-      --include LIST        any of holidays,feasts,phases,seasons,dst,sun,moon,eclipses
-                            (default all but sun, moon and eclipses); sun and moon add
-                            each day's rise and set at the place as one-minute events;
-                            eclipses each eclipse from its first to its last contact,
-                            the part seen from the place and its contacts' local times
+      --include LIST        any of holidays,feasts,phases,seasons,dst,sun,moon,eclipses,
+                            dark (default all but sun, moon, eclipses and dark); sun and
+                            moon add each day's rise and set at the place as one-minute
+                            events; eclipses each eclipse from its first to its last
+                            contact, the part seen from the place and its contacts' local
+                            times; dark each night's astronomical darkness, dusk to dawn,
+                            its moonless parts and the Moon's lit part
       --city NAME, or --lat DEG --lon DEG; --tz, --country, --dst   the place
       -o FILE               write the file (atomically) instead of standard output
 

@@ -506,7 +506,7 @@ TEST(SorvantaCli, RefusedArgumentsSayWhatWasTyped) {
       {"a number with a tail", {"sun", "--lat", "51.5x", "--lon", "0"}, "bad latitude (a number -90 to 90): \"51.5x\""},
       {"a hexadecimal number", {"sun", "--lat", "0x10", "--lon", "0"}, "bad latitude (a number -90 to 90): \"0x10\""},
       {"an unknown export part", {"ics", "2025", "--include", "holidays,tides"},
-       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses): \"tides\""},
+       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses,dark): \"tides\""},
       {"an export year before the holidays", {"ics", "1500"}, "year out of range (1583-2153): \"1500\""},
       {"a time with a sign", {"astro", "2025-01-01", "+1:00", "--city", "London"}, "not a time of day (HH:MM): \"+1:00\""},
   };

@@ -67,6 +67,9 @@ struct NightClock {
 };
 NightClock ClockOfNight(const orbit::Api& api, const DarkNight& night, int minutes, const orbit::DstRules& rules);
 
+// The Julian Day (universal time) of a night's minute.
+double NightJulianDay(const DarkNight& night, int minutes);
+
 // "HH:MM" of a night's minute on the place's clock.
 std::string NightClockText(const orbit::Api& api, const DarkNight& night, int minutes, const orbit::DstRules& rules);
 
