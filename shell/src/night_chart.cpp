@@ -7,7 +7,6 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
-#include "platform/contrast.h"
 
 namespace shell {
 namespace {

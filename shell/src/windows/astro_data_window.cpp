@@ -33,7 +33,8 @@ almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
 std::string NightLine(WindowContext& context, const almanac::SnapshotInstant& instant) {
   const almanac::Location& l = *context.Location();
   const calendar::Settings& s = context.Settings();
-  calendar::Date evening{instant.day, instant.month, instant.year};
+  // The shown day (Julian with the Julian calendar on) as the library counts it.
+  calendar::Date evening = calendar::LibraryDate({instant.day, instant.month, instant.year}, calendar::ModeOf(s));
   if (almanac::NightOfTheEveningBefore(instant.hour))
     evening = calendar::DateOfLibraryDayNumber(calendar::LibraryDayNumber(evening) - 1);
   const almanac::DarkNight night = almanac::DarkNightOf(context.Api(), evening.day, evening.month, evening.year,

@@ -1,7 +1,7 @@
 // The night at a glance: the selected day's Sun and Moon through 24 hours, and the
 // year's day lengths and dark hours, as one window of two pages beside the main window.
 
-#include "platform/contrast.h"
+#include "calendar/date_arithmetic.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/modeless_window.h"
@@ -34,7 +34,10 @@ class NightChartPopup final : public PopupModeless {
   void Refresh() override {
     if (!m_context.Location()) return;
     const almanac::Location& location = *m_context.Location();
-    const DayAsked day = m_context.DayInQuestion();
+    const DayAsked asked = m_context.DayInQuestion();
+    // The shown day (Julian with the Julian calendar on) as the library counts it.
+    const calendar::Date day =
+        calendar::LibraryDate({asked.day, asked.month, asked.year}, calendar::ModeOf(m_context.Settings()));
     const platform::LocalDateTime now = m_context.Clock().Now();
     m_data = NightChartOf(m_context.Api(), m_context.Settings(),
                           {location.Latitude, location.Longitude, location.TimeZoneHours}, m_context.CityName(),
