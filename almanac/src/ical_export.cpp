@@ -2,6 +2,8 @@
 
 #include "almanac/eclipses.h"
 
+#include "almanac/dark_hours.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -99,7 +101,7 @@ const char* StatusWord(DayStatus status) {
 }
 
 bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* bad) {
-  IcalContent c{false, false, false, false, false, false, false, false};
+  IcalContent c{false, false, false, false, false, false, false, false, false};
   size_t start = 0;
   while (start <= list.size()) {
     const size_t comma = std::min(list.find(',', start), list.size());
@@ -112,6 +114,7 @@ bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* 
                  : word == "sun"     ? &c.sun
                  : word == "moon"    ? &c.moon
                  : word == "eclipses" ? &c.eclipses
+                 : word == "dark"     ? &c.dark
                                      : nullptr;
     if (flag == nullptr) {
       *bad = std::string(word);
@@ -472,6 +475,33 @@ void EclipseEvents(const orbit::Api& api, int year, const IcalPlace& place, Writ
   }
 }
 
+// Each night of the year with astronomical darkness, dated by its evening, from dusk to
+// dawn; the moonless parts and the Moon's lit part on the place's clock in the description.
+void DarkEvents(const orbit::Api& api, int year, const IcalPlace& place, Writer& w) {
+  const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
+  const orbit::DstRules rules{place.dstCountry, place.dstNotAutomatic, place.dstMode};
+  const std::string summary = "Astronomical darkness at " + place.name;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= calendar::DaysInMonth(month, year, {}); ++day) {
+      if (w.Failed()) return;
+      const DarkNight night = DarkNightOf(api, day, month, year, at);
+      if (night.darkness == Darkness::NoDarkness) continue;
+      std::string uid = "dark-";
+      AppendDate(uid, year, month, day);
+      uid += '-';
+      uid.append(w.PlaceKey());
+      std::string description = "Moonless: ";
+      if (night.moonless.empty()) description += "none";
+      for (size_t i = 0; i < night.moonless.size(); ++i)
+        description += (i > 0 ? ", " : "") + NightClockText(api, night, night.moonless[i].from, rules) + "-" +
+                       NightClockText(api, night, night.moonless[i].to, rules);
+      description += "; the Moon " + std::to_string(std::lround(night.moonFraction * 100)) + "% lit";
+      w.Between(uid, NightJulianDay(night, night.dark.from), NightJulianDay(night, night.dark.to), summary, description,
+                "Dark hours");
+    }
+  }
+}
+
 }  // namespace
 
 bool WriteIcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const IcalPlace& place,
@@ -489,6 +519,7 @@ bool WriteIcalCalendar(const orbit::Api& api, int firstYear, int lastYear, const
     if (content.sun) RiseSetEvents(api, year, place, true, w);
     if (content.moon) RiseSetEvents(api, year, place, false, w);
     if (content.eclipses) EclipseEvents(api, year, place, w);
+    if (content.dark) DarkEvents(api, year, place, w);
   }
   w.Line("END:VCALENDAR");
   return w.Finish();

@@ -36,6 +36,7 @@ int Dispatch(const std::vector<std::string>& args, const Environment& env, std::
   if (command == "phases") return Phases(args, env, out);
   if (command == "seasons") return Seasons(args, env, out);
   if (command == "eclipses") return Eclipses(args, env, out);
+  if (command == "dark") return Dark(args, env, out);
   if (command == "city") return City(args, env, out);
   if (command == "cities") return Cities(args, env, out);
   if (command == "onthisday") return OnThisDay(args, env, out);

@@ -32,6 +32,11 @@ int Phases(const std::vector<std::string>& args, const Environment& env, std::os
 
 int Seasons(const std::vector<std::string>& args, const Environment& env, std::ostream& out);
 
+// dark.cpp
+// The dark hours of each night, dated by its evening: astronomical darkness, its moonless
+// parts, the Moon's lit fraction.
+int Dark(const std::vector<std::string>& args, const Environment& env, std::ostream& out);
+
 // eclipses.cpp
 // The year's eclipses at the place, one a line: date, greatest, body, kinds, magnitude,
 // the contacts with the body's altitude, and the part that is seen.

@@ -77,16 +77,31 @@ Commands:
                       another day has its date beside it
       --city NAME, or --lat DEG --lon DEG; --tz, --country, --dst   as for sun
       --json                one JSON object per line instead
+  dark [DATE|YYYY-MM|YYYY [LAST]]
+                      the dark hours of each night, dated by its evening (default
+                      tonight): YYYY-MM-DD start end hours moonless-start moonless-end
+                      moonless-hours moon status; start and end of astronomical
+                      darkness (the Sun 18 degrees below the horizon), from the day's
+                      transit of the Sun to the next, HH:MM local clock time with (+1)
+                      when on the next date; the hours are true hours, across a clock
+                      change too; the parts with the Moon below the horizon, several
+                      joined by commas; the Moon's lit part at the middle of the
+                      darkness; status dark, no-darkness (the Sun stays above, - for
+                      the times) or all-night (darkness from or to a transit)
+      --city NAME, or --lat DEG --lon DEG; --from, --to, --tz, --country, --dst,
+      --header, --json   as for sun (JSON: start and end with their dates)
 
   ics YEAR [YEAR2]    the almanac as one iCalendar file (RFC 5545, CR LF) on standard
                       output: holidays and feasts of the place's country as all-day
                       events, the Moon's phases and the seasons as instants in UTC,
                       the clock-change days with their local time; at most 50 years
-      --include LIST        any of holidays,feasts,phases,seasons,dst,sun,moon,eclipses
-                            (default all but sun, moon and eclipses); sun and moon add
-                            each day's rise and set at the place as one-minute events;
-                            eclipses each eclipse from its first to its last contact,
-                            the part seen from the place and its contacts' local times
+      --include LIST        any of holidays,feasts,phases,seasons,dst,sun,moon,eclipses,
+                            dark (default all but sun, moon, eclipses and dark); sun and
+                            moon add each day's rise and set at the place as one-minute
+                            events; eclipses each eclipse from its first to its last
+                            contact, the part seen from the place and its contacts' local
+                            times; dark each night's astronomical darkness, dusk to dawn,
+                            its moonless parts and the Moon's lit part
       --city NAME, or --lat DEG --lon DEG; --tz, --country, --dst   the place
       -o FILE               write the file (atomically) instead of standard output
 
@@ -140,8 +155,8 @@ Commands:
       --julian              the Julian calendar (no events; in 1752, or 1582 for
                             code 6, the calendar report is empty)
 
---city NAME (day, sun, moon, phases, seasons, eclipses, astro, events, report, ics) takes the
-place, zone and rule code from the city table, in any case: the name before the comma
+--city NAME (day, sun, moon, dark, phases, seasons, eclipses, astro, events, report, ics) takes
+the place, zone and rule code from the city table, in any case: the name before the comma
 typed whole ("London"; of several cities of that name the one listed with its country
 alone, London, England), else the whole name or a unique beginning ("London, Ont").
 An ambiguous name is refused with its candidates.

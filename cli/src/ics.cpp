@@ -18,7 +18,7 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
   if (auto list = o.Get("include")) {
     std::string bad;
     if (!almanac::ParseIcalContent(*list, &content, &bad))
-      throw UsageError("bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses): " + Quoted(bad));
+      throw UsageError("bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses,dark): " + Quoted(bad));
   }
   const AstroSetup a = ReadAstroSetup(o, env, false);
   const almanac::IcalPlace place = almanac::IcalPlaceOf(a.name, a.location, a.settings);

@@ -198,6 +198,16 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
   return a;
 }
 
+SkyDays ReadSkyDays(const Options& o, const Environment& env) {
+  SkyDays d{ReadSkyPlace(o, env)};
+  const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
+  d.first = DayNumberOf(span.from);
+  d.last = DayNumberOf(span.to);
+  if (d.last < d.first) throw UsageError("the last day comes before the first");
+  if (d.last - d.first > 366 * 200) throw UsageError("at most 200 years at once");
+  return d;
+}
+
 SkyPlace ReadSkyPlace(const Options& o, const Environment& env) {
   const auto place = PlaceOption(o, env, true);
   const auto lat = o.Get("lat"), lon = o.Get("lon");

@@ -53,6 +53,15 @@ struct SkyPlace {
 };
 SkyPlace ReadSkyPlace(const Options& o, const Environment& env);
 
+// The place and the days of sun, moon and dark: the positional date, month or year (or
+// --from and --to, else today) as day numbers, at most 200 years, the first not after
+// the last (else UsageError).
+struct SkyDays {
+  SkyPlace sky;
+  long first = 0, last = 0;
+};
+SkyDays ReadSkyDays(const Options& o, const Environment& env);
+
 // The place and settings of astro, report, the almanac and the export: --city, or --lat
 // and --lon (named "Lat/Lon"), or the user's own city, or the program's first city.
 struct AstroSetup {

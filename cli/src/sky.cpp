@@ -52,11 +52,9 @@ std::optional<NextEvent> FindNextEvent(const Environment& env, long n, bool rise
 int RiseSet(const std::vector<std::string>& args, const Environment& env, std::ostream& out, int16_t body) {
   const Options o(args, 1, {"lat", "lon", "tz", "country", "dst", "from", "to", "city"}, {"header", "json"});
   ExpectPositional(o, 0, 2, "sun|moon [YYYY-MM-DD|YYYY-MM|YYYY [LAST]] [options]");
-  const SkyPlace sky = ReadSkyPlace(o, env);
-  const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
-  const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
-  if (last < first) throw UsageError("the last day comes before the first");
-  if (last - first > 366 * 200) throw UsageError("at most 200 years at once");
+  const SkyDays days = ReadSkyDays(o, env);
+  const SkyPlace& sky = days.sky;
+  const long first = days.first, last = days.last;
   const bool sun = body == 1, json = o.Has("json");
   const orbit::Place& at = sky.at;
   const orbit::DstRules& dstRules = sky.rules;

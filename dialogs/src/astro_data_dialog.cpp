@@ -18,7 +18,8 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
   static const platform::DialogTemplate t = [] {
     constexpr int kWidth = 660, kLine = 20;
     constexpr int kTop = 10, kSunTop = kTop + 4 * kLine + 6, kGroupHeight = 24 + 7 * kLine + 12;
-    constexpr int kMoonTop = kSunTop + kGroupHeight + 8, kButtonsTop = kMoonTop + kGroupHeight + 12;
+    constexpr int kMoonTop = kSunTop + kGroupHeight + 8, kDarkTop = kMoonTop + kGroupHeight + 6;
+    constexpr int kButtonsTop = kDarkTop + kLine + 8;
     platform::DialogTemplate d{"ASTRO_DETAILS", "Astronomical Data", kWidth, kButtonsTop + 30 + 14, {}};
     auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
     add({kAstroSunGroup, ControlKind::GroupBox, "Sun", {10, kSunTop, kWidth - 10, kSunTop + kGroupHeight}});
@@ -41,11 +42,13 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
       }
       add({id, ControlKind::Static, "", place, 80, false, true});
     }
-    const int x0 = (kWidth - (4 * 90 + 3 * 20)) / 2;
+    add({kAstroDarkLine, ControlKind::Static, "", {20, kDarkTop, kWidth - 20, kDarkTop + kLine}, 80, false, true});
+    const int x0 = (kWidth - (5 * 90 + 4 * 20)) / 2;
     add({kAstroHelp, ControlKind::Button, "Help", {x0, kButtonsTop, x0 + 90, kButtonsTop + 30}});
     add({kAstroCancel, ControlKind::Button, "Cancel", {x0 + 110, kButtonsTop, x0 + 200, kButtonsTop + 30}});
     add({kAstroOk, ControlKind::DefaultButton, "OK", {x0 + 220, kButtonsTop, x0 + 310, kButtonsTop + 30}});
     add({kAstroPrint, ControlKind::Button, "Print", {x0 + 330, kButtonsTop, x0 + 420, kButtonsTop + 30}});
+    add({kAstroNightChart, ControlKind::Button, "&Night Chart", {x0 + 440, kButtonsTop, x0 + 530, kButtonsTop + 30}});
     return d;
   }();
   return t;

@@ -1,6 +1,7 @@
 // The rise/set report: a line a day for the shown month and the next, the Sun's dawn,
-// rise, transit, set and dusk (or its azimuths), the Moon's three events and, with
-// azimuths, its illuminated fraction (the rise/set report).
+// rise, transit, set and dusk (or its azimuths), the Moon's three events, with azimuths
+// its illuminated fraction, and last the hours of astronomical darkness of the night
+// after the day.
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "almanac/astro_data.h"
+#include "almanac/dark_hours.h"
 #include "almanac/ical_export.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
@@ -105,6 +107,16 @@ std::string Illumination(const orbit::Api& api, int day, int month, int year) {
   return " " + text::RightAligned(static_cast<int>(std::lround(orbit::Real6ToDouble(fraction) * 100)), 3) + "%";
 }
 
+// The night's astronomical darkness, "   7:23" (hours and minutes, right-aligned under
+// "Dark"), or "    N/A" when the Sun stays above -18 degrees.
+std::string DarkCell(const orbit::Api& api, const calendar::Date& evening, const orbit::Place& at) {
+  const almanac::DarkNight night = almanac::DarkNightOf(api, evening.day, evening.month, evening.year, at);
+  if (night.darkness == almanac::Darkness::NoDarkness) return "    N/A";
+  const int minutes = night.dark.to - night.dark.from;
+  const std::string cell = std::to_string(minutes / 60) + ":" + calendar::TwoDigits(minutes % 60);
+  return Spaces(7 - static_cast<int>(cell.size())) + cell;
+}
+
 }  // namespace
 
 void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, int year, const ReportOptions& options,
@@ -136,8 +148,8 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
   out.Line(Spaces(3 + ((options.indent ? 72 : 68) - text::CharacterCount(period)) / 2) + period);
   out.Line("");
   out.Line(std::string(options.indent ? "   " : " ") +
-           (options.azimuths ? "Date    AzR\u00B0 Sunrise/Transit/Set  AzS\u00B0     Moonrise/Transit/Set      Lum"
-                             : "Date    Dawn   Sunrise/Transit/Set   Dusk      Moonrise/Transit/Set   "));
+           (options.azimuths ? "Date    AzR\u00B0 Sunrise/Transit/Set  AzS\u00B0     Moonrise/Transit/Set      Lum   Dark"
+                             : "Date    Dawn   Sunrise/Transit/Set   Dusk      Moonrise/Transit/Set      Dark"));
   out.Line("");
 
   // With the Julian calendar the table ends with the last Julian day: 2 September 1752,
@@ -168,11 +180,12 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
       const size_t moonColumn = text::CharacterCount(line);
       line += MoonColumns(moon);
       if (options.azimuths) line += Illumination(api, at.day, at.month, at.year);
+      line += DarkCell(api, at, where_);
       out.Line(line);
       if (const std::string later = MoonLaterLine(moon, moonColumn); !later.empty()) out.Line(later);
       ended = s.JulianCalendar && y == lastYear && m == lastMonth && day == lastDay;
     }
-    if (part + 1 < months) out.Line(indent + std::string(options.azimuths ? 73 : 72, '-'));
+    if (part + 1 < months) out.Line(indent + std::string(options.azimuths ? 80 : 79, '-'));
   }
   out.Line("");
 }

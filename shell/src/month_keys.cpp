@@ -29,6 +29,7 @@ KeyAction MonthKeyAction(const platform::KeyEvent& k) {
     case KeyName::Letter:
       if (!k.control) return {};
       if (k.letter == 'M' && !k.shift) return command(kMoonDataHandler);
+      if (k.letter == 'N' && !k.shift) return command(kNightChartHandler);
       if (k.letter == 'S') return command(k.shift ? ids::kDayStatisticsStart : ids::kDayStatistics);
       return {};
   }

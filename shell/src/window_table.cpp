@@ -19,6 +19,7 @@ void OpenAstroData(WindowContext& context);
 void OpenAbout(WindowContext& context);
 void OpenMoonData(WindowContext& context);
 void OpenStatistics(WindowContext& context);
+void OpenNightChart(WindowContext& context);
 
 namespace {
 
@@ -60,6 +61,8 @@ constexpr std::array kUnits = {
                .helpTopic = help::kAbout, .open = &OpenAbout},
     WindowUnit{.handler = kMoonDataHandler, .place = DayWindows, .menuText = "Moon da&ta...", .shortcut = "Ctrl+M",
                .open = &OpenMoonData},
+    WindowUnit{.handler = kNightChartHandler, .place = DayWindows, .menuText = "&Night at a glance...",
+               .helpTopic = help::kNightChart, .shortcut = "Ctrl+N", .open = &OpenNightChart},
     WindowUnit{.handler = kStatisticsHandler, .open = &OpenStatistics},
 };
 

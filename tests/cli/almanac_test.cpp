@@ -506,7 +506,7 @@ TEST(SorvantaCli, RefusedArgumentsSayWhatWasTyped) {
       {"a number with a tail", {"sun", "--lat", "51.5x", "--lon", "0"}, "bad latitude (a number -90 to 90): \"51.5x\""},
       {"a hexadecimal number", {"sun", "--lat", "0x10", "--lon", "0"}, "bad latitude (a number -90 to 90): \"0x10\""},
       {"an unknown export part", {"ics", "2025", "--include", "holidays,tides"},
-       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses): \"tides\""},
+       "bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses,dark): \"tides\""},
       {"an export year before the holidays", {"ics", "1500"}, "year out of range (1583-2153): \"1500\""},
       {"a time with a sign", {"astro", "2025-01-01", "+1:00", "--city", "London"}, "not a time of day (HH:MM): \"+1:00\""},
   };
@@ -550,6 +550,7 @@ TEST(SorvantaCli, EveryOutputEndsWithANewline) {
       {"onthisday", "02-29"}, {"cities", "4"}, {"easter", "2024"}, {"weeks", "2006-01"}, {"phases", "2000"},
       {"seasons", "2000"}, {"events", "2025"}, {"sun", "2025-01"}, {"moon", "2025-01"}, {"stats", "2025-01-01", "2025-12-31"},
       {"astro"}, {}, {"day", "2025-01-01"}, {"ics", "2025"}, {"report", "lun", "2025"}, {"city", "London"},
+      {"dark", "2025-01"},
   };
   for (const auto& args : cases) {
     const Outcome o = RunCli(args);
@@ -902,6 +903,55 @@ TEST(SorvantaCli, TheSameOutputUnderADecimalComma) {
 }  // namespace
 
 namespace {
+
+// Nights in whole lines, each against the reference's table (tests/data/
+// reference_dark_hours.tsv): London's night into summer time (dusk 1223.9 and dawn 1666.1
+// minutes of GMT, 04:46 on the summer clock, 7.38 true hours), Tromsø's white nights and
+// their first dark one on summer time (1375.0-1463.3 minutes of CET), and Sydney's night
+// with a moonrise a minute after dusk (1252.6-1253.3). Reykjavik's dusk after midnight
+// belongs to the evening before.
+TEST(SorvantaCli, DarkHoursInWholeLines) {
+  struct Row {
+    const char* what;
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"London, the clocks go forward in the night",
+       {"dark", "2026-03-28", "--lat", "51.5", "--lon", "-0.12", "--tz", "0", "--country", "0"},
+       "2026-03-28\t20:23\t04:46 (+1)\t7.38\t-\t-\t0.00\t82.7%\tdark\n"},
+      {"a white night at Tromsø", {"dark", "2026-06-01", "--city", "Tromsø"},
+       "2026-06-01\t-\t-\t0.00\t-\t-\t0.00\t97.8%\tno-darkness\n"},
+      {"Tromsø's first dark night, moonless", {"dark", "2026-09-17", "--city", "Tromsø"},
+       "2026-09-17\t23:55\t01:23 (+1)\t1.47\t23:55\t01:23 (+1)\t1.47\t41.4%\tdark\n"},
+      {"Sydney, the Moon rises a minute after dusk",
+       {"dark", "2026-01-05", "--lat", "-33.87", "--lon", "151.21", "--tz", "10", "--dst", "none"},
+       "2026-01-05\t20:52\t03:08 (+1)\t6.27\t20:52\t20:53\t0.02\t93.7%\tdark\n"},
+      {"Reykjavik, the dusk after midnight is the evening's",
+       {"dark", "2026-04-04", "--lat", "64.15", "--lon", "-21.94", "--tz", "0"},
+       "2026-04-04\t00:04 (+1)\t02:56 (+1)\t2.87\t00:04 (+1)\t01:24 (+1)\t1.33\t91.6%\tdark\n"},
+      {"the header", {"dark", "2026-06-01", "--city", "Tromsø", "--header"},
+       "date\tstart\tend\thours\tmoonless-start\tmoonless-end\tmoonless-hours\tmoon\tstatus\n"
+       "2026-06-01\t-\t-\t0.00\t-\t-\t0.00\t97.8%\tno-darkness\n"},
+      {"JSON: instants with their dates", {"dark", "2026-09-17", "2026-09-17", "--city", "Tromsø", "--json"},
+       "{\"date\":\"2026-09-17\",\"status\":\"dark\",\"start\":\"2026-09-17T23:55\",\"end\":\"2026-09-18T01:23\","
+       "\"hours\":1.47,\"moonless\":[{\"start\":\"2026-09-17T23:55\",\"end\":\"2026-09-18T01:23\"}],"
+       "\"moonless_hours\":1.47,\"moon_illuminated\":41.4}\n"},
+      {"JSON without darkness", {"dark", "2026-06-01", "--city", "Tromsø", "--json"},
+       "{\"date\":\"2026-06-01\",\"status\":\"no-darkness\",\"moon_illuminated\":97.8}\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Outcome o = RunCli(row.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, row.expected);
+  }
+  // A month is a line a night; a year every night of it.
+  const Outcome june = RunCli({"dark", "2026-06", "--city", "Tromsø"});
+  EXPECT_EQ(std::count(june.out.begin(), june.out.end(), '\n'), 30);
+  const Outcome year = RunCli({"dark", "2028", "--city", "London"});
+  EXPECT_EQ(std::count(year.out.begin(), year.out.end(), '\n'), 366);
+}
 
 // A known eclipse of each kind in whole lines: the instants agree with the published ones
 // to the minute (Reykjavik's totality of 12 August 2026 from 17:48 UT, about a minute;

@@ -290,26 +290,29 @@ TEST_P(RiseSetReport, HeaderColumnsAndSeparator) {
   EXPECT_EQ(lines[3], std::string(11, ' ') + "   Daylight Saving: Automatic; Time Zone: (+00.0)");
   EXPECT_EQ(lines[4], std::string(26, ' ') + "March 1998, April 1998");
   EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines[6], " Date    Dawn   Sunrise/Transit/Set   Dusk      Moonrise/Transit/Set   ");
+  EXPECT_EQ(lines[6], " Date    Dawn   Sunrise/Transit/Set   Dusk      Moonrise/Transit/Set      Dark");
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8].substr(0, 9), "Sun  1:  ");
   EXPECT_EQ(lines[38].substr(0, 9), "Tue 31:  ");
-  EXPECT_EQ(lines[39], std::string(72, '-'));
+  EXPECT_EQ(lines[39], std::string(79, '-'));
   EXPECT_EQ(lines[40].substr(0, 9), "Wed  1:  ");
   EXPECT_EQ(lines.back(), "");
-  for (size_t i = 8; i < lines.size() - 1; ++i) EXPECT_EQ(lines[i].size(), 72u) << lines[i];
+  // Every day line as wide as the header and the separator, the night's dark hours
+  // right-aligned under "Dark": London's night of 1 March 1998, 9 h 22 min.
+  for (size_t i = 8; i < lines.size() - 1; ++i) EXPECT_EQ(lines[i].size(), 79u) << lines[i];
+  EXPECT_EQ(lines[8].substr(72), "   9:22");
 
   const auto wide = RiseSetLines(api(), london, 3, 1998, {true, true});
   EXPECT_EQ(wide[2], std::string(18, ' ') + "London, England at [51\u00B030'N], [000\u00B010'W]");
-  EXPECT_EQ(wide[6], "   Date    AzR\u00B0 Sunrise/Transit/Set  AzS\u00B0     Moonrise/Transit/Set      Lum");
-  EXPECT_EQ(wide[39], "  " + std::string(73, '-'));
+  EXPECT_EQ(wide[6], "   Date    AzR\u00B0 Sunrise/Transit/Set  AzS\u00B0     Moonrise/Transit/Set      Lum   Dark");
+  EXPECT_EQ(wide[39], "  " + std::string(80, '-'));
   for (size_t i = 8; i < wide.size() - 1; ++i) {
     if (i != 39) {
-      EXPECT_EQ(wide[i].size(), 75u) << wide[i];
+      EXPECT_EQ(wide[i].size(), 82u) << wide[i];
     }
   }
   EXPECT_EQ(wide[8].substr(0, 11), "  Sun  1:  ");
-  EXPECT_EQ(wide[8].back(), '%');
+  EXPECT_EQ(wide[8].substr(wide[8].size() - 8), "%   9:22");
 }
 
 TEST_P(RiseSetReport, DecemberRunsIntoJanuaryOfTheNextYear) {
@@ -328,15 +331,15 @@ TEST_P(RiseSetReport, AnyRunOfMonthsUnderOneHeader) {
   EXPECT_EQ(year[4], std::string(3 + (68 - 29) / 2, ' ') + "January 2027 to December 2027");
   std::vector<std::string> days, pairs;
   for (size_t i = 8; i < year.size(); ++i)
-    if (year[i].size() == 72 && year[i][0] != '-') days.push_back(year[i]);
+    if (year[i].size() == 79 && year[i][0] != '-') days.push_back(year[i]);
   for (int month = 1; month <= 11; month += 2) {
     const auto two = RiseSetLines(api(), adelaide, month, 2027);
     for (size_t i = 8; i < two.size(); ++i)
-      if (two[i].size() == 72 && two[i][0] != '-') pairs.push_back(two[i]);
+      if (two[i].size() == 79 && two[i][0] != '-') pairs.push_back(two[i]);
   }
   EXPECT_EQ(days.size(), 365u);
   EXPECT_EQ(days, pairs);
-  EXPECT_EQ(std::count(year.begin(), year.end(), std::string(72, '-')), 11);
+  EXPECT_EQ(std::count(year.begin(), year.end(), std::string(79, '-')), 11);
 
   const auto winter = RiseSetLines(api(), adelaide, 11, 2027, {}, 3);
   EXPECT_EQ(winter[4], std::string(3 + (68 - 29) / 2, ' ') + "November 2027 to January 2028");

@@ -5,6 +5,8 @@
 #include <QPalette>
 
 #include "main_window_fixture.h"
+#include "platform/contrast.h"
+#include "shell/night_chart.h"
 
 namespace {
 
@@ -65,6 +67,30 @@ TEST_F(MainWindowUi, DarkPaletteDarkensTheMonthView) {
   ASSERT_FALSE(darkDialog.isNull());
   // The Moon data dialog keeps its grey ground (the drawn Moon sits on it) with black text.
   EXPECT_EQ(darkDialog.pixelColor(2, 2), lightDialog.pixelColor(2, 2));
+}
+
+// The night chart in the dark palette: its dark set, every text at 4.5:1 or better on
+// its ground (the light set too).
+TEST_F(MainWindowUi, DarkPaletteDarkensTheNightChart) {
+  for (const auto* c : {&shell::LightNightColours(), &shell::DarkNightColours()}) {
+    EXPECT_GE(platform::ContrastRatio(c->text, c->background), platform::kTextContrast);
+    EXPECT_GE(platform::ContrastRatio(c->tabText, c->tab), platform::kTextContrast);
+  }
+  const QPalette light = QApplication::palette();
+  QApplication::setPalette(DarkPalette());
+  QApplication::processEvents();
+  Key(Qt::Key_N, Qt::ControlModifier);
+  QWidget* chart = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "Night at a Glance") chart = w;
+  ASSERT_NE(chart, nullptr);
+  const QImage shot = chart->grab().toImage().scaled(chart->size());
+  test::SaveScreenshot(chart->grab(), "night_chart_dark");
+  QApplication::setPalette(light);
+  chart->close();
+  const platform::Color ground = shell::DarkNightColours().background;
+  EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(ground.r, ground.g, ground.b));
+  EXPECT_LT(LightShare(shot), 0.25) << "no bright block under a dark palette";
 }
 
 }  // namespace

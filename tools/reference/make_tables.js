@@ -376,9 +376,82 @@ function eclipsesTable() {
   fs.writeFileSync(path.join(out, 'reference_eclipses.tsv'), lines.join('\n') + '\n');
 }
 
+// Dark hours: each night dated by its evening, from the Sun's transit of that date to the
+// next; its astronomical darkness (the centre below -18 degrees, unrefracted), the parts of
+// it with the Moon below the horizon (its refracted upper limb, as for rise and set) and
+// the Moon's lit fraction at the middle of the darkness (at midnight without darkness).
+// London, Sydney, and Tromso with its white nights, every night of two years.
+const darkPlaces = [['London', 51.50, -0.12, 0], ['Tromso', 69.65, 18.96, 1], ['Sydney', -33.87, 151.21, 10]];
+
+function darkNight(observer, start) {
+  const transit = A.SearchHourAngle(A.Body.Sun, observer, 0, start, +1).time;
+  const lower = A.SearchHourAngle(A.Body.Sun, observer, 12, transit, +1).time;
+  const next = A.SearchHourAngle(A.Body.Sun, observer, 0, lower, +1).time;
+  if (altitudeOf(A.Body.Sun, lower, observer) >= -18) return null;
+  // Each crossing searched in its own half of the night: a search started on a crossing
+  // may return that crossing.
+  const from = altitudeOf(A.Body.Sun, transit, observer) < -18
+                   ? transit : A.SearchAltitude(A.Body.Sun, observer, -1, transit, lower.ut - transit.ut, -18);
+  const to = altitudeOf(A.Body.Sun, next, observer) < -18
+                 ? next : A.SearchAltitude(A.Body.Sun, observer, +1, lower, next.ut - lower.ut, -18);
+  if (from === null || to === null) return null;
+  // The Moon at dusk: up when its next set comes before its next rise.
+  const nextRise = A.SearchRiseSet(A.Body.Moon, observer, +1, from, 3);
+  const nextSet = A.SearchRiseSet(A.Body.Moon, observer, -1, from, 3);
+  // Neither within three days: the Moon stays up (or down) for days, far from the horizon.
+  let up = nextRise === null && nextSet === null ? altitudeOf(A.Body.Moon, from, observer) > 0
+                                                 : nextSet !== null && (nextRise === null || nextSet.ut < nextRise.ut);
+  const crossings = [];
+  for (const [direction, rise] of [[+1, true], [-1, false]]) {
+    let t = from;
+    for (;;) {
+      const c = A.SearchRiseSet(A.Body.Moon, observer, direction, t, to.ut - t.ut);
+      if (c === null || c.ut >= to.ut) break;
+      crossings.push([c, rise]);
+      t = c.AddDays(1 / 1440);
+    }
+  }
+  crossings.sort((a, b) => a[0].ut - b[0].ut);
+  const moonless = [];
+  let pieceStart = from;
+  for (const [c, rise] of crossings) {
+    if (rise === up) continue;
+    if (rise) moonless.push([pieceStart, c]);
+    up = rise;
+    pieceStart = c;
+  }
+  if (!up) moonless.push([pieceStart, to]);
+  return {from, to, moonless};
+}
+
+function darkHoursTable() {
+  const lines = [source, '# P index name latitude longitude-east clock-offset',
+                 '# N index yyyymmdd dusk dawn (minutes from local midnight of the evening, "-" both: no darkness)',
+                 '#   moonless parts "from-to,from-to" ("-" none), the Moon\'s lit fraction'];
+  darkPlaces.forEach(([name, lat, lon, tz], i) => lines.push(['P', i, name, lat, lon, tz].join('\t')));
+  darkPlaces.forEach(([, lat, lon, tz], i) => {
+    const observer = new A.Observer(lat, lon, 0);
+    for (const d of days([2026, 0, 1], [2027, 11, 31], 1)) {
+      const start = A.MakeTime(new Date(d.getTime() - tz * 3600000));
+      const s = start.ut;
+      const night = darkNight(observer, start);
+      const middle = night === null ? start.AddDays(1) : night.from.AddDays((night.to.ut - night.from.ut) / 2);
+      const fraction = A.Illumination(A.Body.Moon, middle).phase_fraction.toFixed(4);
+      if (night === null) {
+        lines.push(['N', i, ymd(d), '-', '-', '-', fraction].join('\t'));
+        continue;
+      }
+      const parts = night.moonless.map(([a, b]) => `${minutes(a, s)}-${minutes(b, s)}`).join(',');
+      lines.push(['N', i, ymd(d), minutes(night.from, s), minutes(night.to, s), parts || '-', fraction].join('\t'));
+    }
+  });
+  fs.writeFileSync(path.join(out, 'reference_dark_hours.tsv'), lines.join('\n') + '\n');
+}
+
 riseSetTable();
 seasonsTable();
 quartersTable();
 positionsTable();
 moonSeenTable();
 eclipsesTable();
+darkHoursTable();

@@ -63,9 +63,10 @@ struct IcalContent {
   bool holidays = true, feasts = true, phases = true, seasons = true, dst = true;
   bool sun = false, moon = false;  // a rise and a set event for every day
   bool eclipses = false;           // each eclipse, from its first to its last contact, seen from the place
+  bool dark = false;               // each night's astronomical darkness at the place, from dusk to dawn
 };
 
-// Reads "holidays,feasts,phases,seasons,dst,sun,moon,eclipses" (any of them, comma-separated).
+// Reads "holidays,feasts,phases,seasons,dst,sun,moon,eclipses,dark" (any of them, comma-separated).
 // False, with *bad the first unknown word, for anything else.
 bool ParseIcalContent(std::string_view list, IcalContent* content, std::string* bad);
 

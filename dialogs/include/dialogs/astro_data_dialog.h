@@ -15,6 +15,8 @@ const std::array<int, almanac::kSnapshotSlots>& SnapshotControlIds();
 // "ASTRO_DETAILS", caption "Astronomical Data".
 const platform::DialogTemplate& AstroDetailsTemplate();
 inline constexpr int kAstroHelp = 998, kAstroCancel = 2, kAstroOk = 1, kAstroPrint = 12;
+// The night's dark hours under the Moon group, and the button that opens the night chart.
+inline constexpr int kAstroDarkLine = 8020, kAstroNightChart = 13;
 inline constexpr int kAstroSunGroup = 101, kAstroMoonGroup = 102, kAstroSunPicture = 444, kAstroMoonPicture = 555;
 
 }  // namespace dialogs

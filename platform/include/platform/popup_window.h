@@ -15,6 +15,8 @@ class PopupWindow {
   virtual ~PopupWindow() = default;
   std::function<void(Painter&)> onPaint;  // the whole client area, (0, 0) its top-left
   std::function<void()> onClosed;         // the user closed it; the owner drops it afterwards
+  std::function<void(int x, int y)> onClick;  // the left button pressed at client (x, y)
+  std::function<void()> onNextPage;       // Tab or Control+Tab: a window of pages shows the next
   virtual void SetCaption(const std::string& text) = 0;
   virtual void Repaint() = 0;  // draws at once, as a paint through its own device context
   virtual void MoveTo(int x, int y, int width, int height) = 0;

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -535,8 +536,15 @@ class PopupPage final : public QWidget {
  public:
   using QWidget::QWidget;
   std::function<void(Painter&)>* draw = nullptr;
+  std::function<void(int, int)>* click = nullptr;
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && click != nullptr && *click)
+      (*click)(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    else
+      QWidget::mousePressEvent(e);
+  }
   void paintEvent(QPaintEvent*) override {
     QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatioF());
@@ -559,6 +567,7 @@ class Popup final : public QWidget, public PopupWindow {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_page = new PopupPage;
     m_page->draw = &onPaint;
+    m_page->click = &onClick;
     m_scroll->setWidget(m_page);
     Popup::MoveTo(place.left, place.top, place.right - place.left, place.bottom - place.top);
     show();
@@ -587,6 +596,12 @@ class Popup final : public QWidget, public PopupWindow {
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
     else QWidget::keyPressEvent(e);
+  }
+  // Tab would move the focus out of a window without controls; with pages it turns them.
+  bool focusNextPrevChild(bool next) override {
+    if (!onNextPage) return QWidget::focusNextPrevChild(next);
+    onNextPage();
+    return true;
   }
   void closeEvent(QCloseEvent* e) override {
     e->accept();

@@ -31,6 +31,7 @@ inline constexpr int kContents = 0, kHelp = 1001, kMoonPhases = 1002, kEvents = 
                      kReports = 1005, kArrangeWindows = 1006, kWorldTimeZones = 1007, kPreferences = 1008,
                      kPositionOnEarth = 1009, kSystemInfo = 1010, kWindowFrame = 1011, kAlwaysOnTop = 1012,
                      kRestart = 1013, kShutDown = 1015, kAbout = 1017, kAstroData = 1018, kExportCalendar = 1019,
+                     kNightChart = 1024,
                      kAboutDetails = 65566, kRunProgram = 65727, kPrinterSetup = 65728, kLauncher = 65729;
 }  // namespace help
 

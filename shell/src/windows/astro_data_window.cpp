@@ -2,6 +2,7 @@
 // or selected day at the internal clock's time, or for now.
 
 #include "almanac/astro_data.h"
+#include "almanac/dark_hours.h"
 #include "calendar/date_arithmetic.h"
 #include "dialogs/astro_data_dialog.h"
 #include "shell/main_window.h"
@@ -28,6 +29,19 @@ almanac::SnapshotInstant AstroDataInstant(const DayAsked& day, const platform::L
   return instant;
 }
 
+// The dark hours of the night the instant belongs to, on the place's clock.
+std::string NightLine(WindowContext& context, const almanac::SnapshotInstant& instant) {
+  const almanac::Location& l = *context.Location();
+  const calendar::Settings& s = context.Settings();
+  // The shown day (Julian with the Julian calendar on) as the library counts it.
+  calendar::Date evening = calendar::LibraryDate({instant.day, instant.month, instant.year}, calendar::ModeOf(s));
+  if (almanac::NightOfTheEveningBefore(instant.hour))
+    evening = calendar::DateOfLibraryDayNumber(calendar::LibraryDayNumber(evening) - 1);
+  const almanac::DarkNight night = almanac::DarkNightOf(context.Api(), evening.day, evening.month, evening.year,
+                                                        {l.Latitude, l.Longitude, l.TimeZoneHours});
+  return almanac::DarkHoursLine(context.Api(), night, {s.DstCountry, s.DstNotAutomatic, s.DstMode});
+}
+
 }  // namespace
 
 void OpenAstroData(WindowContext& context) {
@@ -40,12 +54,18 @@ void OpenAstroData(WindowContext& context) {
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
+  dialog->SetText(dialogs::kAstroDarkLine, NightLine(context, instant));
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
-    else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
+    else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint ||
+             id == dialogs::kAstroNightChart)
+      dialog->End(id);
   };
-  if (dialog->Run() == dialogs::kAstroPrint)
+  const int result = dialog->Run();
+  if (result == dialogs::kAstroPrint)
     context.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});
+  else if (result == dialogs::kAstroNightChart)
+    context.OpenWindow(kNightChartHandler);
 }
 
 }  // namespace shell
