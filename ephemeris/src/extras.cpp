@@ -114,8 +114,11 @@ void FIRSTEQUINOX(Real6 TimeZone, int32_t Year, int32_t Kind, int16_t /*YearStar
   const int64_t years = modern ? static_cast<int64_t>(Year) - 2000 : Year;
   const Real y = Real(years) / 1000;
   const Real fraction = row.c0 + row.c1 * Real(years) + y * y * (row.c2 + y * (row.c3 + y * row.c4));
-  // Whole days join the exact base first, so the sum keeps the fraction's precision.
-  const int64_t whole = Trunc(fraction);
+  // Whole days join the exact base first, so the sum keeps the fraction's precision; far
+  // outside any real year the polynomial exceeds what a whole count can hold, and joins as it is.
+  const Real kWholeLimit = Real(int64_t{1} << 52);
+  const bool countable = fraction < kWholeLimit && -kWholeLimit < fraction;
+  const int64_t whole = countable ? Trunc(fraction) : 0;
   Real jd = Real(365 * years + row.base + whole) + (fraction - whole);
   jd = jd + SeasonCorrection(jd);
   jd = jd - DeltaT(Year) / 86400 + Real::FromReal6(TimeZone) / 24;
