@@ -48,9 +48,10 @@ struct MadeReports {
   }
 };
 
-std::string JoinedCrLf(const std::vector<std::string>& lines) {
+// The file form as the desk asks for it: CR LF, or LF for UTF-8.
+std::string JoinedCrLf(const std::vector<std::string>& lines, bool utf8) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
+  for (const std::string& line : lines) bytes += line + (utf8 ? "\n" : "\r\n");
   return bytes;
 }
 

@@ -39,11 +39,12 @@ void OpenAstroData(WindowContext& context) {
       almanac::FillSnapshot(context.Api(), context.Settings(), *context.Location(), context.CityName(), instant);
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
-    dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
+    dialog->SetText(dialogs::SnapshotControlIds()[slot], context.Shown(lines[slot]));
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
   };
+  // The printed page keeps the point, as the snapshot's other copies (the command line's) do.
   if (dialog->Run() == dialogs::kAstroPrint)
     context.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});
 }
