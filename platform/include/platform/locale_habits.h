@@ -16,6 +16,8 @@ struct LocaleHabits {
   // a narrow no-break space under French. Data formats never use them.
   std::string decimalPoint = ".";
   std::string groupSeparator = ",";
+
+  bool operator==(const LocaleHabits&) const = default;
 };
 
 }  // namespace platform
