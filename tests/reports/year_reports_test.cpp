@@ -515,6 +515,19 @@ const std::vector<Golden>& GoldenCases() {
   return cases;
 }
 
+// The command line of one golden report (kind "cal", "lun" or "riseset") and its file's name.
+std::vector<std::string> GoldenArgs(const Golden& g, const std::string& kind) {
+  std::vector<std::string> args = {"report", kind, std::to_string(g.year)};
+  args.insert(args.end(), g.options.begin(), g.options.end());
+  if (kind == "riseset") args.insert(args.end(), {"--month", std::to_string(g.month)});
+  return args;
+}
+std::string GoldenName(const Golden& g, const std::string& kind) {
+  return kind == "cal"   ? reports::CalendarReportName(g.year)
+         : kind == "lun" ? reports::LunarReportName(g.year)
+                         : reports::RiseSetReportName(g.month, g.year);
+}
+
 std::string ReadFile(const std::filesystem::path& path, bool* found) {
   std::ifstream in(path, std::ios::binary);
   *found = static_cast<bool>(in);
@@ -547,14 +560,10 @@ TEST_P(GoldenReports, MatchTheCommittedFiles) {
   int compared = 0;
   for (const Golden& g : GoldenCases()) {
     for (const char* kind : {"cal", "lun", "riseset"}) {
-      std::vector<std::string> args = {"report", kind, std::to_string(g.year)};
-      args.insert(args.end(), g.options.begin(), g.options.end());
-      if (std::string(kind) == "riseset") args.insert(args.end(), {"--month", std::to_string(g.month)});
+      const std::vector<std::string> args = GoldenArgs(g, kind);
       const CliRun run = RunCli(api(), args);
       ASSERT_EQ(run.status, 0) << run.err;
-      const std::string name = std::string(kind) == "cal"   ? reports::CalendarReportName(g.year)
-                               : std::string(kind) == "lun" ? reports::LunarReportName(g.year)
-                                                            : reports::RiseSetReportName(g.month, g.year);
+      const std::string name = GoldenName(g, kind);
       const std::filesystem::path path = root / g.directory / name;
       const std::vector<std::string> lines = SplitLines(run.out);
       if (lines.empty()) {  // the Julian changeover year's calendar: no file
@@ -604,15 +613,11 @@ TEST_P(GoldenReports, TheFileOptionWritesTheGoldenBytesAndUtf8TheSameLines) {
   for (const Golden& g : GoldenCases()) {
     for (const char* kind : {"cal", "lun", "riseset"}) {
       SCOPED_TRACE(std::string(g.directory) + " " + kind);
-      std::vector<std::string> args = {"report", kind, std::to_string(g.year)};
-      args.insert(args.end(), g.options.begin(), g.options.end());
-      if (std::string(kind) == "riseset") args.insert(args.end(), {"--month", std::to_string(g.month)});
+      const std::vector<std::string> args = GoldenArgs(g, kind);
       const CliRun shown = RunCli(api(), args);
       ASSERT_EQ(shown.status, 0) << shown.err;
       if (shown.out.empty()) continue;  // no report, no golden file
-      const std::string name = std::string(kind) == "cal"   ? reports::CalendarReportName(g.year)
-                               : std::string(kind) == "lun" ? reports::LunarReportName(g.year)
-                                                            : reports::RiseSetReportName(g.month, g.year);
+      const std::string name = GoldenName(g, kind);
       std::vector<std::string> toFile = args, toUtf8 = args;
       toFile.insert(toFile.end(), {"-o", (dir / "default.txt").string()});
       toUtf8.insert(toUtf8.end(), {"--utf8", "-o", (dir / "utf8.txt").string()});
