@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/orbit_library.h"
 #include "platform/qt/font_warm_up.h"
+#include "platform/qt/locale_habits_qt.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  app::Program program(platform::ConfigDirectory(), *orbit, clock);
+  app::Program program(platform::ConfigDirectory(), *orbit, clock, platform::qt::LocaleHabitsOf(QLocale::system()));
   if (!program.StartError().empty()) {
     program.Frame().ShowMessage(program.StartError(), "Settings Error", platform::MessageIcon::Stop,
                                 platform::MessageButtons::Ok);

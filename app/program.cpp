@@ -40,7 +40,8 @@ std::vector<shell::YearReport> YearReports(shell::WindowContext& desk, const she
 
 }  // namespace
 
-Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, const platform::Clock& clock)
+Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, const platform::Clock& clock,
+                 const platform::LocaleHabits& habits)
     : m_frame("Sorvanta", shell::kClientWidth, shell::kClientHeight) {
   // The scroll bars exist before the desk sets their ranges.
   m_frame.CreateScrollBars({-1, 206, 286, 221}, {271, 50, 286, 186});
@@ -48,6 +49,7 @@ Program::Program(std::string configDir, const platform::OrbitLibrary& orbit, con
   shell::DeskAssembly assembly;
   assembly.yearReports = YearReports;
   assembly.reportFileBytes = reports::FileBytes;
+  assembly.habits = habits;
   assembly.repaintToolbar = [this] {
     if (m_toolbarWindow) m_toolbarWindow->Repaint();
     m_frame.ReadingChanged();  // the buttons' states

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/locale_habits.h"
 #include "platform/orbit_library.h"
 #include "platform/qt/frame.h"
 #include "shell/desk.h"
@@ -15,8 +16,11 @@ namespace app {
 
 class Program {
  public:
-  // configDir holds SORVANT4.INI and SORVANTA.ZON; the ephemeris is already loaded.
-  Program(std::string configDir, const platform::OrbitLibrary& orbit, const platform::Clock& clock);
+  // configDir holds SORVANT4.INI and SORVANTA.ZON; the ephemeris is already loaded;
+  // habits are the user's locale's (main reads them; window tests keep the defaults, so
+  // that no test follows the machine's locale).
+  Program(std::string configDir, const platform::OrbitLibrary& orbit, const platform::Clock& clock,
+          const platform::LocaleHabits& habits = {});
 
   // An error that stops the start (a settings file that cannot be created), or "".
   const std::string& StartError() const { return m_desk->StartError(); }

@@ -1,6 +1,7 @@
 // The year reports' place text on any bytes (the user's own city name may hold anything):
 // the Moon's phases report of a year for that name, and the file's bytes made of it.
-// Every line ends with CR LF, and the location line counts as the report counts it.
+// Every line ends with CR LF (LF in the UTF-8 form), and the location line counts as the
+// report counts it.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -20,10 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reports::text::LengthToSecondBracket(text) > reports::text::CharacterCount(text)) std::abort();
   reports::VectorSink sink;
   reports::LunarReport(FuzzOrbit().Api(), {&settings, &location, name}, 2027, {}, sink);
+  // A name Windows-1252 cannot hold turns the whole file to UTF-8 with LF.
   const std::string bytes = reports::FileBytes(sink.lines);
+  const std::string end = reports::NeedsUtf8(sink.lines) ? "\n" : "\r\n";
   size_t lineEnds = 0;
-  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lineEnds;
-  if (lineEnds != sink.lines.size() || (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") != 0))
+  for (size_t at = bytes.find(end); at != std::string::npos; at = bytes.find(end, at + end.size())) ++lineEnds;
+  if (lineEnds != sink.lines.size() || (bytes.size() >= end.size() && bytes.compare(bytes.size() - end.size(), end.size(), end) != 0))
     std::abort();
   return 0;
 }

@@ -19,7 +19,15 @@ std::string LineList(const std::vector<int>& lines) {
 
 }  // namespace
 
-LoadedSettings LoadOrCreateSettings(const std::string& folder) {
+calendar::Settings FirstRunSettings(const platform::LocaleHabits& habits) {
+  calendar::Settings settings;
+  settings.Clock24Hour = habits.clock24;
+  settings.DateFormatMDY = !habits.dayFirst;
+  settings.WeekStartSunday = habits.weekStartsSunday;
+  return settings;
+}
+
+LoadedSettings LoadOrCreateSettings(const std::string& folder, const platform::LocaleHabits& habits) {
   LoadedSettings out;
   const std::string path = folder + "/" + kSettingsFileName;
   // Only one instance runs, so no writer of ours is alive: what a killed one left goes.
@@ -28,6 +36,7 @@ LoadedSettings LoadOrCreateSettings(const std::string& folder) {
   const platform::SmallFile file = platform::ReadSmallFile(path);
   if (file.state == platform::SmallFile::Missing) {
     out.firstRun = true;
+    out.settings = FirstRunSettings(habits);
     platform::WriteFileAtomically(path, SettingsFileText(out.settings), &out.error);
     return out;
   }

@@ -73,6 +73,7 @@ std::string SettingsFileText(const Settings& s) {
     line(std::to_string(r.region));
     line(std::to_string(r.index));
   }
+  if (s.ReportsUtf8) line("1");
   return text;
 }
 
@@ -128,6 +129,13 @@ SettingsRead ReadSettingsText(const std::string& text) {
     const bool indexRead = indexLine && ReadNumber(*indexLine, INT16_MIN, INT16_MAX, &index);
     if (!indexRead) damaged();
     if (regionRead && indexRead) r = {static_cast<int16_t>(region), static_cast<int16_t>(index)};  // else the default pair
+  }
+  // Line 52 is optional: its absence is the old 51-line file, not damage.
+  if (const std::string* line = lineAt(n++)) {
+    if (*line == "0" || *line == "1")
+      s.ReportsUtf8 = *line == "1";
+    else
+      damaged();
   }
   return out;
 }

@@ -57,4 +57,17 @@ std::string FixedDecimals(double value, int decimals) {
   return std::string(buffer, end);
 }
 
+std::string WithSeparators(std::string_view text, std::string_view decimalPoint, std::string_view groupSeparator) {
+  const auto digit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool between = (c == '.' || c == ',') && i > 0 && digit(i - 1) && digit(i + 1);
+    if (!between) out += c;
+    else out += c == '.' ? decimalPoint : groupSeparator;
+  }
+  return out;
+}
+
 }  // namespace calendar

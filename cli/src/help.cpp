@@ -142,7 +142,7 @@ Commands:
                       year's events), LUN_yyyy.TXT (the Moon's phases) or MMM_yyyy.TXT
                       (the Sun and Moon table of --month M and the month after it);
                       years 1583-2153, or with --julian 1 to 1752 (1582 for code 6);
-                      the lines as UTF-8 (the file has CR LF and Windows-1252)
+                      the lines as UTF-8 with LF (the file has CR LF and Windows-1252)
       --month M             the rise/set table's first month (default 1)
       --months M-N          months M to N of YEAR in one table ("1-12": the year)
       --indent              "Indent Report"
@@ -154,6 +154,11 @@ Commands:
       --sunday              weeks start on Sunday (no week numbers)
       --julian              the Julian calendar (no events; in 1752, or 1582 for
                             code 6, the calendar report is empty)
+      -o FILE               write the report file (atomically) as the REPORTS dialog
+                            does: Windows-1252 with CR LF, or UTF-8 with LF when a
+                            text has no Windows-1252 form (then the whole file)
+      --utf8                with -o, the file as UTF-8 with LF (standard output
+                            is UTF-8 with LF anyway)
 
 --city NAME (day, sun, moon, dark, phases, seasons, eclipses, astro, events, report, ics) takes
 the place, zone and rule code from the city table, in any case: the name before the comma

@@ -1,16 +1,17 @@
-// The year reports (report cal|lun|riseset) as their lines.
+// The year reports (report cal|lun|riseset) as their lines, or as their file.
 
 #include "commands.h"
 
 #include "places.h"
+#include "platform/files.h"
 #include "reports/year_reports.h"
 
 namespace cli::internal {
 
 int Report(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
-  const Options o(args, 1, {"month", "months", "city", "lat", "lon", "tz", "country", "dst", "twilight"},
-                  {"indent", "azimuths", "clock24", "mdy", "approx", "sunday", "julian"});
-  ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M | --months M-N] [options]");
+  const Options o(args, 1, {"month", "months", "city", "lat", "lon", "tz", "country", "dst", "twilight", "output"},
+                  {"indent", "azimuths", "clock24", "mdy", "approx", "sunday", "julian", "utf8"});
+  ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M | --months M-N] [options] [-o FILE [--utf8]]");
   const std::string& kind = o.Positional()[0];
   if (kind != "cal" && kind != "lun" && kind != "riseset")
     throw UsageError("bad report (cal, lun or riseset): " + Quoted(kind));
@@ -48,6 +49,14 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
     reports::LunarReport(*env.api, place, year, options, sink);
   else
     reports::RiseSetReport(*env.api, place, month, year, options, sink, months);
+  if (auto file = o.Get("output")) {
+    // The file as the REPORTS dialog writes it: Windows-1252 with CR LF, or UTF-8 with LF.
+    std::string error;
+    if (!platform::WriteDocumentAtomically(*file, reports::FileBytes(sink.lines, o.Has("utf8")), &error))
+      throw WriteError(error);
+    return 0;
+  }
+  // Standard output is UTF-8 with LF, with or without --utf8.
   for (const std::string& line : sink.lines) out << line << "\n";
   return 0;
 }

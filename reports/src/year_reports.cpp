@@ -28,8 +28,13 @@ char Windows1252(char32_t c) {
   return '?';
 }
 
-// Appends one line's UTF-8 as Windows-1252; a malformed sequence becomes one '?'.
-void AppendWindows1252(std::string& out, const std::string& utf8) {
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+// Calls each(c) for every character of a UTF-8 text; a malformed sequence (a stray
+// continuation byte, an invalid lead, a sequence cut short, an overlong form, a
+// surrogate) comes as one kMalformed.
+template <class Each>
+void ForEachCharacter(const std::string& utf8, Each each) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(utf8[i]); };
   for (size_t i = 0; i < utf8.size();) {
     const unsigned char lead = byte(i);
@@ -45,7 +50,7 @@ void AppendWindows1252(std::string& out, const std::string& utf8) {
       extra = 3;
       c = lead & 0x07;
     } else if (lead >= 0x80) {
-      out += '?';  // a stray continuation byte or an invalid lead
+      each(kMalformed);
       ++i;
       continue;
     }
@@ -54,26 +59,64 @@ void AppendWindows1252(std::string& out, const std::string& utf8) {
       if (i + k >= utf8.size() || (byte(i + k) & 0xC0) != 0x80) break;
       c = (c << 6) | (byte(i + k) & 0x3F);
     }
-    if (k <= static_cast<size_t>(extra)) {
-      out += '?';  // cut short: the bytes read so far stand for one character
-      i += k;
-      continue;
-    }
-    out += Windows1252(c);
+    // Cut short: the bytes read so far stand for one character. An overlong form, a
+    // surrogate or a value past U+10FFFF is no character either.
+    static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+    const bool character = k > static_cast<size_t>(extra) && c >= kLeast[extra] && !(c >= 0xD800 && c <= 0xDFFF) &&
+                           c <= 0x10FFFF;
+    each(character ? c : kMalformed);
     i += k;
   }
 }
 
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Whether every character has a Windows-1252 byte (a malformed one is written '?' in
+// both forms, so it does not count).
+bool FitWindows1252(const std::vector<std::string>& lines) {
+  bool fit = true;
+  for (const std::string& line : lines)
+    ForEachCharacter(line, [&fit](char32_t c) { fit = fit && (c == kMalformed || c == '?' || Windows1252(c) != '?'); });
+  return fit;
+}
+
 }  // namespace
 
-std::string FileBytes(const std::vector<std::string>& lines) {
+bool NeedsUtf8(const std::vector<std::string>& lines) { return !FitWindows1252(lines); }
+
+std::string FileBytes(const std::vector<std::string>& lines, bool utf8) {
+  utf8 = utf8 || NeedsUtf8(lines);
   std::string out;
   size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   out.reserve(size);
   for (const std::string& line : lines) {
-    AppendWindows1252(out, line);
-    out += "\r\n";
+    if (utf8) {
+      ForEachCharacter(line, [&out](char32_t c) {
+        if (c == kMalformed) out += '?';
+        else AppendUtf8(out, c);
+      });
+      out += '\n';
+    } else {
+      ForEachCharacter(line, [&out](char32_t c) { out += c == kMalformed ? '?' : Windows1252(c); });
+      out += "\r\n";
+    }
   }
   return out;
 }

@@ -26,7 +26,7 @@ Desk::Desk(std::string configDir, const orbit::Api& api, const platform::Clock& 
       m_assembly(std::move(assembly)),
       m_strings(strings),
       m_cities(std::move(strings)),
-      m_store(std::move(configDir), m_cities),
+      m_store(std::move(configDir), m_cities, m_assembly.habits),
       m_toolbar(m_host, [this](int command) { OnCommand(command); }, m_assembly.repaintToolbar),
       m_window(std::make_unique<MainWindow>(m_store.Settings(), m_host, m_clock,
                                             static_cast<MainWindowLinks&>(*this), WindowTable())),

@@ -36,10 +36,11 @@ const platform::DialogTemplate& ReportsTemplate() {
       add({rows[k].first, ControlKind::Static, "", {144, y, kWidth - 22, y + kRow - 2}});
     }
     constexpr int kOptions = kTop + 9 * kRow + 18;
-    add({0, ControlKind::GroupBox, "Options", {10, kOptions, 186, kOptions + 84}});
+    add({0, ControlKind::GroupBox, "Options", {10, kOptions, 186, kOptions + 112}});
     add({rid::kIndent, ControlKind::Check, "Indent Report", {22, kOptions + 22, 180, kOptions + 44}});
     add({rid::kAzimuths, ControlKind::Check, "Show Azimuths", {22, kOptions + 50, 180, kOptions + 72}});
-    add({0, ControlKind::GroupBox, "Output", {194, kOptions, kWidth - 10, kOptions + 84}});
+    add({rid::kUtf8, ControlKind::Check, "UTF-8 files (LF)", {22, kOptions + 78, 180, kOptions + 100}});
+    add({0, ControlKind::GroupBox, "Output", {194, kOptions, kWidth - 10, kOptions + 112}});
     platform::ControlSpec disk{rid::kToDisk, ControlKind::Radio, "Save reports to disk",
                                {206, kOptions + 22, kWidth - 16, kOptions + 44}};
     disk.group = 1;
@@ -48,7 +49,7 @@ const platform::DialogTemplate& ReportsTemplate() {
                                   {206, kOptions + 50, kWidth - 16, kOptions + 72}};
     printer.group = 1;
     add(printer);
-    constexpr int kButtons = kOptions + 100;
+    constexpr int kButtons = kOptions + 128;
     add({rid::kHelp, ControlKind::Button, "Help", {30, kButtons, 120, kButtons + 30}});
     add({rid::kCancel, ControlKind::Button, "Cancel", {145, kButtons, 235, kButtons + 30}});
     add({rid::kOk, ControlKind::DefaultButton, "OK", {260, kButtons, 350, kButtons + 30}});
@@ -80,8 +81,9 @@ std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings
            {rid::kDaylightSaving, kModes[static_cast<size_t>(mode)]}}};
 }
 
-ReportsDialog::ReportsDialog(platform::DialogView& view, const ReportOptions& options, std::function<void()> showHelp)
-    : m_view(view), m_options(options), m_showHelp(std::move(showHelp)) {}
+ReportsDialog::ReportsDialog(platform::DialogView& view, const ReportOptions& options, bool utf8,
+                             std::function<void()> showHelp)
+    : m_view(view), m_options(options), m_utf8(utf8), m_showHelp(std::move(showHelp)) {}
 
 void ReportsDialog::SetUp(const std::array<ReportsText, 9>& texts) {
   for (const ReportsText& t : texts) m_view.SetText(t.id, t.text);
@@ -89,6 +91,7 @@ void ReportsDialog::SetUp(const std::array<ReportsText, 9>& texts) {
   m_view.SetChecked(rid::kAzimuths, m_options.ShowAzimuths);
   m_view.SetChecked(rid::kToDisk, m_options.ReportsToDisk);
   m_view.SetChecked(rid::kToPrinter, !m_options.ReportsToDisk);
+  m_view.SetChecked(rid::kUtf8, m_utf8);
 }
 
 void ReportsDialog::OnControl(int id) {
@@ -103,9 +106,11 @@ ReportOptions ReportsDialog::Chosen() const {
   return {m_view.IsChecked(rid::kIndent), m_view.IsChecked(rid::kAzimuths), !m_view.IsChecked(rid::kToPrinter)};
 }
 
+bool ReportsDialog::ChosenUtf8() const { return m_view.IsChecked(rid::kUtf8); }
+
 ReportsToDiskResult WriteReportsToDisk(platform::Progress& progress, const std::string& startDir,
                                        const std::vector<YearReport>& reports, const ReportFileBytes& fileBytes,
-                                       const FreeSpaceQuery& freeSpace) {
+                                       bool utf8, const FreeSpaceQuery& freeSpace) {
   ReportsToDiskResult result;
   const std::optional<std::uintmax_t> free = freeSpace(startDir);
   // A disk that cannot be asked is not refused: the writes themselves tell what fails.
@@ -121,7 +126,7 @@ ReportsToDiskResult WriteReportsToDisk(platform::Progress& progress, const std::
                        const std::optional<std::vector<std::string>> lines = report.lines();
                        if (!lines) return;
                        std::string why;
-                       if (platform::WriteDocumentAtomically(dataDir + "/" + report.fileName, fileBytes(*lines), &why))
+                       if (platform::WriteDocumentAtomically(dataDir + "/" + report.fileName, fileBytes(*lines, utf8), &why))
                          ++result.filesWritten;
                        else
                          result.error = "The report " + report.fileName + " could not be written (" + why +
@@ -153,11 +158,17 @@ void RunReports(WindowContext& context, const ReportsMaker& makeReports, const R
     return;
   }
   auto dialog = context.MakeDialog(ReportsTemplate());
-  ReportsDialog logic(*dialog, context.Reports(), [&host] { host.ShowHelpTopic(rid::kHelpTopic); });
+  ReportsDialog logic(*dialog, context.Reports(), settings.ReportsUtf8,
+                      [&host] { host.ShowHelpTopic(rid::kHelpTopic); });
   logic.SetUp(ReportsDialogTexts(settings, *context.Location(), context.CityName(), context.DisplayedYear()));
   dialog->onControl = [&](int id) { logic.OnControl(id); };
   if (dialog->Run() != rid::kOk) return;
   context.Reports() = logic.Chosen();
+  if (logic.ChosenUtf8() != settings.ReportsUtf8) {
+    // The file form is the user's lasting choice: kept in the settings file.
+    context.Settings().ReportsUtf8 = logic.ChosenUtf8();
+    context.WriteSettings();
+  }
   const ReportOptions options = context.Reports();
   const std::vector<YearReport> reports = makeReports(options);
   if (!options.ReportsToDisk) {
@@ -165,7 +176,7 @@ void RunReports(WindowContext& context, const ReportsMaker& makeReports, const R
     return;
   }
   const ReportsToDiskResult result =
-      WriteReportsToDisk(host.ProgressWindow(), host.DocumentsFolder(), reports, fileBytes, freeSpace);
+      WriteReportsToDisk(host.ProgressWindow(), host.DocumentsFolder(), reports, fileBytes, settings.ReportsUtf8, freeSpace);
   if (result.tooLittleSpace) {
     Alert(host, settings.DialogSounds, std::string(context.String(msg::kReportsDiskSpace)),
           std::string(context.String(msg::kDiskError)));

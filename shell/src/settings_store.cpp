@@ -5,9 +5,10 @@
 
 namespace shell {
 
-SettingsStore::SettingsStore(std::string configDir, const almanac::CityTable& cities)
+SettingsStore::SettingsStore(std::string configDir, const almanac::CityTable& cities,
+                             const platform::LocaleHabits& habits)
     : m_configDir(std::move(configDir)), m_cities(cities) {
-  almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_configDir);
+  almanac::LoadedSettings loaded = almanac::LoadOrCreateSettings(m_configDir, habits);
   m_settings = loaded.settings;
   m_firstRun = loaded.firstRun;
   m_startError = std::move(loaded.error);

@@ -1,5 +1,6 @@
 #include "shell/window_context.h"
 
+#include "calendar/numbers.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
 #include "shell/messages.h"
@@ -9,6 +10,10 @@ namespace shell {
 calendar::Settings& WindowContext::Settings() { return Store().Settings(); }
 
 std::string WindowContext::CityName() { return Store().CityName(); }
+
+std::string WindowContext::Shown(std::string_view line) const {
+  return calendar::WithSeparators(line, Habits().decimalPoint, Habits().groupSeparator);
+}
 
 std::unique_ptr<platform::Dialog> WindowContext::MakeDialog(const platform::DialogTemplate& dialogTemplate) {
   auto dialog = Host().CreateDialog(dialogTemplate);

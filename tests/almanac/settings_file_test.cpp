@@ -102,6 +102,93 @@ TEST(SettingsFile, DamagedAndTruncatedFiles) {
   EXPECT_EQ(binary.settings.DstMode, 0);
 }
 
+// Line 52, our own, holds the reports' UTF-8 choice. It is written only when on, so the
+// default file stays the 51 lines above; an old file without it is not damaged; a line
+// that is there must be "0" or "1".
+TEST(SettingsFile, TheReportsUtf8LineIsOptional) {
+  Settings on;
+  on.ReportsUtf8 = true;
+  const std::string fiftyOne = almanac::SettingsFileText(Settings{});
+  EXPECT_EQ(almanac::SettingsFileText(on), fiftyOne + "1\r\n");
+  struct Row {
+    const char* note;
+    std::string text;
+    bool utf8;
+    std::vector<int> damaged;
+  };
+  const Row rows[] = {
+      {"an older file of 51 lines", fiftyOne, false, {}},
+      {"on", fiftyOne + "1\r\n", true, {}},
+      {"off, as written by hand", fiftyOne + "0\n", false, {}},
+      {"damaged: the default, and told", fiftyOne + "yes\r\n", false, {52}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const almanac::SettingsRead read = almanac::ReadSettingsText(row.text);
+    EXPECT_EQ(read.settings.ReportsUtf8, row.utf8);
+    EXPECT_EQ(read.damagedLines, row.damaged);
+  }
+}
+
+// The locale's habits fill a first run's clock, date order and first weekday; the rest
+// are the program's defaults. A file already there wins over the locale, line by line
+// (a damaged line takes the program's default, not the locale's).
+TEST(StartUp, FirstRunDefaultsFollowTheLocaleAndAStoredFileWins) {
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("first_run_" + std::to_string(getpid()));
+  const platform::LocaleHabits german{true, true, false, ",", "."};
+  const platform::LocaleHabits american{false, false, true, ".", ","};
+  struct Row {
+    const char* note;
+    platform::LocaleHabits habits;
+    bool clock24, monthFirst, sunday;
+  };
+  const Row rows[] = {
+      {"de_DE: 24-hour clock, day first, Monday", german, true, false, false},
+      {"en_US: 12-hour clock, month first, Sunday", american, false, true, true},
+      {"the program's own habits (C locale)", platform::LocaleHabits{}, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const almanac::LoadedSettings first = almanac::LoadOrCreateSettings(dir.string(), row.habits);
+    EXPECT_TRUE(first.firstRun);
+    EXPECT_EQ(first.settings.Clock24Hour, row.clock24);
+    EXPECT_EQ(first.settings.DateFormatMDY, row.monthFirst);
+    EXPECT_EQ(first.settings.WeekStartSunday, row.sunday);
+    Settings expected;
+    expected.Clock24Hour = row.clock24;
+    expected.DateFormatMDY = row.monthFirst;
+    expected.WeekStartSunday = row.sunday;
+    EXPECT_EQ(almanac::SettingsFileText(first.settings), almanac::SettingsFileText(expected)) << "nothing else moves";
+    // The file the first run wrote is read at the next start: the same under any locale.
+    const almanac::LoadedSettings next = almanac::LoadOrCreateSettings(dir.string(), row.habits == german ? american : german);
+    EXPECT_FALSE(next.firstRun);
+    EXPECT_EQ(almanac::SettingsFileText(next.settings), almanac::SettingsFileText(first.settings));
+  }
+  // The user's own choice, against the German habits on every one of the three.
+  Settings chosen;
+  chosen.Clock24Hour = false;
+  chosen.DateFormatMDY = true;
+  chosen.WeekStartSunday = true;
+  std::string error;
+  ASSERT_TRUE(almanac::WriteSettings(dir.string(), chosen, &error)) << error;
+  const almanac::LoadedSettings stored = almanac::LoadOrCreateSettings(dir.string(), german);
+  EXPECT_FALSE(stored.settings.Clock24Hour);
+  EXPECT_TRUE(stored.settings.DateFormatMDY);
+  EXPECT_TRUE(stored.settings.WeekStartSunday);
+  // A damaged clock line takes the program's default, not the locale's.
+  std::string text = almanac::SettingsFileText(chosen);
+  ASSERT_EQ(text.substr(15, 3), "0\r\n");
+  text[15] = '?';  // line 6, after the five zone lines of three bytes
+  ASSERT_TRUE(platform::WriteFileAtomically((dir / almanac::kSettingsFileName).string(), text, &error)) << error;
+  const almanac::LoadedSettings damaged = almanac::LoadOrCreateSettings(dir.string(), german);
+  EXPECT_EQ(damaged.damagedLines, std::vector<int>{6});
+  EXPECT_FALSE(damaged.settings.Clock24Hour);
+  std::filesystem::remove_all(dir);
+}
+
 // What the program writes and reads back at its next start, while the process runs in
 // a language with a decimal comma (as the window's toolkit sets it): the settings, the
 // user's own city file and a table city keep their zones. Reading "+01.0" through the C

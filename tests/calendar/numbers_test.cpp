@@ -146,3 +146,29 @@ TEST(LocaleFreeNumbers, UnchangedUnderADecimalComma) {
 }
 
 }  // namespace
+
+// The displayed lines' figures in the user's separators; the words' points and commas,
+// and the program's own separators, stay as they are.
+TEST(WithSeparators, OnlyBetweenDigits) {
+  struct Row {
+    const char* note;
+    const char* text;
+    const char* point;
+    const char* group;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"German distance", "Distance to Earth: 91,409,563.8 miles", ",", ".", "Distance to Earth: 91.409.563,8 miles"},
+      {"French: a narrow no-break space groups", "91,409,563.8", ",", "\u202F", "91\u202F409\u202F563,8"},
+      {"angles and a percent", "127.6\u00B0 (SE), 33.02%", ",", ".", "127,6\u00B0 (SE), 33,02%"},
+      {"a sign before, a degree after", "Altitude: -3.9\u00B0, Zone (+01.0)", ",", ".", "Altitude: -3,9\u00B0, Zone (+01,0)"},
+      {"words and lists keep theirs", "N.B. London, England at [51\u00B030'N], 12:04 pm.", ",", ".",
+       "N.B. London, England at [51\u00B030'N], 12:04 pm."},
+      {"the program's own habits change nothing", "2461407.0000, 91,409,563.8", ".", ",", "2461407.0000, 91,409,563.8"},
+      {"an edge point", ".5 and 5.", ",", ".", ".5 and 5."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(calendar::WithSeparators(row.text, row.point, row.group), row.shown);
+  }
+}

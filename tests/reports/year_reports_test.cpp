@@ -6,6 +6,8 @@
 // comparing them; read the difference before committing it.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,9 +85,37 @@ TEST(ReportText, FileBytesAreWindows1252WithCrLf) {
   EXPECT_EQ(reports::FileBytes({"", "a"}), "\r\na\r\n");
   EXPECT_EQ(reports::FileBytes({"AzR\u00B0 [51\u00B030'N]"}), "AzR\xB0 [51\xB0" "30'N]\r\n");
   EXPECT_EQ(reports::FileBytes({"\u00E9\u00FF\u20AC\u2019\u0178"}), "\xE9\xFF\x80\x92\x9F\r\n");
-  // No Windows-1252 form, C1 controls, and malformed UTF-8: one '?' each.
-  EXPECT_EQ(reports::FileBytes({"\u2192x\u0081y\U0001F315"}), "?x?y?\r\n");
+  // Malformed UTF-8: one '?' each, in the code page still.
   EXPECT_EQ(reports::FileBytes({std::string("a\xB0") + "b\xE2\x82"}), "a?b?\r\n");
+  EXPECT_FALSE(reports::NeedsUtf8({std::string("a\xB0") + "b\xE2\x82\xED\xA0\x80", "?", "\u20AC"}));
+}
+
+// With utf8, or when any line holds a character the code page has no byte for, the whole
+// file is UTF-8 with LF: the lines that would fit are not left in the code page.
+TEST(ReportText, FileBytesInUtf8WhenAskedOrWhenTheCodePageFallsShort) {
+  struct Row {
+    const char* note;
+    std::vector<std::string> lines;
+    bool utf8;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {"asked, code page text", {"", "AzR\u00B0 \u20AC"}, true, "\nAzR\xC2\xB0 \xE2\x82\xAC\n"},
+      {"asked, nothing", {}, true, ""},
+      {"arrow, C1 control and astral: the whole file switches",
+       {"[51\u00B030'N]", "\u2192x\u0081y\U0001F315"},
+       false,
+       "[51\xC2\xB0" "30'N]\n\xE2\x86\x92x\xC2\x81y\xF0\x9F\x8C\x95\n"},
+      {"Greek city name", {"\u0391\u03B8\u03AE\u03BD\u03B1 at [37\u00B058'N]"}, false,
+       "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1 at [37\xC2\xB0" "58'N]\n"},
+      {"malformed bytes and a surrogate stay '?' in UTF-8 too",
+       {std::string("\u2192a\xB0") + "b\xED\xA0\x80" "c\xE0\x80\x80"}, false, "\xE2\x86\x92" "a?b?c?\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    EXPECT_EQ(reports::FileBytes(row.lines, row.utf8), row.bytes);
+  }
+  EXPECT_TRUE(reports::NeedsUtf8({"ok", "\u0391"}));
 }
 
 // ---- The generators over both builds ------------------------------------------------
@@ -488,6 +518,19 @@ const std::vector<Golden>& GoldenCases() {
   return cases;
 }
 
+// The command line of one golden report (kind "cal", "lun" or "riseset") and its file's name.
+std::vector<std::string> GoldenArgs(const Golden& g, const std::string& kind) {
+  std::vector<std::string> args = {"report", kind, std::to_string(g.year)};
+  args.insert(args.end(), g.options.begin(), g.options.end());
+  if (kind == "riseset") args.insert(args.end(), {"--month", std::to_string(g.month)});
+  return args;
+}
+std::string GoldenName(const Golden& g, const std::string& kind) {
+  return kind == "cal"   ? reports::CalendarReportName(g.year)
+         : kind == "lun" ? reports::LunarReportName(g.year)
+                         : reports::RiseSetReportName(g.month, g.year);
+}
+
 std::string ReadFile(const std::filesystem::path& path, bool* found) {
   std::ifstream in(path, std::ios::binary);
   *found = static_cast<bool>(in);
@@ -520,14 +563,10 @@ TEST_P(GoldenReports, MatchTheCommittedFiles) {
   int compared = 0;
   for (const Golden& g : GoldenCases()) {
     for (const char* kind : {"cal", "lun", "riseset"}) {
-      std::vector<std::string> args = {"report", kind, std::to_string(g.year)};
-      args.insert(args.end(), g.options.begin(), g.options.end());
-      if (std::string(kind) == "riseset") args.insert(args.end(), {"--month", std::to_string(g.month)});
+      const std::vector<std::string> args = GoldenArgs(g, kind);
       const CliRun run = RunCli(api(), args);
       ASSERT_EQ(run.status, 0) << run.err;
-      const std::string name = std::string(kind) == "cal"   ? reports::CalendarReportName(g.year)
-                               : std::string(kind) == "lun" ? reports::LunarReportName(g.year)
-                                                            : reports::RiseSetReportName(g.month, g.year);
+      const std::string name = GoldenName(g, kind);
       const std::filesystem::path path = root / g.directory / name;
       const std::vector<std::string> lines = SplitLines(run.out);
       if (lines.empty()) {  // the Julian changeover year's calendar: no file
@@ -550,6 +589,59 @@ TEST_P(GoldenReports, MatchTheCommittedFiles) {
   if (!update) {
     EXPECT_EQ(compared, 25);
   }
+}
+
+// Whether the bytes are UTF-8, by the C library's converter (a judge apart from ours).
+bool ValidUtf8(const std::string& bytes) {
+  const iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string in = bytes;
+  std::string out(in.size() * 4 + 4, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  size_t fromLeft = in.size(), toLeft = out.size();
+  const bool ok = iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<size_t>(-1) && fromLeft == 0;
+  iconv_close(cd);
+  return ok;
+}
+
+// The file that -o writes is the golden file byte for byte; with --utf8 it is valid
+// UTF-8 with LF and the same lines as standard output shows.
+TEST_P(GoldenReports, TheFileOptionWritesTheGoldenBytesAndUtf8TheSameLines) {
+  const std::filesystem::path root = std::filesystem::path(SORVANTA_TEST_DATA) / "reports";
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("report_files_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  int compared = 0;
+  for (const Golden& g : GoldenCases()) {
+    for (const char* kind : {"cal", "lun", "riseset"}) {
+      SCOPED_TRACE(std::string(g.directory) + " " + kind);
+      const std::vector<std::string> args = GoldenArgs(g, kind);
+      const CliRun shown = RunCli(api(), args);
+      ASSERT_EQ(shown.status, 0) << shown.err;
+      if (shown.out.empty()) continue;  // no report, no golden file
+      const std::string name = GoldenName(g, kind);
+      std::vector<std::string> toFile = args, toUtf8 = args;
+      toFile.insert(toFile.end(), {"-o", (dir / "default.txt").string()});
+      toUtf8.insert(toUtf8.end(), {"--utf8", "-o", (dir / "utf8.txt").string()});
+      for (const auto* run : {&toFile, &toUtf8}) {
+        const CliRun written = RunCli(api(), *run);
+        ASSERT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(written.out, "") << "the file instead of standard output";
+      }
+      bool found = false;
+      const std::string golden = ReadFile(root / g.directory / name, &found);
+      ASSERT_TRUE(found);
+      const std::string file = ReadFile(dir / "default.txt", &found), utf8 = ReadFile(dir / "utf8.txt", &found);
+      EXPECT_TRUE(file == golden) << FirstDifference(golden, file);
+      EXPECT_TRUE(ValidUtf8(utf8));
+      EXPECT_EQ(utf8.find('\r'), std::string::npos);
+      EXPECT_EQ(SplitLines(utf8), SplitLines(shown.out));
+      ++compared;
+    }
+  }
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(compared, 25);
 }
 
 }  // namespace

@@ -48,9 +48,10 @@ struct MadeReports {
   }
 };
 
-std::string JoinedCrLf(const std::vector<std::string>& lines) {
+// The file form as the desk asks for it: CR LF, or LF for UTF-8.
+std::string JoinedCrLf(const std::vector<std::string>& lines, bool utf8) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
+  for (const std::string& line : lines) bytes += line + (utf8 ? "\n" : "\r\n");
   return bytes;
 }
 
@@ -218,6 +219,36 @@ TEST_F(Reports, DiskOutputWritesTheThreeFilesUnderTheProgressWindow) {
                                       "3 LUN_1998.TXT", "2 " + data, "3 MAR_1998.TXT", "hide"}));
   EXPECT_TRUE(host.printer.requests.empty());
   EXPECT_FALSE(Logged(host, "beep"));
+}
+
+// The UTF-8 box is the user's lasting choice: kept in the settings file (its line 52)
+// and shown at the next opening; the files take the UTF-8 form with LF.
+TEST_F(Reports, TheUtf8ChoiceIsStoredAndWritesLfFiles) {
+  const std::string settingsPath = (m_root / "config" / "SORVANT4.INI").string();
+  Answer([](ScriptedDialog& d) {
+    EXPECT_FALSE(d.IsChecked(ids::kUtf8)) << "off by default";
+    d.checked[ids::kUtf8] = true;
+  });
+  Run();
+  EXPECT_EQ(ReadAll(DataDir() / "MAR_1998.TXT"), "rise indent az\n2nd\n");
+  EXPECT_TRUE(desk->Settings().ReportsUtf8);
+  const std::string stored = ReadAll(settingsPath);
+  EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 52);
+  EXPECT_EQ(stored.substr(stored.size() - 3), "1\r\n");
+
+  // Shown again, and Cancel keeps it; unchecked with OK, the file is back to 51 lines.
+  host.dialogScripts["REPORTS"] = [](ScriptedDialog& d) {
+    EXPECT_TRUE(d.IsChecked(ids::kUtf8));
+    d.checked[ids::kUtf8] = false;
+    d.Press(ids::kCancel);
+  };
+  Run();
+  EXPECT_TRUE(desk->Settings().ReportsUtf8);
+  Answer([](ScriptedDialog& d) { d.checked[ids::kUtf8] = false; });
+  Run();
+  EXPECT_EQ(ReadAll(DataDir() / "MAR_1998.TXT"), "rise indent az\r\n2nd\r\n");
+  const std::string back = ReadAll(settingsPath);
+  EXPECT_EQ(std::count(back.begin(), back.end(), '\n'), 51);
 }
 
 TEST_F(Reports, CancelStopsBeforeTheNextReport) {

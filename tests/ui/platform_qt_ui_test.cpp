@@ -2,6 +2,7 @@
 // the device context's pixels.
 
 #include "main_window_fixture.h"
+#include "platform/qt/locale_habits_qt.h"
 
 // Qt, GoogleTest and the program come with the fixture.
 
@@ -72,6 +73,35 @@ TEST(ProgressWindowUi, ALongFolderKeepsToItsLine) {
   EXPECT_GT(right, image.width() / 2) << "the line is used to its end";
   EXPECT_LE(line2->geometry().bottom(), line3->geometry().top());
   progress->Hide();
+}
+
+// What Qt's locale data (CLDR) says of each locale, as the first run reads it: the am/pm
+// marker of the short time, the day's place in the short date, the first weekday and
+// the separators. The C locale is nobody's choice: the program's own habits.
+TEST(LocaleHabitsQt, ClockDateOrderWeekAndSeparators) {
+  struct Row {
+    const char* locale;
+    bool clock24, dayFirst, sunday;
+    const char* point;
+    const char* group;
+  };
+  const Row rows[] = {
+      {"de_DE", true, true, false, ",", "."},
+      {"en_US", false, false, true, ".", ","},
+      {"en_GB", true, true, false, ".", ","},
+      {"fr_FR", true, true, false, ",", "\u202F"},
+      {"ja_JP", true, false, true, ".", ","},  // year first: the month before the day
+      {"C", false, true, false, ".", ","},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.locale);
+    const platform::LocaleHabits h = platform::qt::LocaleHabitsOf(QLocale(QString::fromLatin1(row.locale)));
+    EXPECT_EQ(h.clock24, row.clock24);
+    EXPECT_EQ(h.dayFirst, row.dayFirst);
+    EXPECT_EQ(h.weekStartsSunday, row.sunday);
+    EXPECT_EQ(h.decimalPoint, row.point);
+    EXPECT_EQ(h.groupSeparator, row.group);
+  }
 }
 
 TEST(ClipboardUi, EmptyTextLeavesTheClipboard) {

@@ -372,9 +372,12 @@ TEST(ReportsDialogUi, Screenshot) {
   london.LatitudeText = "[51°30'N]";
   london.LongitudeText = "[000°10'W]";
   london.TimeZoneText = "+00.0";
-  shell::ReportsDialog logic(dialog, shell::ReportOptions{}, nullptr);
+  shell::ReportsDialog logic(dialog, shell::ReportOptions{}, true, nullptr);
   logic.SetUp(shell::ReportsDialogTexts(settings, london, "London, England", 1998));
   EXPECT_EQ(dialog.Text(shell::reports_ids::kYear), "1998 AD");
+  EXPECT_TRUE(dialog.IsChecked(shell::reports_ids::kUtf8));
+  dialog.SetChecked(shell::reports_ids::kUtf8, false);
+  EXPECT_FALSE(logic.ChosenUtf8());
   EXPECT_TRUE(dialog.IsChecked(shell::reports_ids::kToDisk));
   EXPECT_FALSE(dialog.IsChecked(shell::reports_ids::kToPrinter));
   dialog.SetChecked(shell::reports_ids::kToPrinter, true);

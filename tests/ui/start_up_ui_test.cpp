@@ -1,6 +1,7 @@
 // The program's start: the first run's dialogs, and a second start raising the first.
 
 #include "main_window_fixture.h"
+#include "platform/qt/locale_habits_qt.h"
 
 // Qt, GoogleTest and the program come with the fixture.
 
@@ -52,6 +53,70 @@ TEST(FirstRunUi, WelcomeThenPositionWritesBothFiles) {
   EXPECT_EQ(lines[35] + "," + lines[36], "9,165") << "the first run's recent list starts with the new place";
   EXPECT_EQ(lines[37] + "," + lines[38], "2,135");
   std::filesystem::remove_all(dir);
+}
+
+// The locale of the user, as Qt reads it (here set for the test alone): a first run's
+// clock, date order and first weekday, and the separators of Astronomical Data's figures.
+TEST(FirstRunUi, TheLocaleSetsTheFirstRunDefaultsAndTheDialogsFigures) {
+  struct Row {
+    const char* locale;
+    bool clock24, monthFirst, sunday;
+    const char* dateLine;
+    const char* julianDate;  // the pattern of the Julian Date line
+    const char* distance;    // the pattern of the Sun's distance
+  };
+  const Row rows[] = {
+      {"de_DE", true, false, false, "Tuesday, 17 November, 2009 AD at 10:42", "^Julian Date: 2455152,\\d{4}$",
+       "^Distance to Earth: \\d{2}\\.\\d{3}\\.\\d{3},\\d miles$"},
+      {"en_US", false, true, true, "Tuesday, November 17, 2009 AD at 10:42 am", "^Julian Date: 2455152\\.\\d{4}$",
+       "^Distance to Earth: \\d{2},\\d{3},\\d{3}\\.\\d miles$"},
+  };
+  std::string error;
+  const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
+  ASSERT_TRUE(orbit) << error;
+  const platform::fake::ManualClock clock(kNow);
+  const QLocale before;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.locale);
+    const std::filesystem::path dir = test::RunFolder() / "first_run_locale";
+    std::filesystem::remove_all(dir);
+    QLocale::setDefault(QLocale(QString::fromLatin1(row.locale)));
+    auto program = std::make_unique<app::Program>(dir.string(), *orbit, clock, platform::qt::LocaleHabitsOf(QLocale()));
+    QLocale::setDefault(before);
+    ASSERT_TRUE(program->FirstRun());
+    EXPECT_EQ(program->Settings().Clock24Hour, row.clock24);
+    EXPECT_EQ(program->Settings().DateFormatMDY, row.monthFirst);
+    EXPECT_EQ(program->Settings().WeekStartSunday, row.sunday);
+    program->runFirstRunDialogs = false;
+    program->Show();
+    QApplication::processEvents();
+    QStringList lines;
+    bool done = false;
+    WhenModal("ASTRO_DETAILS", [&](QWidget* w) {
+      for (QLabel* l : w->findChildren<QLabel*>()) lines << l->text();
+      test::SaveScreenshot(w->grab(), std::string("astro_data_") + row.locale);
+      w->close();
+      done = true;
+    });
+    QTest::keyClick(&program->Frame(), Qt::Key_F5);
+    for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+    ASSERT_TRUE(done);
+    const std::string shown = lines.join("|").toStdString();
+    EXPECT_TRUE(lines.contains(row.dateLine)) << shown;
+    EXPECT_EQ(lines.filter(QRegularExpression(row.julianDate)).size(), 1) << shown;
+    EXPECT_EQ(lines.filter(QRegularExpression(row.distance)).size(), 1) << shown;
+    program.reset();
+    // What the first run wrote is the user's from now on: the next start keeps it under
+    // the other locale.
+    const platform::LocaleHabits other = row.clock24 ? platform::LocaleHabits{false, false, true, ".", ","}
+                                                     : platform::LocaleHabits{true, true, false, ",", "."};
+    app::Program again(dir.string(), *orbit, clock, other);
+    EXPECT_FALSE(again.FirstRun());
+    EXPECT_EQ(again.Settings().Clock24Hour, row.clock24);
+    EXPECT_EQ(again.Settings().DateFormatMDY, row.monthFirst);
+    EXPECT_EQ(again.Settings().WeekStartSunday, row.sunday);
+    std::filesystem::remove_all(dir);
+  }
 }
 
 TEST(SingleInstanceUi, ASecondStartRaisesTheFirst) {

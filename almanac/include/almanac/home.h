@@ -8,6 +8,7 @@
 
 #include "almanac/city_table.h"
 #include "calendar/settings.h"
+#include "platform/locale_habits.h"
 
 namespace almanac {
 
@@ -20,11 +21,15 @@ struct LoadedSettings {
   bool keepBeforeWrite = false;  // the file on disk is the user's: keep it as .bak before a rewrite
 };
 
-// Reads SORVANT4.INI from the folder, or creates it with the defaults when nothing is
-// there. A file that cannot be read (or is no regular file of sane size) is left as it
+// The settings of a first run: the defaults, with the clock, the date order and the
+// first weekday of the user's locale.
+calendar::Settings FirstRunSettings(const platform::LocaleHabits& habits);
+
+// Reads SORVANT4.INI from the folder, or creates it with the first run's settings (of the
+// locale's habits) when nothing is there. A stored file always wins over the locale. A file that cannot be read (or is no regular file of sane size) is left as it
 // is: the defaults hold in memory and the warning names the path and the reason. Also
 // removes the temporary files a killed writer left beside SORVANT4.INI and SORVANTA.ZON.
-LoadedSettings LoadOrCreateSettings(const std::string& folder);
+LoadedSettings LoadOrCreateSettings(const std::string& folder, const platform::LocaleHabits& habits = {});
 // Rewrites the whole file atomically (through a symbolic link to its target). With
 // *keepFirst set, what is on disk is first kept as SORVANT4.INI.bak and the flag cleared;
 // nothing is written when that fails.

@@ -23,4 +23,10 @@ std::optional<double> ParseDecimal(std::string_view text);
 // "-0.0". No grouping.
 std::string FixedDecimals(double value, int decimals);
 
+// A text a person reads with its figures in the user's separators: each '.' and each ','
+// that stands between two digits (as FixedDecimals and the grouping of distances write
+// them) becomes decimalPoint or groupSeparator. Other points and commas stay ("N.B.",
+// "London, England"). Only for what a window shows: the data formats keep the point.
+std::string WithSeparators(std::string_view text, std::string_view decimalPoint, std::string_view groupSeparator);
+
 }  // namespace calendar

@@ -1,6 +1,7 @@
 #pragma once
 // The persisted preferences and city choice: the 51 lines of SORVANT4.INI, with their
-// defaults. Reading and writing the file belongs to the shell.
+// defaults, and an optional 52nd line of our own. Reading and writing the file belongs
+// to the shell.
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,9 @@ struct Settings {
   bool UserCityStored = false;
   std::array<RecentCity, 8> RecentCities = {{{2, 135}, {9, 108}, {1, 83}, {9, 92}, {6, 38},
                                              {-2, -2}, {-2, -2}, {-2, -2}}};
+  // Line 52, ours: the REPORTS dialog writes its files as UTF-8 with LF. The line is
+  // written only when on, so that a file without it (every older one) reads as off.
+  bool ReportsUtf8 = false;
 };
 
 // The two settings that change the date unit's answers.

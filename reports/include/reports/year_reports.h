@@ -76,8 +76,13 @@ std::string CalendarReportName(int year);
 std::string LunarReportName(int year);
 std::string RiseSetReportName(int month, int year);
 
-// A report's lines as the file's bytes: CR LF after each line, Windows-1252 (the degree
-// sign 0xB0; a character without a Windows-1252 form becomes '?').
-std::string FileBytes(const std::vector<std::string>& lines);
+// A report's lines as the file's bytes. By default the program's file form: Windows-1252
+// (the degree sign 0xB0) with CR LF after each line. With utf8, or when a line holds a
+// character that Windows-1252 has no byte for (a city name in Greek, say), the whole
+// file is UTF-8 with LF after each line instead: one file never mixes the two. A
+// malformed UTF-8 sequence of a line becomes '?' in either form.
+std::string FileBytes(const std::vector<std::string>& lines, bool utf8 = false);
+// Whether the lines hold a character without a Windows-1252 byte (FileBytes then writes UTF-8).
+bool NeedsUtf8(const std::vector<std::string>& lines);
 
 }  // namespace reports

@@ -14,6 +14,7 @@
 #include "almanac/city_table.h"
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
+#include "platform/locale_habits.h"
 #include "platform/accessible.h"
 #include "platform/painter.h"
 #include "platform/window_host.h"
@@ -37,6 +38,8 @@ struct DeskAssembly {
   std::function<void()> repaintToolbar;
   std::function<std::optional<int>()> freeResourcesPercent;  // the machine's free memory when empty
   std::function<void()> dayChanged;                          // after the desk's own work of a new day
+  // The user's locale: a first run's defaults and the separators of the windows' figures.
+  platform::LocaleHabits habits;
 };
 
 class Desk final : public WindowContext, private MainWindowLinks {
@@ -88,6 +91,7 @@ class Desk final : public WindowContext, private MainWindowLinks {
   const platform::Clock& Clock() const override { return m_clock; }
   std::string_view String(int id) const override { return m_strings(id); }
   const almanac::CityTable& Cities() const override { return m_cities; }
+  const platform::LocaleHabits& Habits() const override { return m_assembly.habits; }
   const std::optional<almanac::Location>& Location() const override { return m_location; }
   almanac::Location& CurrentLocation() override { return *m_location; }
   MainWindow& Window() override { return *m_window; }

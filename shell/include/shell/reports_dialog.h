@@ -37,15 +37,16 @@ struct YearReport {
 };
 // The three reports, in the order calendar, moon phases, rise/set, for the options chosen.
 using ReportsMaker = std::function<std::vector<YearReport>(const ReportOptions& options)>;
-// A report file's bytes from its lines (line ends and character set of the files).
-using ReportFileBytes = std::function<std::string(const std::vector<std::string>& lines)>;
+// A report file's bytes from its lines (line ends and character set of the files): the
+// program's file form, or with utf8 UTF-8 with LF (reports::FileBytes).
+using ReportFileBytes = std::function<std::string(const std::vector<std::string>& lines, bool utf8)>;
 // The bytes free on the disk of a folder (platform::FreeBytes, or a test's answer).
 using FreeSpaceQuery = std::function<std::optional<std::uintmax_t>(const std::string& folder)>;
 
 namespace reports_ids {
 inline constexpr int kYear = 100, kLocation = 101, kLatitude = 102, kLongitude = 103, kTimeZone = 104,
                      kCountry = 105, kClock = 106, kDateOrder = 107, kDaylightSaving = 108;
-inline constexpr int kIndent = 200, kAzimuths = 201, kToDisk = 202, kToPrinter = 203;
+inline constexpr int kIndent = 200, kAzimuths = 201, kToDisk = 202, kToPrinter = 203, kUtf8 = 204;
 inline constexpr int kOk = 1, kCancel = 2, kHelp = 998;
 inline constexpr int kHelpTopic = help::kReports;
 }  // namespace reports_ids
@@ -66,18 +67,21 @@ std::array<ReportsText, 9> ReportsDialogTexts(const calendar::Settings& settings
                                               const std::string& cityName, int displayedYear);
 
 // The dialog's logic over its view: the texts and the options in, Help, OK stores the
-// options, Cancel leaves them.
+// options, Cancel leaves them. utf8 is the settings' ReportsUtf8 (check box 204, kept in
+// the settings file, unlike the run's options).
 class ReportsDialog {
  public:
-  ReportsDialog(platform::DialogView& view, const ReportOptions& options, std::function<void()> showHelp);
+  ReportsDialog(platform::DialogView& view, const ReportOptions& options, bool utf8, std::function<void()> showHelp);
   void SetUp(const std::array<ReportsText, 9>& texts);
   void OnControl(int id);
   // The options as the controls hold them (what OK stores).
   ReportOptions Chosen() const;
+  bool ChosenUtf8() const;
 
  private:
   platform::DialogView& m_view;
   ReportOptions m_options;
+  bool m_utf8;
   std::function<void()> m_showHelp;
 };
 
@@ -91,12 +95,12 @@ struct ReportsToDiskResult {
 };
 
 // The disk driver: with 40 KB free on the disk of startDir, the reports are written into
-// startDir/DATA (made when missing) under the progress window, one file each, each
-// replacing its old file atomically. A Cancel stops before the next report; a failed
-// write keeps the old file and stops the run.
+// startDir/DATA (made when missing) under the progress window, one file each (in
+// fileBytes' form, utf8 as chosen), each replacing its old file atomically. A Cancel
+// stops before the next report; a failed write keeps the old file and stops the run.
 ReportsToDiskResult WriteReportsToDisk(platform::Progress& progress, const std::string& startDir,
                                        const std::vector<YearReport>& reports, const ReportFileBytes& fileBytes,
-                                       const FreeSpaceQuery& freeSpace);
+                                       bool utf8, const FreeSpaceQuery& freeSpace);
 
 // The reports printout: one page per report in their order, a report that is not made
 // leaving its page blank.

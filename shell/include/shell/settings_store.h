@@ -7,14 +7,16 @@
 
 #include "calendar/settings.h"
 #include "almanac/city_table.h"
+#include "platform/locale_habits.h"
 #include "shell/preferences.h"
 
 namespace shell {
 
 class SettingsStore {
  public:
-  // Loads (or creates) the settings file in configDir; cities names the table's cities.
-  SettingsStore(std::string configDir, const almanac::CityTable& cities);
+  // Loads (or creates) the settings file in configDir; cities names the table's cities;
+  // habits fill the defaults of a first run (none of a stored file).
+  SettingsStore(std::string configDir, const almanac::CityTable& cities, const platform::LocaleHabits& habits = {});
 
   calendar::Settings& Settings() { return m_settings; }
   const calendar::Settings& Settings() const { return m_settings; }

@@ -13,6 +13,7 @@
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/locale_habits.h"
 #include "platform/printing.h"
 #include "platform/window_host.h"
 #include "shell/reports_dialog.h"
@@ -40,6 +41,10 @@ class WindowContext {
   virtual const platform::Clock& Clock() const = 0;
   virtual std::string_view String(int id) const = 0;
   virtual const almanac::CityTable& Cities() const = 0;
+  // The user's locale, read at start: the separators of the figures a window shows.
+  virtual const platform::LocaleHabits& Habits() const = 0;
+  // A dialog's line as it shows it: its figures in the locale's separators.
+  std::string Shown(std::string_view line) const;
   // The current place: nothing until the first paint has read it.
   virtual const std::optional<almanac::Location>& Location() const = 0;
   virtual almanac::Location& CurrentLocation() = 0;

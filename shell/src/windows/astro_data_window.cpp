@@ -53,14 +53,15 @@ void OpenAstroData(WindowContext& context) {
       almanac::FillSnapshot(context.Api(), context.Settings(), *context.Location(), context.CityName(), instant);
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
-    dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
-  dialog->SetText(dialogs::kAstroDarkLine, NightLine(context, instant));
+    dialog->SetText(dialogs::SnapshotControlIds()[slot], context.Shown(lines[slot]));
+  dialog->SetText(dialogs::kAstroDarkLine, context.Shown(NightLine(context, instant)));
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint ||
              id == dialogs::kAstroNightChart)
       dialog->End(id);
   };
+  // The printed page keeps the point, as the snapshot's other copies (the command line's) do.
   const int result = dialog->Run();
   if (result == dialogs::kAstroPrint)
     context.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});

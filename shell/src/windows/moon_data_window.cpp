@@ -16,8 +16,9 @@ void OpenMoonData(WindowContext& context) {
   const platform::LocalDateTime now = context.Clock().Now();
   const almanac::MoonDataMoment moment{now.day, now.month, now.year, now.hour, now.minute,
                                             calendar::SundayBasedWeekday(now.weekday)};
-  const almanac::MoonData data =
+  almanac::MoonData data =
       almanac::BuildMoonData(context.Api(), context.Settings(), *context.Location(), context.CityName(), moment);
+  for (std::string* line : {&data.azimuth, &data.fraction, &data.limb}) *line = context.Shown(*line);
   auto dialog = context.MakeDialog(dialogs::MoonDataTemplate());
   dialogs::ShowMoonData(*dialog, data);
   dialog->onControl = [&](int id) {
