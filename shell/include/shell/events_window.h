@@ -26,7 +26,8 @@ platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool 
 
 // The client area: line i (0-based) at y = 13 i + 5 (+ 4 on screens above 600 pixels),
 // its name at x 4 and its weekday and date at x 236 in the label font; today's run blue,
-// other holiday lines (days off) red, the rest black.
+// other holiday lines (days off) red, the rest black. An eclipse's line shows its text
+// ("Total Lunar Eclipse, visible 20:41-22:09") where it fits before the dates, else its name.
 void PaintEvents(platform::Painter& painter, const std::vector<almanac::EventEntry>& entries, int listYear,
                  const almanac::Today& today, int screenHeight);
 
