@@ -219,25 +219,52 @@ EclipsePicture EclipsePictureOf(const orbit::Api& api, const Eclipse& e, const L
   ut.TimeZoneHours = 0;  // NOWTIMES is asked at universal instants
   const auto sky = [&](double jd) { return NowTimesAt(api, ut, jd, false, 2); };
   if (!e.solar) {
-    const double moonRadius = kMoonRadiusPerParallax * MoonSeenAt(api, location, e.greatestJd).parallax;
+    const double r = kMoonRadiusPerParallax * MoonSeenAt(api, location, e.greatestJd).parallax;
     const auto moonAt = [&](double jd) {
       const SkyNow n = sky(jd);
-      return Offset(n.moonRa, n.moonDec, n.sunRa + 180, -n.sunDec, moonRadius);
+      return Offset(n.moonRa, n.moonDec, n.sunRa + 180, -n.sunDec, r);
     };
-    const EclipseContact* first = ContactNamed(e, "U1");
-    const EclipseContact* last = ContactNamed(e, "U4");
-    if (first == nullptr || last == nullptr) {
-      first = ContactNamed(e, "P1");
-      last = ContactNamed(e, "P4");
+    const EclipseContact* p1 = ContactNamed(e, "P1");
+    const EclipseContact* p4 = ContactNamed(e, "P4");
+    if (p1 == nullptr || p4 == nullptr || r <= 0) return picture;
+    const EclipseContact* u1 = ContactNamed(e, "U1");
+    const EclipseContact* u4 = ContactNamed(e, "U4");
+    // The Moon crosses the shadow on a straight line at a steady speed v, nearest its axis
+    // (d0) at greatest eclipse. The library's contacts and magnitudes fix the rest: at P1
+    // and P4 the centres are the penumbra's radius plus the Moon's apart, and that radius
+    // is r (2 m - 1) + d0 by the penumbral magnitude m; the same for the umbra:
+    //   (2 r m + d0)^2 = d0^2 + v^2 T^2,  T the half time between the two contacts.
+    const double hp = (p4->jdUt - p1->jdUt) / 2, mp = e.penumbralMagnitude;
+    const SkyDisc a = moonAt(p1->jdUt), b = moonAt(p4->jdUt), g = moonAt(e.greatestJd);
+    double v = std::hypot(b.x - a.x, b.y - a.y) / (2 * hp);  // the positions' speed, degrees a day
+    double d0 = 0;
+    if (u1 != nullptr && u4 != nullptr && e.magnitude > 0) {
+      const double hu = (u4->jdUt - u1->jdUt) / 2, mu = e.magnitude;
+      // 4 r m d0 - T^2 v^2 = -4 r^2 m^2 for both shadows: two equations in d0 and v^2.
+      const double det = -4 * r * mp * hu * hu + 4 * r * mu * hp * hp;
+      if (std::fabs(det) > 1e-12) {
+        d0 = (4 * r * r * mp * mp * hu * hu - 4 * r * r * mu * mu * hp * hp) / det;
+        const double v2 = (4 * r * r * mp * mp + 4 * r * mp * d0) / (hp * hp);
+        if (v2 > 0) v = std::sqrt(v2);
+      }
+    } else if (mp > 0) {
+      d0 = (v * v * hp * hp - 4 * r * r * mp * mp) / (4 * r * mp);
     }
-    const SkyDisc atGreatest = moonAt(e.greatestJd);
-    const double nearest = std::hypot(atGreatest.x, atGreatest.y);
-    // The magnitudes are the Moon's diameter's shares inside each shadow at greatest.
-    picture.umbra = std::max(0.0, moonRadius * (2 * e.magnitude - 1) + nearest);
-    picture.penumbra = std::max(picture.umbra, moonRadius * (2 * e.penumbralMagnitude - 1) + nearest);
-    if (first != nullptr) picture.moons.push_back(moonAt(first->jdUt));
-    picture.moons.push_back(atGreatest);
-    if (last != nullptr) picture.moons.push_back(moonAt(last->jdUt));
+    d0 = std::max(0.0, d0);
+    picture.umbra = std::max(0.0, r * (2 * e.magnitude - 1) + d0);
+    picture.penumbra = std::max(picture.umbra, r * (2 * mp - 1) + d0);
+    // The direction of the motion and the side of the axis it passes from the positions.
+    double ux = b.x - a.x, uy = b.y - a.y;
+    const double length = std::hypot(ux, uy);
+    if (length <= 0) return picture;
+    ux /= length;
+    uy /= length;
+    const double side = ux * g.y - uy * g.x >= 0 ? 1 : -1;  // left of the motion, or right
+    const SkyDisc greatest{-uy * side * d0, ux * side * d0, r};
+    const auto along = [&](double days) { return SkyDisc{greatest.x + ux * v * days, greatest.y + uy * v * days, r}; };
+    const bool umbral = u1 != nullptr && u4 != nullptr;
+    picture.moons = {along((umbral ? u1->jdUt : p1->jdUt) - e.greatestJd), greatest,
+                     along((umbral ? u4->jdUt : p4->jdUt) - e.greatestJd)};
     return picture;
   }
   const EclipseContact* greatest = ContactNamed(e, "max");
@@ -248,8 +275,15 @@ EclipsePicture EclipsePictureOf(const orbit::Api& api, const Eclipse& e, const L
   const double meanAnomaly = (357.529 + 0.98560028 * (jd - 2451545.0)) * 3.14159265358979323846 / 180;
   picture.sun = 0.26656 / (1.00014 - 0.01671 * std::cos(meanAnomaly));
   SkyDisc disc = Offset(moon.ra, moon.dec, n.sunRa, n.sunDec, kMoonRadiusPerParallax * moon.parallax);
-  // Seen from the place the magnitude fixes the Moon's radius against the Sun's.
-  if (e.localKind > 0) disc.radius = std::max(0.0, picture.sun * (2 * e.magnitude - 1) + std::hypot(disc.x, disc.y));
+  if (e.localKind > 0) {
+    // The magnitude fixes how far the centres are apart at the place's greatest eclipse:
+    // (the Sun's radius + the Moon's - the distance) / the Sun's diameter. The direction
+    // stays the positions'.
+    const double apart = std::max(0.0, picture.sun + disc.radius - 2 * picture.sun * e.magnitude);
+    const double now = std::hypot(disc.x, disc.y);
+    disc.x = now > 0 ? disc.x / now * apart : 0;
+    disc.y = now > 0 ? disc.y / now * apart : apart;
+  }
   picture.moons.push_back(disc);
   return picture;
 }

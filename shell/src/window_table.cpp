@@ -18,6 +18,7 @@ void OpenOnThisDay(WindowContext& context);
 void OpenAstroData(WindowContext& context);
 void OpenAbout(WindowContext& context);
 void OpenMoonData(WindowContext& context);
+void OpenEclipses(WindowContext& context);
 void OpenStatistics(WindowContext& context);
 
 namespace {
@@ -60,6 +61,8 @@ constexpr std::array kUnits = {
                .helpTopic = help::kAbout, .open = &OpenAbout},
     WindowUnit{.handler = kMoonDataHandler, .place = DayWindows, .menuText = "Moon da&ta...", .shortcut = "Ctrl+M",
                .open = &OpenMoonData},
+    WindowUnit{.handler = kEclipsesHandler, .place = DayWindows, .menuText = "E&clipses...", .shortcut = "Ctrl+E",
+               .open = &OpenEclipses},
     WindowUnit{.handler = kStatisticsHandler, .open = &OpenStatistics},
 };
 

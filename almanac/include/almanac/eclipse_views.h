@@ -107,8 +107,9 @@ struct EclipsePicture {
   // greatest eclipse, or at the global greatest where the place has none.
   std::vector<SkyDisc> moons;
 };
-// The Moon's and the Sun's places from the library (NOWTIMES, MOONTOPOCENTRIC), the shadow's
-// and the discs' radii made to agree with the eclipse's magnitudes.
+// The sizes and distances from the eclipse's contacts and magnitudes (a lunar eclipse's
+// path a straight line at a steady speed); the directions from the Moon's and the Sun's
+// places (NOWTIMES, MOONTOPOCENTRIC); the Moon's radius from its parallax.
 EclipsePicture EclipsePictureOf(const orbit::Api& api, const Eclipse& eclipse, const Location& location);
 
 // ---- Astronomical Data ------------------------------------------------------------------

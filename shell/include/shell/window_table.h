@@ -22,6 +22,8 @@ class WindowContext;
 
 // The Moon Data dialog: the month view's bottom band opens it, and its item (Control+M).
 inline constexpr int kMoonDataHandler = 5555;
+// The Eclipses window: its item (Control+E).
+inline constexpr int kEclipsesHandler = 5570;
 // The statistics have no item of their own: the month view's Alt+click on an end date
 // opens them, and the selected day's items (month_keys.h).
 inline constexpr int kStatisticsHandler = 15000;
