@@ -15,6 +15,8 @@ const std::array<int, almanac::kSnapshotSlots>& SnapshotControlIds();
 // "ASTRO_DETAILS", caption "Astronomical Data".
 const platform::DialogTemplate& AstroDetailsTemplate();
 inline constexpr int kAstroHelp = 998, kAstroCancel = 2, kAstroOk = 1, kAstroPrint = 12;
+// The line under the Moon's seven: the next eclipse (almanac::NextEclipseLine).
+inline constexpr int kAstroNextEclipse = 8018;
 inline constexpr int kAstroSunGroup = 101, kAstroMoonGroup = 102, kAstroSunPicture = 444, kAstroMoonPicture = 555;
 
 }  // namespace dialogs

@@ -2,6 +2,7 @@
 // or selected day at the internal clock's time, or for now.
 
 #include "almanac/astro_data.h"
+#include "almanac/eclipse_views.h"
 #include "calendar/date_arithmetic.h"
 #include "dialogs/astro_data_dialog.h"
 #include "shell/main_window.h"
@@ -40,6 +41,10 @@ void OpenAstroData(WindowContext& context) {
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
+  dialog->SetText(dialogs::kAstroNextEclipse,
+                  almanac::CutCharacters(almanac::NextEclipseLine(context.Api(), context.Settings(), *context.Location(),
+                                                                  instant),
+                                         almanac::kSnapshotLineCharacters));
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
