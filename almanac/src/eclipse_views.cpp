@@ -262,9 +262,9 @@ EclipsePicture EclipsePictureOf(const orbit::Api& api, const Eclipse& e, const L
     const double side = ux * g.y - uy * g.x >= 0 ? 1 : -1;  // left of the motion, or right
     const SkyDisc greatest{-uy * side * d0, ux * side * d0, r};
     const auto along = [&](double days) { return SkyDisc{greatest.x + ux * v * days, greatest.y + uy * v * days, r}; };
-    const bool umbral = u1 != nullptr && u4 != nullptr;
-    picture.moons = {along((umbral ? u1->jdUt : p1->jdUt) - e.greatestJd), greatest,
-                     along((umbral ? u4->jdUt : p4->jdUt) - e.greatestJd)};
+    // The contacts of a shadow lie half their interval either side of the nearest approach.
+    const double half = u1 != nullptr && u4 != nullptr ? (u4->jdUt - u1->jdUt) / 2 : hp;
+    picture.moons = {along(-half), greatest, along(half)};
     return picture;
   }
   const EclipseContact* greatest = ContactNamed(e, "max");
