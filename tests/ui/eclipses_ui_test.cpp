@@ -107,4 +107,29 @@ TEST_F(MainWindowUi, EclipseMarksInTheMonth) {
   EXPECT_EQ(Near(shot, mark(1, 3), QColor(196, 74, 30)), 0) << "a day without";
 }
 
+// The moon phases window marks the new moon of the solar eclipse and the full moon of the
+// lunar one in August 2026, left of their pictures, and names them to a reader.
+TEST_F(MainWindowUi, EclipsesAtTheirPhasesByF2) {
+  m_program->Frame().SetYearRange(1753, 2153, 5, 2026);
+  m_program->Frame().SetMonth(8);
+  QApplication::processEvents();
+  Key(Qt::Key_F2);
+  QWidget* w = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->isVisible() && t->windowTitle().startsWith("Moon Phases: ")) w = t;
+  ASSERT_NE(w, nullptr);
+  const QStringList lines = w->accessibleDescription().split('\n');
+  ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
+  // Last quarter 5th, new moon 12th, first quarter 20th, full moon 28th.
+  EXPECT_TRUE(lines[1].endsWith(", Partial Solar Eclipse, visible 6:17 pm-8:06 pm")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(", Partial Lunar Eclipse, visible 2:24 am-6:14 am")) << lines[3].toStdString();
+  EXPECT_FALSE(lines[0].contains("Eclipse"));
+  const QImage image = w->grab().toImage();
+  test::SaveScreenshot(image, "moon_phases_eclipses");
+  const auto mark = [](int row) { return QRect(7, 22 * row - 17, 11, 11); };
+  EXPECT_GT(Near(image, mark(2), QColor(255, 184, 32)), 4) << "the eclipsed Sun at the new moon";
+  EXPECT_GT(Near(image, mark(4), QColor(196, 74, 30)), 4) << "the reddened Moon at the full moon";
+  EXPECT_EQ(Near(image, mark(1), QColor(196, 74, 30)) + Near(image, mark(1), QColor(255, 184, 32)), 0);
+}
+
 }  // namespace
