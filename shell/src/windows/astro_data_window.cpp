@@ -5,6 +5,7 @@
 #include "almanac/eclipse_views.h"
 #include "calendar/date_arithmetic.h"
 #include "dialogs/astro_data_dialog.h"
+#include "platform/printing.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -41,16 +42,20 @@ void OpenAstroData(WindowContext& context) {
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], lines[slot]);
-  dialog->SetText(dialogs::kAstroNextEclipse,
-                  almanac::CutCharacters(almanac::NextEclipseLine(context.Api(), context.Settings(), *context.Location(),
-                                                                  instant),
-                                         almanac::kSnapshotLineCharacters));
+  const std::string nextEclipse = almanac::CutCharacters(
+      almanac::NextEclipseLine(context.Api(), context.Settings(), *context.Location(), instant),
+      almanac::kSnapshotLineCharacters);
+  dialog->SetText(dialogs::kAstroNextEclipse, nextEclipse);
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint) dialog->End(id);
   };
-  if (dialog->Run() == dialogs::kAstroPrint)
-    context.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});
+  if (dialog->Run() == dialogs::kAstroPrint) {
+    // The page ends with the Moon's lines, as the dialog does.
+    std::vector<std::string> page = almanac::SnapshotPrintout(lines);
+    page.push_back(platform::CentredPrintLine(nextEclipse));
+    context.Print({"Astronomical Snapshot", {page}, false});
+  }
 }
 
 }  // namespace shell
