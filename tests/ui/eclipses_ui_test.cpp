@@ -105,6 +105,20 @@ TEST_F(MainWindowUi, EclipseMarksInTheMonth) {
   EXPECT_GT(Near(shot, mark(2, 2), QColor(255, 184, 32)), 4) << "the eclipsed Sun";
   EXPECT_GT(Near(shot, mark(4, 4), QColor(196, 74, 30)), 4) << "the reddened Moon";
   EXPECT_EQ(Near(shot, mark(1, 3), QColor(196, 74, 30)), 0) << "a day without";
+
+  // The marks read on the dark set's grid as well.
+  QPalette dark;
+  const QPalette before = QApplication::palette();
+  dark.setColor(QPalette::Window, QColor(45, 45, 45));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  const QImage darkShot = frame.grab().toImage();
+  test::SaveScreenshot(darkShot, "month_eclipse_marks_dark");
+  QApplication::setPalette(before);
+  EXPECT_EQ(darkShot.pixelColor(client.x() + 10, client.y() + 150), QColor(30, 30, 30)) << "the dark grid";
+  EXPECT_GT(Near(darkShot, mark(2, 2), QColor(255, 184, 32)), 4);
+  EXPECT_GT(Near(darkShot, mark(4, 4), QColor(196, 74, 30)), 4);
 }
 
 // The moon phases window marks the new moon of the solar eclipse and the full moon of the
