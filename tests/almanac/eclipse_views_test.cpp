@@ -15,12 +15,7 @@
 
 namespace {
 
-const orbit::Api& Fp() {
-  std::string error;
-  const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
-  EXPECT_NE(library, nullptr) << error;
-  return library->Api();
-}
+const orbit::Api& Fp() { return test::FpApi(); }
 
 almanac::Location Place(double latitude, double longitudeWest, double zone) {
   almanac::Location l;

@@ -9,11 +9,13 @@ namespace {
 
 using namespace ui_test;
 
-QWidget* EclipsesWindow() {
+// The shown window whose title begins so, or nullptr.
+QWidget* WindowTitled(const QString& start) {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().startsWith("Eclipses: ")) return w;
+    if (w->isVisible() && w->windowTitle().startsWith(start)) return w;
   return nullptr;
 }
+QWidget* EclipsesWindow() { return WindowTitled("Eclipses: "); }
 
 // How many pixels of a rectangle are near a colour.
 int Near(const QImage& image, const QRect& r, QColor c) {
@@ -24,6 +26,21 @@ int Near(const QImage& image, const QRect& r, QColor c) {
       n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) < 60;
     }
   return n;
+}
+
+// The widget drawn under a dark desktop palette, saved as a screenshot; the palette put back.
+QImage GrabDark(QWidget& w, const std::string& name) {
+  QPalette dark;
+  const QPalette before = QApplication::palette();
+  dark.setColor(QPalette::Window, QColor(45, 45, 45));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  w.repaint();
+  const QImage shot = w.grab().toImage();
+  test::SaveScreenshot(shot, name);
+  QApplication::setPalette(before);
+  return shot;
 }
 
 // London in 2026: the annular eclipse of 17 February and the total lunar eclipse of 3 March
@@ -62,16 +79,7 @@ TEST_F(MainWindowUi, EclipsesByControlE) {
   EXPECT_GT(Near(light, sky(1), QColor(196, 78, 34)), 20) << "the totally eclipsed Moon";
   EXPECT_EQ(light.pixelColor(300, 80), QColor(Qt::white)) << "the light palette's ground";
 
-  QPalette dark;
-  const QPalette before = QApplication::palette();
-  dark.setColor(QPalette::Window, QColor(45, 45, 45));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  QApplication::setPalette(dark);
-  QApplication::processEvents();
-  w->repaint();
-  const QImage darkShot = w->grab().toImage();
-  test::SaveScreenshot(darkShot, "eclipses_window_dark");
-  QApplication::setPalette(before);
+  const QImage darkShot = GrabDark(*w, "eclipses_window_dark");
   EXPECT_EQ(darkShot.pixelColor(300, 80), QColor(30, 30, 30)) << "the dark palette's ground";
   int lightText = 0;
   for (int y = 6; y < 20; ++y)
@@ -107,15 +115,7 @@ TEST_F(MainWindowUi, EclipseMarksInTheMonth) {
   EXPECT_EQ(Near(shot, mark(1, 3), QColor(196, 74, 30)), 0) << "a day without";
 
   // The marks read on the dark set's grid as well.
-  QPalette dark;
-  const QPalette before = QApplication::palette();
-  dark.setColor(QPalette::Window, QColor(45, 45, 45));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  QApplication::setPalette(dark);
-  QApplication::processEvents();
-  const QImage darkShot = frame.grab().toImage();
-  test::SaveScreenshot(darkShot, "month_eclipse_marks_dark");
-  QApplication::setPalette(before);
+  const QImage darkShot = GrabDark(frame, "month_eclipse_marks_dark");
   EXPECT_EQ(darkShot.pixelColor(client.x() + 10, client.y() + 150), QColor(30, 30, 30)) << "the dark grid";
   EXPECT_GT(Near(darkShot, mark(2, 2), QColor(255, 184, 32)), 4);
   EXPECT_GT(Near(darkShot, mark(4, 4), QColor(196, 74, 30)), 4);
@@ -128,9 +128,7 @@ TEST_F(MainWindowUi, EclipsesAtTheirPhasesByF2) {
   m_program->Frame().SetMonth(8);
   QApplication::processEvents();
   Key(Qt::Key_F2);
-  QWidget* w = nullptr;
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (t->isVisible() && t->windowTitle().startsWith("Moon Phases: ")) w = t;
+  QWidget* w = WindowTitled("Moon Phases: ");
   ASSERT_NE(w, nullptr);
   const QStringList lines = w->accessibleDescription().split('\n');
   ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
