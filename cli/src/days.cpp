@@ -65,6 +65,7 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
                     [](const calendar::DatedEvent& e) { return e.kind != calendar::EventKind::Eclipse; }))
       continue;
     const std::string text = calendar::FixedDateHeadline(d.day, d.month, d.year, context);
+    if (text.empty() && !events.empty()) continue;  // the empty line is for a day of nothing
     out << date << text << (text.empty() ? "" : "\tday text") << "\n";
   }
   return 0;

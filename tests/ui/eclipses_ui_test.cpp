@@ -1,6 +1,7 @@
 // The eclipses in the windows: the Eclipses window opened by its key with its lines and
 // drawings, and the month view's mark on an eclipse day. Screenshots of both palettes.
 
+#include <QAccessible>
 #include <QPalette>
 
 #include "main_window_fixture.h"
@@ -113,6 +114,22 @@ TEST_F(MainWindowUi, EclipseMarksInTheMonth) {
   EXPECT_GT(Near(shot, mark(2, 2), QColor(255, 184, 32)), 4) << "the eclipsed Sun";
   EXPECT_GT(Near(shot, mark(4, 4), QColor(196, 74, 30)), 4) << "the reddened Moon";
   EXPECT_EQ(Near(shot, mark(1, 3), QColor(196, 74, 30)), 0) << "a day without";
+
+  // A reader hears the eclipse with its day, and the phase it falls at.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
+  ASSERT_NE(window, nullptr);
+  QAccessibleTableInterface* table = nullptr;
+  for (int i = 0; i < window->childCount() && table == nullptr; ++i)
+    if (QAccessibleInterface* c = window->child(i); c != nullptr && c->role() == QAccessible::Table)
+      table = c->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const auto cellName = [&](int row, int column) {
+    QAccessibleInterface* cell = table->cellAt(row, column);
+    return cell != nullptr ? cell->text(QAccessible::Name).toStdString() : std::string();
+  };
+  EXPECT_EQ(cellName(2, 2), "Wednesday 12 August 2026, Partial Solar Eclipse, visible 6:17 pm-8:06 pm, new moon");
+  EXPECT_EQ(cellName(4, 4).rfind("Friday 28 August 2026, Partial Lunar Eclipse, visible 2:24 am-6:14 am", 0), 0u)
+      << cellName(4, 4);
 
   // The marks read on the dark set's grid as well.
   const QImage darkShot = GrabDark(frame, "month_eclipse_marks_dark");

@@ -29,7 +29,8 @@ struct ShownEclipse {
 // The eclipses whose greatest eclipse falls in `year` of the settings' calendar, seen from
 // the Location under the settings' daylight-saving rules, in time order; none outside the
 // library's years 1583-2153. The list of the last inputs asked is kept, so that the cells
-// of a month and the lines of a year compute it once.
+// of a month and the lines of a year compute it once; the reference holds until the next
+// call with other inputs.
 const std::vector<ShownEclipse>& ShownEclipsesOfYear(const orbit::Api& api, int year, const Location& location,
                                                      const calendar::Settings& settings);
 
