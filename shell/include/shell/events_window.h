@@ -15,7 +15,8 @@ namespace shell {
 inline constexpr int kEventsNameX = 4;       // left edge of every event name, pixels
 inline constexpr int kEventsDateX = 236;     // left edge of every date text
 inline constexpr int kEventsMaxLines = 44;   // the longest list of any code and year
-inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * kEventsMaxLines + 10;  // tall screens add 16
+inline constexpr int kEventsMaxEclipses = 7; // the most eclipses a year has, listed among them
+inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * (kEventsMaxLines + kEventsMaxEclipses) + 10;  // tall screens add 16
 
 // Where the window goes (screen pixels; right = left + width, bottom = top + height):
 // beside the main window's left edge at mainX + 291, level with its top, or 72 pixels
