@@ -49,7 +49,8 @@ std::string SeenPart(const Eclipse& e, bool clock24) {
   if (!e.seen) return "not visible";
   const std::string from = TimeOn(e.visibleFrom, e.greatest, clock24);
   const std::string to = TimeOn(e.visibleTo, e.greatest, clock24);
-  if (OtherDay(e.visibleFrom, e.greatest) || OtherDay(e.visibleTo, e.greatest)) return "visible from " + from + " to " + to;
+  if (OtherDay(e.visibleFrom, e.greatest) || OtherDay(e.visibleTo, e.greatest))
+    return "visible from " + from + " to " + to;
   return "visible " + from + "-" + to;
 }
 
@@ -59,7 +60,9 @@ const EclipseContact* ContactNamed(const Eclipse& e, const char* name) {
   return nullptr;
 }
 
-long ShownDayNumber(int day, int month, int year, bool julian) { return calendar::JulianDayNumber({day, month, year}, julian); }
+long ShownDayNumber(int day, int month, int year, bool julian) {
+  return calendar::JulianDayNumber({day, month, year}, julian);
+}
 
 double Wrapped(double degrees) {
   while (degrees > 180) degrees -= 360;
@@ -298,11 +301,14 @@ std::string NextEclipseLine(const orbit::Api& api, const calendar::Settings& s, 
                     : calendar::Date{instant.day, instant.month, instant.year};
   const double clockJd =
       orbit::Real6ToDouble(JulianDayOf(api, library.day, library.month, library.year, instant.hour, instant.minute));
-  const double now =
-      UniversalJulianDay(clockJd, loc, DaylightSavingActive(api, s, library.day, library.month, library.year, instant.hour));
+  const bool dst = DaylightSavingActive(api, s, library.day, library.month, library.year, instant.hour);
+  const double now = UniversalJulianDay(clockJd, loc, dst);
   const int shownYear = instant.given ? instant.year : calendar::ShownDate(library, mode).year;
   // There are at least four eclipses a year: the next is in this year or the one after.
-  for (int year = std::max(shownYear, kFirstEclipseYear - 1); year <= shownYear + 1 && year <= kLastEclipseYear + 1; ++year) {
+  // Before the library's first year the eclipses in between are not known.
+  if (shownYear < kFirstEclipseYear) return "Next Eclipse: not computed before " + std::to_string(kFirstEclipseYear);
+  const int last = std::min(shownYear + 1, kLastEclipseYear);
+  for (int year = std::max(shownYear, kFirstEclipseYear); year <= last; ++year) {
     for (const ShownEclipse& shown : ShownEclipsesOfYear(api, year, loc, s)) {
       const Eclipse& e = shown.eclipse;
       const double end = e.contacts.empty() ? e.greatestJd : std::max(e.greatestJd, e.contacts.back().jdUt);

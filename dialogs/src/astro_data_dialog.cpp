@@ -44,7 +44,8 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
       add({id, ControlKind::Static, "", place, 80, false, true});
     }
     const int eclipseTop = kMoonTop + 22 + 7 * kLine;
-    add({kAstroNextEclipse, ControlKind::Static, "", {66, eclipseTop, kWidth - 14, eclipseTop + kLine}, 80, false, true});
+    add({kAstroNextEclipse, ControlKind::Static, "", {66, eclipseTop, kWidth - 14, eclipseTop + kLine}, 80, false,
+         true});
     const int x0 = (kWidth - (4 * 90 + 3 * 20)) / 2;
     add({kAstroHelp, ControlKind::Button, "Help", {x0, kButtonsTop, x0 + 90, kButtonsTop + 30}});
     add({kAstroCancel, ControlKind::Button, "Cancel", {x0 + 110, kButtonsTop, x0 + 200, kButtonsTop + 30}});

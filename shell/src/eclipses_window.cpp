@@ -176,7 +176,8 @@ void PaintEclipses(Painter& p, const std::vector<EclipseBlock>& blocks, bool dar
 std::vector<std::string> EclipsesReading(const std::vector<almanac::ShownEclipse>& eclipses,
                                          const calendar::Settings& settings) {
   std::vector<std::string> lines;
-  for (const almanac::ShownEclipse& e : eclipses) lines.push_back(platform::ReadingText(almanac::EclipseReading(e, settings)));
+  for (const almanac::ShownEclipse& e : eclipses)
+    lines.push_back(platform::ReadingText(almanac::EclipseReading(e, settings)));
   if (lines.empty()) lines.push_back("No eclipses are computed for this year (1583-2153 only).");
   return lines;
 }

@@ -39,6 +39,13 @@ std::vector<PhaseRow> Rows(const calendar::Settings& s, const almanac::MoonPhase
   return rows;
 }
 
+// The eclipse at the list's phase of a row (0-based), or nullptr.
+const almanac::ShownEclipse* EclipseOfRow(const std::vector<almanac::ShownEclipse>& eclipses,
+                                          const almanac::MoonPhaseList& list, size_t row) {
+  const almanac::MoonPhase& phase = list.phases[row];
+  return almanac::EclipseAtPhase(eclipses, phase.kind, phase.day, list.month, list.year);
+}
+
 }  // namespace
 
 std::string MoonPhasesTitle(int month, int year, const std::string& timeZoneText) {
@@ -68,8 +75,7 @@ void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const al
     ++i;  // 1-based row
     p.TextOut(kLabels[row.kind].x + shift, 22 * i - 19, row.name);
     p.DrawBitmap(kPictures[row.kind], 23, 22 * i - 21, platform::BitmapMode::Copy);
-    const almanac::MoonPhase& phase = list.phases[i - 1];
-    if (const almanac::ShownEclipse* e = almanac::EclipseAtPhase(eclipses, phase.kind, phase.day, list.month, list.year))
+    if (const almanac::ShownEclipse* e = EclipseOfRow(eclipses, list, i - 1))
       p.DrawBitmap(e->eclipse.solar ? "eclipse_solar" : "eclipse_lunar", kPhaseEclipseMarkX, 22 * i - 17,
                    platform::BitmapMode::Copy);
     p.TextOut(147 + shift, 22 * i - 19, row.when);
@@ -88,12 +94,11 @@ std::vector<std::string> MoonPhasesReading(const calendar::Settings& s, const al
   std::vector<std::string> lines;
   size_t i = 0;
   for (const PhaseRow& row : Rows(s, list)) {
-    const almanac::MoonPhase& phase = list.phases[i++];
+    const almanac::ShownEclipse* eclipse = EclipseOfRow(eclipses, list, i++);
     const size_t colon = row.name.find(':');
     std::string line = row.name.substr(0, colon) + " (picture of " + kPictureTexts[row.kind] + ")" +
                        row.name.substr(colon) + " " + row.when;
-    if (const almanac::ShownEclipse* e = almanac::EclipseAtPhase(eclipses, phase.kind, phase.day, list.month, list.year))
-      line += ", " + almanac::EclipseDayText(e->eclipse, s.Clock24Hour);
+    if (eclipse != nullptr) line += ", " + almanac::EclipseDayText(eclipse->eclipse, s.Clock24Hour);
     lines.push_back(platform::ReadingText(line));
   }
   return lines;

@@ -113,7 +113,8 @@ TEST(EventsOfDay, TheEclipseAfterTheDaysOff) {
   // London's 3 March 2026: nothing of the table, the eclipse alone, as headline and held line.
   const calendar::Settings london = Rules(0, 0);
   EXPECT_EQ(almanac::DayHeadlineAt(3, 3, 2026, Context(london, kLondon), kLondon), "Total Lunar Eclipse, not visible");
-  EXPECT_EQ(almanac::AllEventsLineAt(3, 3, 2026, Context(london, kLondon), kLondon), "Total Lunar Eclipse, not visible");
+  EXPECT_EQ(almanac::AllEventsLineAt(3, 3, 2026, Context(london, kLondon), kLondon),
+            "Total Lunar Eclipse, not visible");
   EXPECT_EQ(almanac::DayHeadlineAt(4, 3, 2026, Context(london, kLondon), kLondon),
             calendar::DayHeadline(4, 3, 2026, Context(london, kLondon)))
       << "a day without one is the table's";
@@ -216,6 +217,7 @@ TEST(NextEclipseLine, TheFirstNotOver) {
   EXPECT_EQ(at(20, 12, 2028, 12, 0).substr(0, 51), "Next Eclipse: Total Lunar Eclipse, 1 January 2029, ")
       << "into the next year";
   EXPECT_EQ(at(31, 12, 2153, 12, 0), "Next Eclipse: none before 2154");
+  EXPECT_EQ(at(1, 6, 1500, 12, 0), "Next Eclipse: not computed before 1583");
 }
 
 // The eclipse of a phase: a solar one at a new moon, a lunar one at a full moon.

@@ -118,7 +118,8 @@ EclipsePicture EclipsePictureOf(const orbit::Api& api, const Eclipse& eclipse, c
 // "Next Eclipse: Total Lunar Eclipse, 3 March 2026, visible 8:41 pm-10:09 pm": the first
 // eclipse not over at the instant (one in progress is the next), its date in the settings'
 // order and calendar, what the place sees of it; "Next Eclipse: none before 2154" past the
-// library's last one.
+// library's last one, "Next Eclipse: not computed before 1583" for an instant before its
+// first year.
 std::string NextEclipseLine(const orbit::Api& api, const calendar::Settings& settings, const Location& location,
                             const SnapshotInstant& instant);
 

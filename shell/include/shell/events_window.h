@@ -16,7 +16,8 @@ inline constexpr int kEventsNameX = 4;       // left edge of every event name, p
 inline constexpr int kEventsDateX = 236;     // left edge of every date text
 inline constexpr int kEventsMaxLines = 44;   // the longest list of any code and year
 inline constexpr int kEventsMaxEclipses = 7; // the most eclipses a year has, listed among them
-inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * (kEventsMaxLines + kEventsMaxEclipses) + 10;  // tall screens add 16
+// Tall screens add 16 to the height.
+inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * (kEventsMaxLines + kEventsMaxEclipses) + 10;
 
 // Where the window goes (screen pixels; right = left + width, bottom = top + height):
 // beside the main window's left edge at mainX + 291, level with its top, or 72 pixels

@@ -30,8 +30,8 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
 // A new or full moon with an eclipse (almanac::EclipseAtPhase of the eclipses given) has
 // the month view's eclipse mark left of its picture, at (kPhaseEclipseMarkX, row top + 4).
 inline constexpr int kPhaseEclipseMarkX = 7;
-void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings, const almanac::MoonPhaseList& phases,
-                     const std::vector<almanac::ShownEclipse>& eclipses = {});
+void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings,
+                     const almanac::MoonPhaseList& phases, const std::vector<almanac::ShownEclipse>& eclipses = {});
 
 // The rows as a screen reader reads them, the picture described, an eclipse named:
 // "Full Moon (picture of the full moon): Tue 01 Aug at 06:31 pm", "..., Total Lunar

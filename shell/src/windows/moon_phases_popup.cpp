@@ -19,7 +19,9 @@ class MoonPhasesPopup final : public PopupModeless {
   explicit MoonPhasesPopup(WindowContext& context)
       : PopupModeless(context, ids::kMoonPhases, "Moon Phases",
                       MoonPhasesWindowPlace(context.Window().X(), context.Window().Y(), ScreenHeightOf(context.Host()))) {
-    m_window->onPaint = [this](platform::Painter& p) { PaintMoonPhases(p, m_context.Settings(), m_phases, m_eclipses); };
+    m_window->onPaint = [this](platform::Painter& p) {
+      PaintMoonPhases(p, m_context.Settings(), m_phases, m_eclipses);
+    };
     Refresh();
   }
   void Refresh() override {
@@ -28,7 +30,8 @@ class MoonPhasesPopup final : public PopupModeless {
     m_phases = MonthMoonPhases(m_context.Api(), m_context.Settings(), location, m_context.DisplayedMonth(),
                                m_context.DisplayedYear());
     m_window->SetCaption(MoonPhasesTitle(m_context.DisplayedMonth(), m_context.DisplayedYear(), location.TimeZoneText));
-    m_eclipses = almanac::ShownEclipsesOfYear(m_context.Api(), m_context.DisplayedYear(), location, m_context.Settings());
+    m_eclipses =
+        almanac::ShownEclipsesOfYear(m_context.Api(), m_context.DisplayedYear(), location, m_context.Settings());
     m_window->SetReading(MoonPhasesReading(m_context.Settings(), m_phases, m_eclipses));
     m_window->Repaint();
   }
