@@ -44,7 +44,10 @@ std::string FixedDateHeadline(int day, int month, int year, const EventContext& 
 }
 
 std::string DayHeadline(int day, int month, int year, const EventContext& c) {
-  const std::vector<DatedEvent> events = DayEvents(day, month, year, c);
+  return HeadlineOf(DayEvents(day, month, year, c), day, month, year, c);
+}
+
+std::string HeadlineOf(const std::vector<DatedEvent>& events, int day, int month, int year, const EventContext& c) {
   if (!events.empty()) {
     std::string line = events.front().text;
     if (events.size() > 1) line += " (+" + std::to_string(events.size() - 1) + ")";
@@ -54,8 +57,13 @@ std::string DayHeadline(int day, int month, int year, const EventContext& c) {
 }
 
 std::string AllEventsLine(int day, int month, int year, const EventContext& c) {
+  return AllEventsLineOf(DayEvents(day, month, year, c), day, month, year, c);
+}
+
+std::string AllEventsLineOf(const std::vector<DatedEvent>& events, int day, int month, int year,
+                            const EventContext& c) {
   std::string line;
-  for (const DatedEvent& e : DayEvents(day, month, year, c)) line += (line.empty() ? "" : "; ") + e.text;
+  for (const DatedEvent& e : events) line += (line.empty() ? "" : "; ") + e.text;
   return line.empty() ? FixedDateHeadline(day, month, year, c) : line;
 }
 

@@ -489,8 +489,8 @@ bool SameInputs(const CachedYear& k, int year, const EventContext& c) {
 }  // namespace
 
 const char* KindWord(EventKind kind) {
-  static constexpr const char* kWords[] = {"public holiday", "bank holiday", "clock change",
-                                           "season",         "feast",        "observance"};
+  static constexpr const char* kWords[] = {"public holiday", "bank holiday", "clock change", "season",
+                                           "feast",          "observance",   "eclipse"};
   return kWords[static_cast<int>(kind)];
 }
 

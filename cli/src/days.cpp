@@ -2,6 +2,9 @@
 
 #include "commands.h"
 
+#include <algorithm>
+
+#include "almanac/eclipse_views.h"
 #include "almanac/events_list.h"
 #include "calendar/events.h"
 #include "calendar/statistics.h"
@@ -43,6 +46,11 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
   settings.ShowSaints = !o.Has("no-saints");
   const calendar::EventContext context{&settings, latitude, timeZone, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
+  // The eclipses are seen from the place whose clock the seasons use, else from Greenwich.
+  almanac::Location seenFrom;
+  if (clock) seenFrom = clock->location;
+  seenFrom.Latitude = latitude;
+  seenFrom.TimeZoneHours = timeZone;
   const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
   if (last < first) throw UsageError("the last day comes before the first");
   // Each event of a day on a line of its own with its kind; a day without one gives its
@@ -50,10 +58,14 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
   for (long n = first; n <= last; ++n) {
     const Date d = DateOfDayNumber(n);
     const std::string date = first != last ? IsoDate(d.year, d.month, d.day) + "\t" : "";
-    const std::vector<calendar::DatedEvent> events = calendar::DayEvents(d.day, d.month, d.year, context);
+    const std::vector<calendar::DatedEvent> events = almanac::EventsOfDay(d.day, d.month, d.year, context, seenFrom);
     for (const calendar::DatedEvent& e : events) out << date << e.text << "\t" << calendar::KindWord(e.kind) << "\n";
-    if (!events.empty()) continue;
+    // The day text stands for the table's events; an eclipse comes beside it.
+    if (std::any_of(events.begin(), events.end(),
+                    [](const calendar::DatedEvent& e) { return e.kind != calendar::EventKind::Eclipse; }))
+      continue;
     const std::string text = calendar::FixedDateHeadline(d.day, d.month, d.year, context);
+    if (text.empty() && !events.empty()) continue;  // the empty line is for a day of nothing
     out << date << text << (text.empty() ? "" : "\tday text") << "\n";
   }
   return 0;

@@ -32,7 +32,10 @@ Commands:
                       order (the kinds of events), else its day text ("TEXT<TAB>day text"), or
                       an empty line; default today; for more days each line starts
                       with its date; season times at the place's clock (--city, else
-                      the home city's, also with --lat alone)
+                      the home city's, also with --lat alone); an eclipse whose
+                      greatest falls on the day adds a line of kind eclipse after
+                      the days off, with the part seen from that place ("Total Lunar
+                      Eclipse, visible 8:41 pm-10:09 pm", or "..., not visible")
       --city NAME       the place's country code, latitude and zone
       --country N       country code 0-27 (default 0, England)
       --lat DEG         latitude, north positive (default 51.5; south turns the seasons)

@@ -18,14 +18,16 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
   static const platform::DialogTemplate t = [] {
     constexpr int kWidth = 660, kLine = 20;
     constexpr int kTop = 10, kSunTop = kTop + 4 * kLine + 6, kGroupHeight = 24 + 7 * kLine + 12;
-    constexpr int kMoonTop = kSunTop + kGroupHeight + 8, kDarkTop = kMoonTop + kGroupHeight + 6;
+    // The Moon's group has an eighth line, the next eclipse; the night's dark hours stand under it.
+    constexpr int kMoonGroupHeight = kGroupHeight + kLine;
+    constexpr int kMoonTop = kSunTop + kGroupHeight + 8, kDarkTop = kMoonTop + kMoonGroupHeight + 6;
     constexpr int kButtonsTop = kDarkTop + kLine + 8;
     platform::DialogTemplate d{"ASTRO_DETAILS", "Astronomical Data", kWidth, kButtonsTop + 30 + 14, {}};
     auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
     add({kAstroSunGroup, ControlKind::GroupBox, "Sun", {10, kSunTop, kWidth - 10, kSunTop + kGroupHeight}});
     add({kAstroSunPicture, ControlKind::Picture, "sun_1444", {18, kSunTop + 24, 62, kSunTop + 68}});
     d.controls.back().description = "Picture of the Sun";
-    add({kAstroMoonGroup, ControlKind::GroupBox, "Moon", {10, kMoonTop, kWidth - 10, kMoonTop + kGroupHeight}});
+    add({kAstroMoonGroup, ControlKind::GroupBox, "Moon", {10, kMoonTop, kWidth - 10, kMoonTop + kMoonGroupHeight}});
     add({kAstroMoonPicture, ControlKind::Picture, "moon_1555", {18, kMoonTop + 24, 62, kMoonTop + 68}});
     d.controls.back().description = "Picture of the Moon";
     // The eighteen lines in slot order (the order of creation), each at its line.
@@ -42,6 +44,9 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
       }
       add({id, ControlKind::Static, "", place, 80, false, true});
     }
+    const int eclipseTop = kMoonTop + 22 + 7 * kLine;
+    add({kAstroNextEclipse, ControlKind::Static, "", {66, eclipseTop, kWidth - 14, eclipseTop + kLine}, 80, false,
+         true});
     add({kAstroDarkLine, ControlKind::Static, "", {20, kDarkTop, kWidth - 20, kDarkTop + kLine}, 80, false, true});
     const int x0 = (kWidth - (5 * 90 + 4 * 20)) / 2;
     add({kAstroHelp, ControlKind::Button, "Help", {x0, kButtonsTop, x0 + 90, kButtonsTop + 30}});

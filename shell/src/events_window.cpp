@@ -35,7 +35,9 @@ void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& e
     if (inRun && i == run.first) p.SetTextColor(kBlue);
     if (!inRun && e.holiday) p.SetTextColor(kRed);
     const int y = 13 * i + 5 + margin / 2;
-    p.TextOut(kEventsNameX, y, e.name);
+    // An eclipse's line says what the place sees of it, where that fits before the dates.
+    const bool seen = e.kind == calendar::EventKind::Eclipse && p.TextWidth(e.text) < kEventsDateX - kEventsNameX - 4;
+    p.TextOut(kEventsNameX, y, seen ? e.text : e.name);
     p.TextOut(kEventsDateX, y, almanac::EventDateText(e));
     if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(platform::kBlack);
   }

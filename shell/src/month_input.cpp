@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "almanac/almanac_text.h"
+#include "almanac/eclipse_views.h"
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
@@ -27,9 +28,10 @@ std::string YearText(int year) {
   return year < 100 ? std::to_string(year) + " AD" : std::to_string(year);
 }
 
-std::string HeldEventText(const CellDate& held, const calendar::Settings& s, const calendar::EventContext& events) {
+std::string HeldEventText(const CellDate& held, const calendar::Settings& s, const calendar::EventContext& events,
+                          const almanac::Location& location) {
   if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return "Leap Year Day";
-  return calendar::AllEventsLine(held.day, held.month, held.year, events);  // all of them
+  return almanac::AllEventsLineAt(held.day, held.month, held.year, events, location);  // all of them
 }
 
 Hit HitZone(int x, int y) {
@@ -126,7 +128,7 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
     }
   }
 
-  out.eventBand = HeldEventText(held, s, {&s, loc.Latitude, loc.TimeZoneHours, &api, fixedDateText});
+  out.eventBand = HeldEventText(held, s, {&s, loc.Latitude, loc.TimeZoneHours, &api, fixedDateText}, loc);
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "shell/month_keys.h"
 
+#include <string>
+#include <string_view>
+
 #include "shell/command_ids.h"
 #include "shell/window_table.h"
 
@@ -28,9 +31,11 @@ KeyAction MonthKeyAction(const platform::KeyEvent& k) {
     case KeyName::Menu: return {KeyAction::DayMenu};
     case KeyName::Letter:
       if (!k.control) return {};
-      if (k.letter == 'M' && !k.shift) return command(kMoonDataHandler);
-      if (k.letter == 'N' && !k.shift) return command(kNightChartHandler);
       if (k.letter == 'S') return command(k.shift ? ids::kDayStatisticsStart : ids::kDayStatistics);
+      // The windows' own keys, as their rows name them ("Ctrl+M").
+      if (!k.shift)
+        for (const WindowUnit& unit : WindowTable())
+          if (std::string_view(unit.shortcut) == std::string("Ctrl+") + k.letter) return command(unit.handler);
       return {};
   }
   return {};

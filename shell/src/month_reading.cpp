@@ -1,5 +1,6 @@
 #include "shell/month_reading.h"
 
+#include "almanac/eclipse_views.h"
 #include "almanac/moon_phase_list.h"
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
@@ -31,7 +32,7 @@ BandTexts BandTextsOf(const MonthViewState& st) {
   } else {
     const calendar::EventContext events{&s, st.location->Latitude, st.location->TimeZoneHours, st.api,
                                         st.fixedDateText};
-    texts.event = calendar::DayHeadline(st.now.day, st.now.month, st.now.year, events);
+    texts.event = almanac::DayHeadlineAt(st.now.day, st.now.month, st.now.year, events, *st.location);
   }
   return texts;
 }
@@ -92,7 +93,7 @@ platform::AccessibleWindow ReadMonthView(const MonthViewState& st, const CellDat
         cell.enabled = false;  // the Gregorian days after the Julian calendar's end: no day to hold
       } else {
         const int mondayBased = s.WeekStartSunday ? (c + 5) % 7 : c - 1;
-        cell.name = DayCellName(d, mondayBased, HeldEventText(d, s, events), phaseOn(d),
+        cell.name = DayCellName(d, mondayBased, HeldEventText(d, s, events, *st.location), phaseOn(d),
                                 d.day == st.now.day && d.month == st.now.month && d.year == st.now.year);
         if (outside) cell.description = "from another month";
         cell.enabled = !outside;

@@ -4,6 +4,7 @@
 
 #include "almanac/almanac_text.h"
 #include "almanac/astro_data.h"
+#include "almanac/eclipse_views.h"
 #include "almanac/moon_data.h"
 #include "almanac/moon_phase_list.h"
 #include "calendar/events.h"
@@ -39,6 +40,8 @@ void BandText(Painter& p, const Rect& band, const std::string& text, platform::C
 
 }  // namespace
 
+const char* EclipseMarkBitmap(bool solar) { return solar ? "eclipse_solar" : "eclipse_lunar"; }
+
 void PaintPhaseIcon(Painter& p, double percent, int drawingAngle) {
   dialogs::PaintMoon(p, percent, drawingAngle, dialogs::kMoonIconDisc);
 }
@@ -66,6 +69,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
 
   almanac::MoonPhaseList phases;
   if (s.ShowMoonPhases) phases = almanac::MonthMoonPhases(*st.api, s, *st.location, month, year);
+  const std::vector<almanac::ShownEclipse>& eclipses = almanac::ShownEclipsesOfYear(*st.api, year, *st.location, s);
 
   p.SetPen(colours.grid);
   p.SetBrush(colours.grid);
@@ -161,20 +165,36 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     advance();
   }
 
+  // The column and row of a day of the month.
+  const auto cellOf = [&](int d, int* c, int* r) {
+    if (s.WeekStartSunday) {
+      *c = (d + w) % 7;
+      *r = (d + w - 1) / 7 + (*c == 0 ? 1 : 0);
+    } else {
+      *c = (d + w - 1) % 7;
+      *r = (d + w - 1) / 7;
+    }
+  };
+  // An eclipse's mark takes the place of its day's phase mark: an eclipse of the Moon
+  // falls at a full moon, one of the Sun at a new moon.
+  for (const almanac::ShownEclipse& e : eclipses) {
+    if (e.month != month) continue;
+    int c, r;
+    cellOf(e.day, &c, &r);
+    p.DrawBitmap(EclipseMarkBitmap(e.eclipse.solar), kEclipseMarkDx + 32 * c, 87 + 16 * r + kEclipseMarkDy,
+                 platform::BitmapMode::Copy);
+  }
   if (s.ShowMoonPhases) {
     static constexpr const char* kMarks[] = {"nm", "fq", "fm", "lq"};
     p.SetFont(platform::SmallSerifFont());
     p.SetTextColor(colours.phase);
     for (const almanac::MoonPhase& phase : phases.phases) {
       const int d = phase.day, kind = phase.kind;
+      if (const almanac::ShownEclipse* e = almanac::EclipseOn(eclipses, d, month, year);
+          e != nullptr && e->eclipse.solar == (kind == 0) && (kind == 0 || kind == 2))
+        continue;
       int c, r;
-      if (s.WeekStartSunday) {
-        c = (d + w) % 7;
-        r = (d + w - 1) / 7 + (c == 0 ? 1 : 0);
-      } else {
-        c = (d + w - 1) % 7;
-        r = (d + w - 1) / 7;
-      }
+      cellOf(d, &c, &r);
       int x = 13 + 32 * c + 1;  // + 1: the marks of the larger modern system font
       if (kind == 0) x -= 1;
       if (kind == 1 || kind == 3) x += 1;
@@ -262,7 +282,8 @@ void PaintMonthView(Painter& p, const MonthViewState& st) {
     Band(p, kEventBand, c.eventBand, c.line);
     const calendar::EventContext events{&s, st.location->Latitude, st.location->TimeZoneHours, st.api,
                                         st.fixedDateText};
-    BandText(p, kEventBand, calendar::DayHeadline(st.now.day, st.now.month, st.now.year, events), c.bandText);
+    BandText(p, kEventBand, almanac::DayHeadlineAt(st.now.day, st.now.month, st.now.year, events, *st.location),
+             c.bandText);
   }
   PaintMonthGrid(p, st);
 }

@@ -39,6 +39,13 @@ std::vector<PhaseRow> Rows(const calendar::Settings& s, const almanac::MoonPhase
   return rows;
 }
 
+// The eclipse at the list's phase of a row (0-based), or nullptr.
+const almanac::ShownEclipse* EclipseOfRow(const std::vector<almanac::ShownEclipse>& eclipses,
+                                          const almanac::MoonPhaseList& list, size_t row) {
+  const almanac::MoonPhase& phase = list.phases[row];
+  return almanac::EclipseAtPhase(eclipses, phase.kind, phase.day, list.month, list.year);
+}
+
 }  // namespace
 
 std::string MoonPhasesTitle(int month, int year, const std::string& timeZoneText) {
@@ -53,7 +60,8 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
   return {mainLeft, top, mainLeft + kMoonPhasesWidth, top + height};
 }
 
-void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const almanac::MoonPhaseList& list) {
+void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const almanac::MoonPhaseList& list,
+                     const std::vector<almanac::ShownEclipse>& eclipses) {
   p.SetNoPen();
   p.SetBrush(platform::kBlack);
   p.Rectangle(0, 0, 290, 149);
@@ -67,6 +75,9 @@ void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const al
     ++i;  // 1-based row
     p.TextOut(kLabels[row.kind].x + shift, 22 * i - 19, row.name);
     p.DrawBitmap(kPictures[row.kind], 23, 22 * i - 21, platform::BitmapMode::Copy);
+    if (const almanac::ShownEclipse* e = EclipseOfRow(eclipses, list, i - 1))
+      p.DrawBitmap(e->eclipse.solar ? "eclipse_solar" : "eclipse_lunar", kPhaseEclipseMarkX, 22 * i - 17,
+                   platform::BitmapMode::Copy);
     p.TextOut(147 + shift, 22 * i - 19, row.when);
   }
   // The separators under the first four rows; a fifth row sits below the last one.
@@ -76,14 +87,19 @@ void PaintMoonPhases(platform::Painter& p, const calendar::Settings& s, const al
   }
 }
 
-std::vector<std::string> MoonPhasesReading(const calendar::Settings& s, const almanac::MoonPhaseList& list) {
+std::vector<std::string> MoonPhasesReading(const calendar::Settings& s, const almanac::MoonPhaseList& list,
+                                           const std::vector<almanac::ShownEclipse>& eclipses) {
   static constexpr const char* kPictureTexts[] = {"the new moon", "the first quarter", "the full moon",
                                                   "the last quarter"};
   std::vector<std::string> lines;
+  size_t i = 0;
   for (const PhaseRow& row : Rows(s, list)) {
+    const almanac::ShownEclipse* eclipse = EclipseOfRow(eclipses, list, i++);
     const size_t colon = row.name.find(':');
-    lines.push_back(platform::ReadingText(row.name.substr(0, colon) + " (picture of " + kPictureTexts[row.kind] + ")" +
-                                          row.name.substr(colon) + " " + row.when));
+    std::string line = row.name.substr(0, colon) + " (picture of " + kPictureTexts[row.kind] + ")" +
+                       row.name.substr(colon) + " " + row.when;
+    if (eclipse != nullptr) line += ", " + almanac::EclipseDayText(eclipse->eclipse, s.Clock24Hour);
+    lines.push_back(platform::ReadingText(line));
   }
   return lines;
 }

@@ -18,6 +18,7 @@ void OpenOnThisDay(WindowContext& context);
 void OpenAstroData(WindowContext& context);
 void OpenAbout(WindowContext& context);
 void OpenMoonData(WindowContext& context);
+void OpenEclipses(WindowContext& context);
 void OpenStatistics(WindowContext& context);
 void OpenNightChart(WindowContext& context);
 
@@ -63,6 +64,8 @@ constexpr std::array kUnits = {
                .open = &OpenMoonData},
     WindowUnit{.handler = kNightChartHandler, .place = DayWindows, .menuText = "&Night at a glance...",
                .helpTopic = help::kNightChart, .shortcut = "Ctrl+N", .open = &OpenNightChart},
+    WindowUnit{.handler = kEclipsesHandler, .place = DayWindows, .menuText = "E&clipses...", .shortcut = "Ctrl+E",
+               .open = &OpenEclipses},
     WindowUnit{.handler = kStatisticsHandler, .open = &OpenStatistics},
 };
 

@@ -12,12 +12,7 @@
 
 namespace {
 
-const orbit::Api& Fp() {
-  std::string error;
-  const platform::OrbitLibrary* library = test::Orbit(platform::OrbitBuild::Fp, &error);
-  EXPECT_NE(library, nullptr) << error;
-  return library->Api();
-}
+const orbit::Api& Fp() { return test::FpApi(); }
 
 const orbit::Place kLondon{51.5, 0.12, 0};
 const orbit::Place kTokyo{35.68, -139.69, 9};

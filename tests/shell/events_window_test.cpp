@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/eclipse_views.h"
 #include "platform/fake/recording_painter.h"
 #include "support/orbit_builds.h"
 
@@ -120,6 +121,13 @@ TEST_P(EventsPainting, TheLongestListFitsTheWindow) {
     for (int year = 1900; year <= 2100; ++year)
       longest = std::max(longest, almanac::BuildEventsList(year, Country(code), {51.5, 0.0}, &api()).size());
   EXPECT_LE(longest, static_cast<size_t>(shell::kEventsMaxLines));
+  // Every year's eclipses have their room too.
+  size_t eclipses = 0;
+  almanac::Location london;
+  london.Latitude = 51.5;
+  for (int year = 1900; year <= 2100; ++year)
+    eclipses = std::max(eclipses, almanac::ShownEclipsesOfYear(api(), year, london, Country(0)).size());
+  EXPECT_LE(eclipses, static_cast<size_t>(shell::kEventsMaxEclipses));
   EXPECT_GE(longest + 4, static_cast<size_t>(shell::kEventsMaxLines)) << "no more than a few spare lines";
 }
 
@@ -131,12 +139,14 @@ TEST(EventsWindow, PlaceBesideTheMainWindow) {
     platform::Rect place;
   };
   const Row rows[] = {
-      // 310 wide; 44 lines of 13 pixels and 10 more: 582 high, 16 more on a tall screen.
-      {"shown, moon phases closed: 72 higher", false, false, 1080, {391, 128, 701, 726}},
-      {"shown, moon phases open: level", false, true, 1080, {391, 200, 701, 798}},
-      {"minimised: level", true, false, 1080, {391, 200, 701, 798}},
-      {"a screen that would cut its foot off: higher", false, true, 768, {391, 170, 701, 768}},
-      {"a small screen: no margin, and as high as it must", false, false, 600, {391, 18, 701, 600}},
+      // 310 wide; 44 lines and 7 eclipses of 13 pixels and 10 more: 673 high, 16 more on a
+      // tall screen.
+      {"shown, moon phases closed: 72 higher", false, false, 1080, {391, 128, 701, 817}},
+      {"shown, moon phases open: level", false, true, 1080, {391, 200, 701, 889}},
+      {"minimised: level", true, false, 1080, {391, 200, 701, 889}},
+      {"a screen that would cut its foot off: higher", false, true, 768, {391, 79, 701, 768}},
+      {"a small screen: no margin, at its top (the window scrolls what it cannot show)", false, false, 600,
+       {391, 0, 701, 673}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

@@ -285,13 +285,13 @@ TEST(MainWindowArrange, PopupsBesideTheMainWindow) {
       {"alone", 1080, false, false, false, {"move 816,416 286x242"}},
       {"moon phases below", 1080, false, true, false,
        {"move 816,344 286x242", "popup 202 816,617 287x138"}},
-      // The events window: 310 wide, 44 lines and 16 pixels of tall-screen supplement.
+      // The events window: 310 wide, 44 lines, 7 eclipses and 16 pixels of tall-screen supplement.
       {"events beside, raised by 72", 1080, false, false, true,
-       {"move 661,416 286x242", "popup 203 952,344 310x598"}},
+       {"move 661,416 286x242", "popup 203 952,344 310x689"}},
       {"both", 1080, false, true, true,
-       {"move 661,344 286x242", "popup 202 661,617 287x138", "popup 203 952,344 310x598"}},
-      {"small screen: the events window rises to keep its foot on it", 600, false, false, true,
-       {"move 661,176 286x242", "popup 203 952,18 310x582"}},
+       {"move 661,344 286x242", "popup 202 661,617 287x138", "popup 203 952,344 310x689"}},
+      {"small screen: the events window rises to its top and scrolls", 600, false, false, true,
+       {"move 661,176 286x242", "popup 203 952,0 310x673"}},
       {"minimised with moon phases", 1080, true, true, false, {"popup 202 816,490 287x138"}},
       {"small screen, no supplement", 600, false, true, false,
        {"move 816,104 286x242", "popup 202 816,369 287x130"}},

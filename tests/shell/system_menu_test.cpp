@@ -36,7 +36,7 @@ TEST(SystemMenu, ItemsInOrderWithIdsAndTexts) {
       "  697 Calculator", "  698 Disk Usage", "  699 Text Editor", "  701 Paint", "  700 Word Processor", "197 -",
       "198 &Restart Computer...", "199 -", "200 &Help...\tF1", "201 -", "202 &Moon phases...\tF2",
       "203 &Events...\tF3", "204 &On this day...\tF4", "777 Astro &data...    \tF5", "5555 Moon da&ta...\tCtrl+M",
-      "5560 &Night at a glance...\tCtrl+N",
+      "5560 &Night at a glance...\tCtrl+N", "5570 E&clipses...\tCtrl+E",
       "[Selected da&y]", "  5601 &Astro data for the day...\tReturn", "  5602 &On this day for the day...\tShift+Return",
       "  5603 The day's &Sun and event\tSpace", "  5604 The day's &Moon and event\tCtrl+Space", "  5600 -",
       "  5606 &Begin statistics at the day...\tCtrl+Shift+S", "  5605 &Calendar statistics to the day...\tCtrl+S",

@@ -36,6 +36,13 @@ const platform::OrbitLibrary* Orbit(platform::OrbitBuild build, std::string* err
   return slot.library.get();
 }
 
+const orbit::Api& FpApi() {
+  std::string error;
+  const platform::OrbitLibrary* library = Orbit(platform::OrbitBuild::Fp, &error);
+  EXPECT_NE(library, nullptr) << error;
+  return library->Api();
+}
+
 void OrbitBuildTest::SetUp() {
   std::string error;
   m_library = Orbit(GetParam(), &error);

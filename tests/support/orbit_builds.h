@@ -19,6 +19,10 @@ void SetOrbitPath(platform::OrbitBuild build, std::string path);
 // The loaded build, or nullptr with the reason in *error.
 const platform::OrbitLibrary* Orbit(platform::OrbitBuild build, std::string* error);
 
+// The FP build's exports, for a suite of one build; a build that does not load fails the
+// test that asks (and the run stops at its first call).
+const orbit::Api& FpApi();
+
 class OrbitBuildTest : public ::testing::TestWithParam<platform::OrbitBuild> {
  protected:
   void SetUp() override;

@@ -836,6 +836,45 @@ PHASES = {
 
 
 # --------------------------------------------------------------------------
+# Eclipse marks, 11 x 11 RGBA, for a day of the month view (white or near-black ground)
+# and the moon phases window's black one
+# --------------------------------------------------------------------------
+# Each has a dark rim inside a light one, so that the disc keeps its edge on every ground.
+# The Moon in the Earth's shadow turns copper red, a pale sliver still in sunlight; the
+# Sun is a yellow disc with the Moon's dark one before it, a crescent left over.
+
+def eclipse_lunar_layers():
+    cx = cy = 32.0
+    disc = in_circle(cx, cy, 26.5)
+    umbra = in_circle(14.0, 50.0, 40.0)
+    return [
+        (in_circle(cx, cy, 31.5), (0xE8, 0xE0, 0xD0, 255)),
+        (in_circle(cx, cy, 29.0), (0x5A, 0x1E, 0x0E, 255)),
+        (disc, (0xF4, 0xEE, 0xD8, 255)),
+        (both(disc, umbra), (0xC4, 0x4A, 0x1E, 255)),
+        (both(disc, in_circle(16.0, 46.0, 24.0)), (0x9A, 0x2E, 0x14, 255)),
+    ]
+
+
+def eclipse_solar_layers():
+    cx = cy = 32.0
+    moon = (25.0, 38.0)
+    return [
+        (in_circle(cx, cy, 31.5), (0xFF, 0xF0, 0xB0, 255)),
+        (in_circle(cx, cy, 29.0), (0xB0, 0x58, 0x00, 255)),
+        (in_circle(cx, cy, 26.5), (0xFF, 0xB8, 0x20, 255)),
+        (in_circle(moon[0], moon[1], 27.5), (0x90, 0x90, 0x98, 255)),
+        (in_circle(moon[0], moon[1], 25.0), (0x26, 0x26, 0x2E, 255)),
+    ]
+
+
+ECLIPSE_MARKS = {
+    "eclipse_lunar": eclipse_lunar_layers,
+    "eclipse_solar": eclipse_solar_layers,
+}
+
+
+# --------------------------------------------------------------------------
 # Astronomical Data pictures, 40 x 40 RGBA, for the dialog's light grey ground
 # --------------------------------------------------------------------------
 
@@ -1052,6 +1091,9 @@ def main():
     for name, lit in PHASES.items():
         write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(phase_layers(lit), 19, 8))
         write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(phase_layers(lit), 38, 5))
+    for name, layers in ECLIPSE_MARKS.items():
+        write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(layers(), 11, 8))
+        write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(layers(), 22, 5))
     for name, layers in (("sun_1444", sun_layers()), ("moon_1555", moon_layers())):
         write_png_rgba(os.path.join(bitmaps, f"{name}.png"), render(layers, 40, 6))
         write_png_rgba(os.path.join(bitmaps, f"{name}@2x.png"), render(layers, 80, 4))

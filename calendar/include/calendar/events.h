@@ -4,6 +4,7 @@
 // view prints for it.
 
 #include <string>
+#include <vector>
 
 #include "calendar/holiday_table.h"
 
@@ -22,6 +23,13 @@ std::string DayHeadline(int day, int month, int year, const EventContext& contex
 // (7:31 pm)"), for the band of a day held under the mouse; the day's headline when it has
 // no event.
 std::string AllEventsLine(int day, int month, int year, const EventContext& context);
+
+// The same two lines from a date's events as another source gives them (the table's
+// with the place's eclipses merged in), in precedence order.
+std::string HeadlineOf(const std::vector<DatedEvent>& events, int day, int month, int year,
+                       const EventContext& context);
+std::string AllEventsLineOf(const std::vector<DatedEvent>& events, int day, int month, int year,
+                            const EventContext& context);
 
 // The fixed-date text of a date (worldwide event or saint's day) as its Event Detail
 // flags allow it, "Leap Year Day" on 29 February; "" for none.

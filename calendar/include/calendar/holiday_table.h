@@ -19,10 +19,12 @@
 namespace calendar {
 
 // What a day's event is, in the order a day lists them: days off first, then clock
-// changes, season starts, feasts and observances.
-enum class EventKind : uint8_t { PublicHoliday, BankHoliday, ClockChange, Season, Feast, Observance };
+// changes, season starts, feasts and observances. An eclipse is not the table's: the
+// almanac merges the place's eclipses into a day's list after its days off.
+enum class EventKind : uint8_t { PublicHoliday, BankHoliday, ClockChange, Season, Feast, Observance, Eclipse };
 
-// "public holiday", "bank holiday", "clock change", "season", "feast", "observance".
+// "public holiday", "bank holiday", "clock change", "season", "feast", "observance",
+// "eclipse".
 const char* KindWord(EventKind kind);
 // Public and bank holidays: the days off, drawn red.
 inline bool IsDayOff(EventKind kind) { return kind == EventKind::PublicHoliday || kind == EventKind::BankHoliday; }

@@ -17,6 +17,8 @@ const platform::DialogTemplate& AstroDetailsTemplate();
 inline constexpr int kAstroHelp = 998, kAstroCancel = 2, kAstroOk = 1, kAstroPrint = 12;
 // The night's dark hours under the Moon group, and the button that opens the night chart.
 inline constexpr int kAstroDarkLine = 8020, kAstroNightChart = 13;
+// The line under the Moon's seven: the next eclipse (almanac::NextEclipseLine).
+inline constexpr int kAstroNextEclipse = 8018;
 inline constexpr int kAstroSunGroup = 101, kAstroMoonGroup = 102, kAstroSunPicture = 444, kAstroMoonPicture = 555;
 
 }  // namespace dialogs

@@ -15,7 +15,9 @@ namespace shell {
 inline constexpr int kEventsNameX = 4;       // left edge of every event name, pixels
 inline constexpr int kEventsDateX = 236;     // left edge of every date text
 inline constexpr int kEventsMaxLines = 44;   // the longest list of any code and year
-inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * kEventsMaxLines + 10;  // tall screens add 16
+inline constexpr int kEventsMaxEclipses = 7; // the most eclipses a year has, listed among them
+// Tall screens add 16 to the height.
+inline constexpr int kEventsWidth = 310, kEventsHeight = 13 * (kEventsMaxLines + kEventsMaxEclipses) + 10;
 
 // Where the window goes (screen pixels; right = left + width, bottom = top + height):
 // beside the main window's left edge at mainX + 291, level with its top, or 72 pixels
@@ -26,7 +28,8 @@ platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool 
 
 // The client area: line i (0-based) at y = 13 i + 5 (+ 4 on screens above 600 pixels),
 // its name at x 4 and its weekday and date at x 236 in the label font; today's run blue,
-// other holiday lines (days off) red, the rest black.
+// other holiday lines (days off) red, the rest black. An eclipse's line shows its text
+// ("Total Lunar Eclipse, visible 20:41-22:09") where it fits before the dates, else its name.
 void PaintEvents(platform::Painter& painter, const std::vector<almanac::EventEntry>& entries, int listYear,
                  const almanac::Today& today, int screenHeight);
 

@@ -38,10 +38,10 @@ CellDate DayOfCell(int row, int column, int displayedMonth, int displayedYear, c
 // A year as the held day's band writes it: "1997", "47 AD", "1 BC".
 std::string YearText(int year);
 
-// The event line of a held day: all its events, or "Leap Year Day" on 29 February while
-// the worldwide events are shown.
+// The event line of a held day: all its events with the place's eclipse of the day, or
+// "Leap Year Day" on 29 February while the worldwide events are shown.
 std::string HeldEventText(const CellDate& held, const calendar::Settings& settings,
-                          const calendar::EventContext& events);
+                          const calendar::EventContext& events, const almanac::Location& location);
 
 // The cell's text position (x, y) of a row and column, as the grid draws it.
 void CellPosition(int row, int column, int* x, int* y);

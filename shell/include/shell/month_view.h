@@ -89,6 +89,13 @@ void PaintPhaseIcon(platform::Painter& painter, double percent, int drawingAngle
 almanac::MoonPicture MoonIconPicture(const orbit::Api& api, const calendar::Settings& settings,
                                      const almanac::Location& location, const platform::LocalDateTime& now);
 
+// The mark of an eclipse's day: an 11 x 11 picture in the gap left of the day's number,
+// where its phase mark would stand (x = kEclipseMarkDx + 32 column, y = the row's text top
+// + kEclipseMarkDy); "eclipse_lunar" (the Moon reddened by the Earth's shadow) or
+// "eclipse_solar" (the Sun with the Moon's disc before it).
+inline constexpr int kEclipseMarkDx = 13, kEclipseMarkDy = 3;
+const char* EclipseMarkBitmap(bool solar);
+
 // The whole view, as the paint handler draws it.
 void PaintMonthView(platform::Painter& painter, const MonthViewState& state);
 // The keyboard's focus mark around the selected day's number at its cell's text position

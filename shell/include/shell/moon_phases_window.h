@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/eclipse_views.h"
 #include "almanac/moon_phase_list.h"
 #include "calendar/settings.h"
 #include "platform/painter.h"
@@ -26,10 +27,16 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
 // The client area: a row per listed phase (its 19 x 19 picture "phase_new",
 // "phase_first_quarter", "phase_full" or "phase_last_quarter", name, weekday in the
 // settings' calendar, date in the settings' order, time as listed) and four separators.
-void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings, const almanac::MoonPhaseList& phases);
+// A new or full moon with an eclipse (almanac::EclipseAtPhase of the eclipses given) has
+// the month view's eclipse mark left of its picture, at (kPhaseEclipseMarkX, row top + 4).
+inline constexpr int kPhaseEclipseMarkX = 7;
+void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings,
+                     const almanac::MoonPhaseList& phases, const std::vector<almanac::ShownEclipse>& eclipses = {});
 
-// The rows as a screen reader reads them, the picture described:
-// "Full Moon (picture of the full moon): Tue 01 Aug at 06:31 pm".
-std::vector<std::string> MoonPhasesReading(const calendar::Settings& settings, const almanac::MoonPhaseList& phases);
+// The rows as a screen reader reads them, the picture described, an eclipse named:
+// "Full Moon (picture of the full moon): Tue 01 Aug at 06:31 pm", "..., Total Lunar
+// Eclipse, not visible".
+std::vector<std::string> MoonPhasesReading(const calendar::Settings& settings, const almanac::MoonPhaseList& phases,
+                                           const std::vector<almanac::ShownEclipse>& eclipses = {});
 
 }  // namespace shell

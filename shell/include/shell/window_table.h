@@ -24,6 +24,8 @@ class WindowContext;
 inline constexpr int kMoonDataHandler = 5555;
 // The night at a glance: its item (Control+N) and Astronomical Data's Night Chart button.
 inline constexpr int kNightChartHandler = 5560;
+// The Eclipses window: its item (Control+E).
+inline constexpr int kEclipsesHandler = 5570;
 // The statistics have no item of their own: the month view's Alt+click on an end date
 // opens them, and the selected day's items (month_keys.h).
 inline constexpr int kStatisticsHandler = 15000;

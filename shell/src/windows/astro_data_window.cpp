@@ -3,8 +3,10 @@
 
 #include "almanac/astro_data.h"
 #include "almanac/dark_hours.h"
+#include "almanac/eclipse_views.h"
 #include "calendar/date_arithmetic.h"
 #include "dialogs/astro_data_dialog.h"
+#include "platform/printing.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -54,6 +56,10 @@ void OpenAstroData(WindowContext& context) {
   auto dialog = context.MakeDialog(dialogs::AstroDetailsTemplate());
   for (int slot = 0; slot < almanac::kSnapshotSlots; ++slot)
     dialog->SetText(dialogs::SnapshotControlIds()[slot], context.Shown(lines[slot]));
+  const std::string nextEclipse = almanac::CutCharacters(
+      almanac::NextEclipseLine(context.Api(), context.Settings(), *context.Location(), instant),
+      almanac::kSnapshotLineCharacters);
+  dialog->SetText(dialogs::kAstroNextEclipse, context.Shown(nextEclipse));
   dialog->SetText(dialogs::kAstroDarkLine, context.Shown(NightLine(context, instant)));
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
@@ -61,12 +67,16 @@ void OpenAstroData(WindowContext& context) {
              id == dialogs::kAstroNightChart)
       dialog->End(id);
   };
-  // The printed page keeps the point, as the snapshot's other copies (the command line's) do.
+  // The printed page keeps the point, as the snapshot's other copies (the command line's) do,
+  // and ends with the Moon's lines, as the dialog does.
   const int result = dialog->Run();
-  if (result == dialogs::kAstroPrint)
-    context.Print({"Astronomical Snapshot", {almanac::SnapshotPrintout(lines)}, false});
-  else if (result == dialogs::kAstroNightChart)
+  if (result == dialogs::kAstroPrint) {
+    std::vector<std::string> page = almanac::SnapshotPrintout(lines);
+    page.push_back(platform::CentredPrintLine(nextEclipse));
+    context.Print({"Astronomical Snapshot", {page}, false});
+  } else if (result == dialogs::kAstroNightChart) {
     context.OpenWindow(kNightChartHandler);
+  }
 }
 
 }  // namespace shell

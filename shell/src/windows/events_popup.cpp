@@ -1,10 +1,12 @@
-// The events window: at most one, beside the main window, following the displayed year
-// and the country's rules; closed by the Julian calendar, which has no such list.
+// The events window: at most one, beside the main window, following the displayed year,
+// the country's rules and the place's eclipses; closed by the Julian calendar, which has
+// no such list.
 
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
 #include "shell/window_context.h"
+#include "almanac/eclipse_views.h"
 #include "almanac/events_list.h"
 #include "shell/events_window.h"
 #include "shell/modeless_window.h"
@@ -36,6 +38,11 @@ class EventsPopup final : public PopupModeless {
     if (m_context.Location()) place = {m_context.Location()->Latitude, m_context.Location()->TimeZoneHours};
     m_year = m_context.DisplayedYear();
     m_entries = almanac::BuildEventsList(m_year, m_context.Settings(), place, &m_context.Api());
+    if (m_context.Location())
+      almanac::AddEclipses(m_entries,
+                           almanac::ShownEclipsesOfYear(m_context.Api(), m_year, *m_context.Location(),
+                                                        m_context.Settings()),
+                           m_context.Settings().Clock24Hour);
     m_window->SetCaption(almanac::EventsTitle(m_context.Settings().DstCountry, m_year));
     m_window->SetReading(EventsReading(m_entries));
     m_window->Repaint();

@@ -1,5 +1,5 @@
 // The moon phases window: at most one, beside the main window, following the month
-// the view shows, the place and the rules.
+// the view shows, the place and the rules; an eclipse marked at its new or full moon.
 
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
@@ -19,7 +19,9 @@ class MoonPhasesPopup final : public PopupModeless {
   explicit MoonPhasesPopup(WindowContext& context)
       : PopupModeless(context, ids::kMoonPhases, "Moon Phases",
                       MoonPhasesWindowPlace(context.Window().X(), context.Window().Y(), ScreenHeightOf(context.Host()))) {
-    m_window->onPaint = [this](platform::Painter& p) { PaintMoonPhases(p, m_context.Settings(), m_phases); };
+    m_window->onPaint = [this](platform::Painter& p) {
+      PaintMoonPhases(p, m_context.Settings(), m_phases, m_eclipses);
+    };
     Refresh();
   }
   void Refresh() override {
@@ -28,12 +30,15 @@ class MoonPhasesPopup final : public PopupModeless {
     m_phases = MonthMoonPhases(m_context.Api(), m_context.Settings(), location, m_context.DisplayedMonth(),
                                m_context.DisplayedYear());
     m_window->SetCaption(MoonPhasesTitle(m_context.DisplayedMonth(), m_context.DisplayedYear(), location.TimeZoneText));
-    m_window->SetReading(MoonPhasesReading(m_context.Settings(), m_phases));
+    m_eclipses =
+        almanac::ShownEclipsesOfYear(m_context.Api(), m_context.DisplayedYear(), location, m_context.Settings());
+    m_window->SetReading(MoonPhasesReading(m_context.Settings(), m_phases, m_eclipses));
     m_window->Repaint();
   }
 
  private:
   almanac::MoonPhaseList m_phases;
+  std::vector<almanac::ShownEclipse> m_eclipses;  // the year's, for the marks of their phases
 };
 
 }  // namespace
