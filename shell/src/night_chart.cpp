@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "almanac/almanac_text.h"
+#include "almanac/eclipse_views.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
@@ -178,6 +179,13 @@ void PaintDay(platform::Painter& p, const NightChartData& data, const NightChart
     const std::string label = calendar::TwoDigits(hour % 24) + ":00";
     p.TextOut(x - p.TextWidth(label) / 2, kBottom + 6, label);
   }
+  // An eclipse's span: a bar along the top of the chart (its text below, with the others).
+  for (const EclipseSpan& span : d.eclipses) {
+    const int from = NightChartX(span.fromMinute), to = std::max(NightChartX(span.toMinute), from + 2);
+    p.SetPen(c.outline);
+    p.SetBrush(c.eclipse);
+    p.Rectangle(from, kTop + 2, to + 1, kTop + 10);
+  }
   p.SetNoBrush();
   p.SetPen(c.text);
   p.Rectangle(kLeft, kTop, kRight + 1, kBottom + 1);
@@ -226,7 +234,14 @@ void PaintDay(platform::Painter& p, const NightChartData& data, const NightChart
   p.TextOut(kLeft, y, MoonText(d));
   y += kRowHeight;
   p.TextOut(kLeft, y, d.darkLine);
-  y += kRowHeight + 4;
+  y += kRowHeight;
+  for (const EclipseSpan& span : d.eclipses) {
+    Swatch(p, kLeft - 18, y, c.eclipse, c);
+    p.SetTextColor(c.text);
+    p.TextOut(kLeft, y, span.text);
+    y += kRowHeight;
+  }
+  y += 4;
   static constexpr const char* kBands[] = {"Day", "Civil twilight", "Nautical", "Astronomical", "Night"};
   const Color bands[] = {c.dayBand, c.civilBand, c.nauticalBand, c.astronomicalBand, c.nightBand};
   int x = kLeft;
@@ -319,7 +334,8 @@ const NightChartColours& LightNightColours() {
       .dayBand = {214, 234, 255}, .civilBand = {170, 200, 236}, .nauticalBand = {120, 150, 200},
       .astronomicalBand = {76, 98, 150}, .nightBand = {36, 44, 80},
       .sun = {230, 120, 0}, .moon = {235, 235, 235}, .moonDark = {70, 70, 70}, .outline = {0, 0, 0},
-      .daylight = {230, 120, 0}, .darkness = {150, 190, 255}, .today = {220, 0, 0}};
+      .daylight = {230, 120, 0}, .darkness = {150, 190, 255}, .today = {220, 0, 0},
+      .eclipse = {178, 34, 34}};
   return c;
 }
 
@@ -330,7 +346,8 @@ const NightChartColours& DarkNightColours() {
       .dayBand = {84, 118, 160}, .civilBand = {64, 92, 132}, .nauticalBand = {46, 68, 104},
       .astronomicalBand = {32, 46, 76}, .nightBand = {12, 16, 28},
       .sun = {255, 170, 40}, .moon = {225, 225, 225}, .moonDark = {60, 60, 60}, .outline = {0, 0, 0},
-      .daylight = {255, 170, 40}, .darkness = {150, 190, 255}, .today = {255, 90, 90}};
+      .daylight = {255, 170, 40}, .darkness = {150, 190, 255}, .today = {255, 90, 90},
+      .eclipse = {230, 110, 80}};
   return c;
 }
 
@@ -340,6 +357,24 @@ int NightChartX(double minutes) {
 
 int NightChartY(double altitudeDeg) {
   return kTop + static_cast<int>(std::lround((90 - altitudeDeg) * (kBottom - kTop) / 180.0));
+}
+
+std::vector<EclipseSpan> EclipseSpansOn(const std::vector<almanac::Eclipse>& eclipses, int day, int month, int year,
+                                        bool clock24Hour) {
+  const bool julian = year < 1583;
+  const long date = calendar::JulianDayNumber({day, month, year}, julian);
+  const auto minutes = [&](const almanac::LocalClock& c) {
+    return (calendar::JulianDayNumber({c.day, c.month, c.year}, julian) - date) * 1440 + c.hour * 60 + c.minute;
+  };
+  std::vector<EclipseSpan> spans;
+  for (const almanac::Eclipse& e : eclipses) {
+    if (e.contacts.empty() || (e.solar && e.localKind == 0)) continue;  // a solar eclipse elsewhere on the Earth
+    const long from = minutes(e.contacts.front().clock), to = minutes(e.contacts.back().clock);
+    if (to < 0 || from > 1440) continue;
+    spans.push_back({static_cast<int>(std::max(from, 0L)), static_cast<int>(std::min(to, 1440L)),
+                     almanac::EclipseDayText(e, clock24Hour)});
+  }
+  return spans;
 }
 
 NightChartData NightChartOf(const orbit::Api& api, const calendar::Settings& settings, const orbit::Place& at,
@@ -360,6 +395,12 @@ NightChartData NightChartOf(const orbit::Api& api, const calendar::Settings& set
   d.moon = almanac::DayEventsAt(api, false, day, month, year, at, rules);
   d.night = almanac::DarkNightOf(api, day, month, year, at);
   d.darkLine = almanac::DarkHoursLine(api, d.night, rules);
+  // An eclipse of the year before or after can reach into the first or last day.
+  for (const int y : {year - 1, year, year + 1}) {
+    if ((y < year && month != 1) || (y > year && month != 12) || y < 1583 || y > 2153) continue;
+    for (EclipseSpan& span : EclipseSpansOn(almanac::EclipsesOfYear(api, y, at, rules), day, month, year, d.clock24Hour))
+      d.eclipses.push_back(std::move(span));
+  }
   data.year.year = year;
   data.year.days = almanac::YearOfNights(api, year, at);
   if (todayYear == year) data.year.todayIndex = calendar::DayOfYear(todayDay, todayMonth, todayYear, mode) - 1;
@@ -400,6 +441,7 @@ std::vector<std::string> NightChartReading(const NightChartData& data, NightPage
     lines.push_back(sun + ".");
     lines.push_back(MoonText(d) + ".");
     lines.push_back(d.darkLine + ".");
+    for (const EclipseSpan& span : d.eclipses) lines.push_back(span.text + ".");
     return lines;
   }
   const NightChartYear& y = data.year;

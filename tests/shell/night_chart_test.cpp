@@ -108,3 +108,55 @@ TEST(NightPageAt, TheTabsAndElsewhere) {
 }
 
 }  // namespace
+
+// An eclipse under way on the date is drawn as a span from its first to its last contact,
+// cut at the date's midnights; a solar eclipse the place does not see has none.
+TEST_P(NightChart, EclipsesUnderWayOnTheDate) {
+  calendar::Settings settings;
+  settings.DstCountry = 8;  // no summer time: the zones below are the clocks
+  settings.DstMode = 2;
+  struct Row {
+    const char* place;
+    orbit::Place at;
+    int day, month;
+    const char* text;  // the span's text starts so; nullptr for no span
+    int from, to;      // -1: anywhere inside the day
+  };
+  const orbit::Place tokyo{35.68, -139.69, 9}, honolulu{21.31, 157.86, -10}, reykjavik{64.15, 21.94, 0};
+  for (const Row& row : {
+           Row{"Tokyo", tokyo, 3, 3, "Total Lunar Eclipse, visible", -1, -1},
+           Row{"London", kLondon, 3, 3, "Total Lunar Eclipse, not visible", -1, -1},
+           Row{"London", kLondon, 4, 3, nullptr, 0, 0},
+           Row{"Honolulu before midnight", honolulu, 2, 3, "Total Lunar Eclipse", -1, 1440},
+           Row{"Honolulu after midnight", honolulu, 3, 3, "Total Lunar Eclipse", 0, -1},
+           Row{"Reykjavik", reykjavik, 12, 8, "Total Solar Eclipse", -1, -1},
+           Row{"Tokyo, the Sun's eclipse elsewhere", tokyo, 12, 8, nullptr, 0, 0},
+       }) {
+    SCOPED_TRACE(row.place);
+    const shell::NightChartData data = shell::NightChartOf(api(), settings, row.at, row.place, row.day, row.month, 2026,
+                                                           1, 1, 2026);
+    const std::vector<shell::EclipseSpan>& spans = data.day.eclipses;
+    if (row.text == nullptr) {
+      EXPECT_TRUE(spans.empty()) << spans.front().text;
+      continue;
+    }
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].text.rfind(row.text, 0), 0u) << spans[0].text;
+    EXPECT_LT(spans[0].fromMinute, spans[0].toMinute);
+    EXPECT_GE(spans[0].fromMinute, 0);
+    EXPECT_LE(spans[0].toMinute, 1440);
+    // A span cut at midnight starts or ends there; one inside the day touches neither.
+    if (row.from >= 0) {
+      EXPECT_EQ(spans[0].fromMinute, row.from);
+    } else {
+      EXPECT_GT(spans[0].fromMinute, 0);
+    }
+    if (row.to >= 0) {
+      EXPECT_EQ(spans[0].toMinute, row.to);
+    } else {
+      EXPECT_LT(spans[0].toMinute, 1440);
+    }
+    const std::vector<std::string> reading = shell::NightChartReading(data, shell::NightPage::Day);
+    EXPECT_EQ(reading.back(), spans[0].text + ".");
+  }
+}

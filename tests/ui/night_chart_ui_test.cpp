@@ -56,6 +56,26 @@ TEST_F(MainWindowUi, NightChartByControlN) {
   EXPECT_EQ(NightChartWindow(), nullptr) << "Escape closes it";
 }
 
+// The partial lunar eclipse of 31 December 2009, seen from London in the evening: the
+// chart of that day (the keyboard's day moved there and held) marks its span along the top.
+TEST_F(MainWindowUi, NightChartMarksAnEclipse) {
+  for (int i = 0; i < 6; ++i) Key(Qt::Key_Down);  // 17 November + 6 weeks: 29 December
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Space);
+  Key(Qt::Key_N, Qt::ControlModifier);
+  QWidget* w = NightChartWindow();
+  ASSERT_NE(w, nullptr);
+  const QImage day = w->grab().toImage().scaled(w->size());
+  test::SaveScreenshot(w->grab(), "night_chart_eclipse");
+  EXPECT_TRUE(w->accessibleDescription().contains("Partial Lunar Eclipse, visible")) << w->accessibleDescription().toStdString();
+  const int top = shell::NightChartY(90) + 6;  // inside the bar along the top of the plot
+  const QColor eclipse = Qc(shell::LightNightColours().eclipse);
+  EXPECT_EQ(day.pixelColor(shell::NightChartX(19 * 60), top), eclipse) << "under way at 19:00";
+  EXPECT_NE(day.pixelColor(shell::NightChartX(12 * 60), top), eclipse) << "not at noon";
+  QTest::keyClick(w, Qt::Key_Escape);
+}
+
 // Astronomical Data's line of the night and its button: the chart opens when the dialog
 // has closed.
 TEST_F(MainWindowUi, NightChartFromAstronomicalData) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "almanac/dark_hours.h"
+#include "almanac/eclipses.h"
 #include "almanac/ical_export.h"
 #include "calendar/settings.h"
 #include "platform/painter.h"
@@ -30,9 +31,17 @@ struct NightChartColours {
   platform::Color sun, moon, moonDark;  // the curves; the Moon's unlit part
   platform::Color outline;              // around the curves and marks, so they show on every band
   platform::Color daylight, darkness, today;  // the year page's curves and today's line
+  platform::Color eclipse;                    // an eclipse's span
 };
 const NightChartColours& LightNightColours();
 const NightChartColours& DarkNightColours();
+
+// An eclipse on the date: from its first to its last contact, in minutes from the date's
+// midnight on its clock (cut to the day), with the day's text of it.
+struct EclipseSpan {
+  int fromMinute = 0, toMinute = 0;
+  std::string text;  // "Total Lunar Eclipse, visible 20:41-22:09"
+};
 
 // What the day page shows of a date at a place.
 struct NightChartDay {
@@ -42,6 +51,7 @@ struct NightChartDay {
   almanac::DayEvents sun, moon;       // clock times
   almanac::DarkNight night;           // the night of the date's evening
   std::string darkLine;               // as Astronomical Data shows it
+  std::vector<EclipseSpan> eclipses;  // those under way on the date
   bool clock24Hour = true;
 };
 
@@ -56,6 +66,10 @@ struct NightChartData {
   NightChartDay day;
   NightChartYear year;
 };
+
+// The spans of the eclipses under way on a date (day, month, year on the place's clock).
+std::vector<EclipseSpan> EclipseSpansOn(const std::vector<almanac::Eclipse>& eclipses, int day, int month, int year,
+                                        bool clock24Hour);
 
 // Both pages for the date at the place; the place's rules give the clock, today the mark.
 NightChartData NightChartOf(const orbit::Api& api, const calendar::Settings& settings, const orbit::Place& at,
