@@ -99,7 +99,7 @@ TEST_F(DeskTest, PrintSendsTheSnapshotAndTheStatisticsPagesToThePrinter) {
     const char* title;
     const char* heading;
     size_t lines;
-  } rows[] = {{"Astronomical Snapshot", "           Sorvanta Astronomical Snapshot", 24},  // and the next eclipse
+  } rows[] = {{"Astronomical Snapshot", "           Sorvanta Astronomical Snapshot", 25},  // the next eclipse, the night
               {"Calendar Statistics", "            Sorvanta Calendar Statistics", 18}};
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(rows[k].title);
@@ -111,7 +111,9 @@ TEST_F(DeskTest, PrintSendsTheSnapshotAndTheStatisticsPagesToThePrinter) {
     EXPECT_EQ(r.pages[0][0], rows[k].heading);
   }
   EXPECT_NE(host.printer.requests[1].pages[0][3].find("Start Date: Wednesday, 15 January 1997"), std::string::npos);
-  EXPECT_NE(host.printer.requests[0].pages[0].back().find("Next Eclipse: "), std::string::npos) << "the dialog's last line";
+  const std::vector<std::string>& snapshot = host.printer.requests[0].pages[0];
+  EXPECT_NE(snapshot[snapshot.size() - 2].find("Next Eclipse: "), std::string::npos) << "the Moon's last line";
+  EXPECT_NE(snapshot.back().find("Dark: "), std::string::npos) << "the dialog's last line";
 
   // A print that fails says why, with the printout's title as caption.
   host.printer.results = {{platform::PrintOutcome::Failed, "The printer lp0 could not be opened."}};

@@ -60,7 +60,8 @@ void OpenAstroData(WindowContext& context) {
       almanac::NextEclipseLine(context.Api(), context.Settings(), *context.Location(), instant),
       almanac::kSnapshotLineCharacters);
   dialog->SetText(dialogs::kAstroNextEclipse, context.Shown(nextEclipse));
-  dialog->SetText(dialogs::kAstroDarkLine, context.Shown(NightLine(context, instant)));
+  const std::string nightLine = NightLine(context, instant);
+  dialog->SetText(dialogs::kAstroDarkLine, context.Shown(nightLine));
   dialog->onControl = [&](int id) {
     if (id == dialogs::kAstroHelp) context.Host().ShowHelpTopic(help::kAstroData);
     else if (id == dialogs::kAstroOk || id == dialogs::kAstroCancel || id == dialogs::kAstroPrint ||
@@ -68,11 +69,12 @@ void OpenAstroData(WindowContext& context) {
       dialog->End(id);
   };
   // The printed page keeps the point, as the snapshot's other copies (the command line's) do,
-  // and ends with the Moon's lines, as the dialog does.
+  // and ends with the Moon's lines and the night's, as the dialog does.
   const int result = dialog->Run();
   if (result == dialogs::kAstroPrint) {
     std::vector<std::string> page = almanac::SnapshotPrintout(lines);
     page.push_back(platform::CentredPrintLine(nextEclipse));
+    page.push_back(platform::CentredPrintLine(nightLine));
     context.Print({"Astronomical Snapshot", {page}, false});
   } else if (result == dialogs::kAstroNightChart) {
     context.OpenWindow(kNightChartHandler);
