@@ -104,6 +104,7 @@ MonthViewState Desk::ViewState(const platform::LocalDateTime& now) {
   state.held = m_mouse.Held() ? &*m_mouse.Held() : nullptr;
   state.nextEvent = m_mouse.NextEvent() ? &*m_mouse.NextEvent() : nullptr;
   state.colours = m_host.DarkPalette() ? &DarkMonthColours() : &LightMonthColours();
+  state.habits = &m_assembly.habits;
   return state;
 }
 

@@ -7,6 +7,7 @@
 #include "almanac/almanac_text.h"
 #include "almanac/astro_data.h"
 #include "calendar/events.h"
+#include "calendar/numbers.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
@@ -102,6 +103,11 @@ std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTi
     text += suffix + " ";
   }
   return text;
+}
+
+std::string ShownAstroWatchText(const MonthViewState& st) {
+  const std::string text = AstroWatchText(*st.api, *st.settings, *st.location, st.now);
+  return st.habits ? calendar::WithSeparators(text, st.habits->decimalPoint, st.habits->groupSeparator) : text;
 }
 
 }  // namespace shell

@@ -28,7 +28,7 @@ BandTexts BandTextsOf(const MonthViewState& st) {
   if (st.nextEvent != nullptr) {
     texts.event = *st.nextEvent;
   } else if (s.AstroWatch) {
-    texts.event = AstroWatchText(*st.api, s, *st.location, st.now);
+    texts.event = ShownAstroWatchText(st);
   } else {
     const calendar::EventContext events{&s, st.location->Latitude, st.location->TimeZoneHours, st.api,
                                         st.fixedDateText};

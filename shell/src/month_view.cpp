@@ -276,7 +276,7 @@ void PaintMonthView(Painter& p, const MonthViewState& st) {
     p.SetPen(c.watch);
     p.SetBrush(c.watch);
     p.Rectangle(kEventBand.left, kEventBand.top, kEventBand.right, kEventBand.bottom);
-    BandText(p, kEventBand, st.nextEvent ? *st.nextEvent : AstroWatchText(*st.api, s, *st.location, st.now),
+    BandText(p, kEventBand, st.nextEvent ? *st.nextEvent : ShownAstroWatchText(st),
              c.watchText);
   } else {
     Band(p, kEventBand, c.eventBand, c.line);

@@ -163,6 +163,19 @@ TEST_P(MonthView, AstroWatchBandKeepsItsPointsInEveryLocale) {
   EXPECT_EQ(shell::AstroWatchText(api(), s, London(), noon), expected);
 }
 
+// The band as shown: the process locale never enters, the user's habits do.
+TEST_P(MonthView, AstroWatchBandShownWithTheLocalesSeparators) {
+  const calendar::Settings s;
+  const almanac::Location london = London();
+  const platform::LocaleHabits german{.clock24 = true, .dayFirst = true, .weekStartsSunday = false,
+                                      .decimalPoint = ",", .groupSeparator = "."};
+  shell::MonthViewState state{&s, &london, &api(), [](int) { return std::string(); }, {1997, 6, 21, 5, 12, 0, 0},
+                              1997, 6, {}};
+  EXPECT_EQ(shell::ShownAstroWatchText(state), "SAz: 150.9\u00B0, SAlt: 59.5\u00B0; MAz: 320.3\u00B0, MAlt: -52.1\u00B0");
+  state.habits = &german;
+  EXPECT_EQ(shell::ShownAstroWatchText(state), "SAz: 150,9\u00B0, SAlt: 59,5\u00B0; MAz: 320,3\u00B0, MAlt: -52,1\u00B0");
+}
+
 TEST_P(MonthView, GridOfDecember2026) {
   View v;
   const auto calls = v.Draw(api(), 2026, 12);

@@ -105,6 +105,19 @@ TEST(FirstRunUi, TheLocaleSetsTheFirstRunDefaultsAndTheDialogsFigures) {
     EXPECT_TRUE(lines.contains(row.dateLine)) << shown;
     EXPECT_EQ(lines.filter(QRegularExpression(row.julianDate)).size(), 1) << shown;
     EXPECT_EQ(lines.filter(QRegularExpression(row.distance)).size(), 1) << shown;
+    // World Time Zones' zone figure too: "(+00,0)" under German.
+    QStringList zones;
+    done = false;
+    WhenModal("WORLDNEW", [&](QWidget* w) {
+      for (QLabel* l : w->findChildren<QLabel*>()) zones << l->text();
+      w->close();
+      done = true;
+    });
+    QTest::keyClick(&program->Frame(), Qt::Key_F7);
+    for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(zones.filter(QString("Time Zone: (+00") + (row.clock24 ? "," : ".") + "0)").size(), 1)
+        << zones.join("|").toStdString();
     program.reset();
     // What the first run wrote is the user's from now on: the next start keeps it under
     // the other locale.

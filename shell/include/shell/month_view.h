@@ -18,6 +18,7 @@
 #include "ephemeris/orbit_api.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/locale_habits.h"
 #include "platform/painter.h"
 #include "shell/month_colours.h"
 
@@ -68,7 +69,12 @@ struct MonthViewState {
   const HeldView* held = nullptr;         // a day held by the mouse, or nothing
   const std::string* nextEvent = nullptr; // the bottom band's text while the date band is held
   const MonthColours* colours = nullptr;  // the palette's set; nothing is the light one
+  // The locale's separators for the figures of the Astro Watch band; nothing keeps the point.
+  const platform::LocaleHabits* habits = nullptr;
 };
+
+// The Astro Watch band's text as the locale writes its figures.
+std::string ShownAstroWatchText(const MonthViewState& state);
 
 // The place line and the daylight-saving line (rules A and B of the astronomical data
 // dialog, which owns them): "London, England at [51°30'N], [000°10'W]" and

@@ -26,9 +26,10 @@ void OpenWorldTimeZones(WindowContext& context) {
   if (!context.Location()) return;
   auto dialog = context.MakeDialog(WorldTimeZonesTemplate());
   const almanac::Location& location = *context.Location();
-  dialog->SetText(501, PlaceLine(context.CityName(), location));
-  dialog->SetText(502, DaylightSavingLine(context.Settings(), location,
-                                          DaylightSavingNow(context.Api(), context.Settings(), context.Clock().Now())));
+  dialog->SetText(501, context.Shown(PlaceLine(context.CityName(), location)));
+  dialog->SetText(502, context.Shown(DaylightSavingLine(
+                           context.Settings(), location,
+                           DaylightSavingNow(context.Api(), context.Settings(), context.Clock().Now()))));
   dialog->onControl = [&](int id) {
     if (id == 1 || id == 2) dialog->End(id);
   };
