@@ -37,8 +37,6 @@ struct Triple {
   Real delta[3];
 };
 
-enum class Event { Transit, Rise, Set };
-
 struct Observer {
   Real phi;        // latitude
   Real longitude;  // west positive
@@ -47,54 +45,84 @@ struct Observer {
 };
 
 // Second-difference interpolation of three daily values at n days from the middle one.
-Real Interpolate(const Real y[3], Real n) {
+[[gnu::always_inline]] inline Real Interpolate(const Real y[3], Real n) {
   const Real a = y[1] - y[0];
   const Real b = y[2] - y[1];
   const Real c = b - a;
   return y[1] + (n / 2) * (a + b + n * c);
 }
 
-// Improves the day fraction m of one event; `azimuth` receives the azimuth of the last
-// iteration for rise and set.
-Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Observer& obs,
-            Real* azimuth) {
-  // Right ascension across 0/360 between the days.
+// Right ascension across 0/360 between the days.
+Triple Continuous(Triple triple) {
   if (Abs(triple.alpha[1] - triple.alpha[0]) > 30) {
     triple.alpha[1] = triple.alpha[1] + 360;
     triple.alpha[2] = triple.alpha[2] + 360;
   }
   if (Abs(triple.alpha[2] - triple.alpha[1]) > 30) triple.alpha[2] = triple.alpha[2] + 360;
-  const Real sinPhi = obs.sinPhi, cosPhi = obs.cosPhi;
-  // The azimuth is the last iteration's: its terms are kept and it is worked out once.
-  Real sinDelta = 0, cosDelta = 0, sinH = 0, altitude = 0;
-  bool haveAzimuth = false;
+  return triple;
+}
+
+// Sidereal time less the longitude, and the place, at day fraction m.
+struct Instant {
+  Real theta, alpha, delta;
+};
+[[gnu::always_inline]] inline Instant InstantOf(Real m, const Triple& triple, Real theta0, const Observer& obs) {
+  Instant out;
+  out.theta = theta0 + 360.985647_r * m;
+  if (out.theta > 360) out.theta = out.theta - 360;
+  const Real n = m + obs.deltaTDays;
+  out.alpha = Interpolate(triple.alpha, n);
+  out.delta = Interpolate(triple.delta, n);
+  return out;
+}
+
+// Improves the day fraction m of the transit (triple continuous in right ascension).
+Real RefineTransit(Real m, const Triple& triple, Real theta0, const Observer& obs) {
   for (int iteration = 0; iteration < 5; ++iteration) {
-    Real theta = theta0 + 360.985647_r * m;
-    if (theta > 360) theta = theta - 360;
-    const Real n = m + obs.deltaTDays;
-    const Real alpha = Interpolate(triple.alpha, n);
-    const Real delta = Interpolate(triple.delta, n);
-    Real h = theta - obs.longitude - alpha;
-    Real dm = 0;
-    if (event == Event::Transit) {
-      h = h - 360 * Int(h / 360);
-      if (h > 180) h = h - 360;
-      if (h < -180) h = h + 360;
-      dm = -h / 360;
-    } else {
-      sinDelta = SinDeg(delta);
-      cosDelta = CosDeg(delta);
-      sinH = SinDeg(h);
-      altitude = ArcSinDeg(sinPhi * sinDelta + cosPhi * cosDelta * CosDeg(h));
-      const Real denominator = 360 * cosDelta * cosPhi * sinH;
-      if (denominator != 0) dm = (altitude - h0) / denominator;  // 0: on the meridian, no step
-      haveAzimuth = true;
-    }
+    const Instant at = InstantOf(m, triple, theta0, obs);
+    Real h = at.theta - obs.longitude - at.alpha;
+    h = h - 360 * Int(h / 360);
+    if (h > 180) h = h - 360;
+    if (h < -180) h = h + 360;
+    const Real dm = -h / 360;
     m = m + dm;
     if (Abs(dm) < 0.0001_r) break;
   }
-  if (azimuth != nullptr && haveAzimuth) *azimuth = AzimuthOf(sinPhi, cosPhi, sinDelta, cosDelta, sinH, altitude);
   return m;
+}
+
+// Improves the day fractions of the rise (m[0]) and the set (m[1]) together, each as if
+// alone; azimuth receives each one's azimuth of its last iteration. The two are
+// independent chains of dependent steps, taken a stage at a time side by side so that the
+// processor works on one while the other waits.
+void RefineRiseAndSet(Real m[2], const Triple& triple, Real theta0, Real h0, const Observer& obs, Real azimuth[2]) {
+  const Real sinPhi = obs.sinPhi, cosPhi = obs.cosPhi;
+  // The azimuth is the last iteration's: its terms are kept and it is worked out once.
+  Real sinDelta[2] = {Real(0), Real(0)}, cosDelta[2] = {Real(0), Real(0)}, sinH[2] = {Real(0), Real(0)},
+       altitude[2] = {Real(0), Real(0)};
+  bool moving[2] = {true, true};
+  for (int iteration = 0; iteration < 5 && (moving[0] || moving[1]); ++iteration) {
+    Real h[2] = {Real(0), Real(0)}, cosH[2] = {Real(0), Real(0)};
+    for (int i = 0; i < 2; ++i) {
+      if (!moving[i]) continue;
+      const Instant at = InstantOf(m[i], triple, theta0, obs);
+      h[i] = at.theta - obs.longitude - at.alpha;
+      SinCosDeg(at.delta, sinDelta[i], cosDelta[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+      if (moving[i]) SinCosDeg(h[i], sinH[i], cosH[i]);
+    for (int i = 0; i < 2; ++i)
+      if (moving[i]) altitude[i] = ArcSinDeg(sinPhi * sinDelta[i] + cosPhi * cosDelta[i] * cosH[i]);
+    for (int i = 0; i < 2; ++i) {
+      if (!moving[i]) continue;
+      const Real denominator = 360 * cosDelta[i] * cosPhi * sinH[i];
+      Real dm = 0;
+      if (denominator != 0) dm = (altitude[i] - h0) / denominator;  // 0: on the meridian, no step
+      m[i] = m[i] + dm;
+      if (Abs(dm) < 0.0001_r) moving[i] = false;
+    }
+  }
+  for (int i = 0; i < 2; ++i) azimuth[i] = AzimuthOf(sinPhi, cosPhi, sinDelta[i], cosDelta[i], sinH[i], altitude[i]);
 }
 
 // Brings a day fraction into 0..1 by whole days.
@@ -139,8 +167,9 @@ class Sky {
 
   // sin(altitude) - sin(h0): positive while the Moon is up.
   Real Height(Real m) const {
-    const Real delta = Declination(m);
-    return m_sinPhi * SinDeg(delta) + m_cosPhi * CosDeg(delta) * CosDeg(Reduced(HourAngle(m))) - m_sinH0;
+    Real sinDelta, cosDelta;
+    SinCosDeg(Declination(m), sinDelta, cosDelta);
+    return m_sinPhi * sinDelta + m_cosPhi * cosDelta * CosDeg(Reduced(HourAngle(m))) - m_sinH0;
   }
 
   Real Altitude(Real m) const { return ArcSinDeg(Height(m) + m_sinH0); }
@@ -447,9 +476,11 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
 
   // Step 3: approximate times from the hour angle of the standard altitude.
   const Real delta2 = place[2].delta;
-  const Real sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
-  const Real num = (sun ? SinSunH0() : SinDeg(h0[2])) - sinPhi * SinDeg(delta2);
-  const Real den = cosPhi * CosDeg(delta2);
+  Real sinPhi, cosPhi, sinDelta2, cosDelta2;
+  SinCosDeg(phi, sinPhi, cosPhi);
+  SinCosDeg(delta2, sinDelta2, cosDelta2);
+  const Real num = (sun ? SinSunH0() : SinDeg(h0[2])) - sinPhi * sinDelta2;
+  const Real den = cosPhi * cosDelta2;
   *AlwaysAbove = num < 0 ? 1 : 0;
   const bool noHourAngle = den == 0 || Abs(num) > Abs(den);  // |cos H0| > 1, or a pole
   // The Sun's altitude is followed through the day, as the Moon's always is, where one of
@@ -490,11 +521,16 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
   if (sun && !followSun) {
     // The day is the one of the date's transit: the rise before it and the set after it,
     // which may fall the evening before or (a clock ahead of the Sun) past midnight.
-    m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
-    if (!onDate(m0)) m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
+    const Triple continuous = Continuous(today);
+    m0 = RefineTransit(intoDate(m0), continuous, theta0[2], obs);
+    if (!onDate(m0)) m0 = RefineTransit(intoDate(m0), continuous, theta0[2], obs);
     const Real m1a = m0 - hourAngle0 / 360, m2a = m0 + hourAngle0 / 360;
-    m1 = Refine(Event::Rise, m1a, today, theta0[2], h0[2], obs, &riseAzimuth);
-    m2 = Refine(Event::Set, m2a, today, theta0[2], h0[2], obs, &setAzimuth);
+    Real refined[2] = {m1a, m2a}, azimuths[2];
+    RefineRiseAndSet(refined, continuous, theta0[2], h0[2], obs, azimuths);
+    m1 = refined[0];
+    m2 = refined[1];
+    riseAzimuth = azimuths[0];
+    setAzimuth = azimuths[1];
     // Step 7: a refinement that ran far from its start grazes the horizon: the altitude is
     // followed instead.
     followSun = Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1;

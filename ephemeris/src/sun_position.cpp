@@ -31,7 +31,10 @@ SunBasicsResult SunBasics(Real jd) {
 }
 
 SunElementTrig SunTrigOf(const SunElements& sun) {
-  return {SinDeg(sun.m), CosDeg(sun.m), SinDeg(sun.omega), CosDeg(sun.omega)};
+  SunElementTrig out;
+  SinCosDeg(sun.m, out.sinM, out.cosM);
+  SinCosDeg(sun.omega, out.sinOmega, out.cosOmega);
+  return out;
 }
 
 Real MeanSiderealTime(Real t, Real t2) {
@@ -51,10 +54,11 @@ Real NutationInLongitude(Real t, Real t2, Real l, const SunElementTrig& trig) {
   // The sines of the sums and differences by angle addition from five pairs of sine and
   // cosine, instead of a library call for each of the thirteen.
   const Real sO = trig.sinOmega, cO = trig.cosOmega;
-  const Real sL = SinDeg(2 * l), cL = CosDeg(2 * l);
+  Real sL, cL, sN, cN, sP, cP;
+  SinCosDeg(2 * l, sL, cL);
   const Real sM = trig.sinM, cM = trig.cosM;
-  const Real sN = SinDeg(2 * moonL), cN = CosDeg(2 * moonL);
-  const Real sP = SinDeg(moonM), cP = CosDeg(moonM);
+  SinCosDeg(2 * moonL, sN, cN);
+  SinCosDeg(moonM, sP, cP);
   const Real sLN = sL * cN - cL * sN, cLN = cL * cN + sL * sN;  // 2l - 2 moonL
   Real dpsi = -(17.2327_r + 0.01737_r * t) * sO;
   dpsi = dpsi - (1.2729_r + 0.00013_r * t) * sL;
@@ -97,15 +101,18 @@ Equatorial SunEquatorial(const SunBasicsResult& b, const SunElementTrig& trig) {
   const Real sun = SunTrueLongitude(b.time.t, b.time.t2, b.sun.l, trig.sinM, trig.cosM);
   const Real lambda = sun - 0.00569_r - 0.00479_r * trig.sinOmega;  // the apparent longitude, from the sine at hand
   const Real e = b.eps + 0.00256_r * trig.cosOmega;
-  const Real numerator = CosDeg(e) * SinDeg(lambda);
-  const Real denominator = CosDeg(lambda);
+  Real sinE, cosE, sinLambda, cosLambda;
+  SinCosDeg(e, sinE, cosE);
+  SinCosDeg(lambda, sinLambda, cosLambda);
+  const Real numerator = cosE * sinLambda;
+  const Real denominator = cosLambda;
   Equatorial out;
   if (denominator == 0) {
     out.alpha = numerator < 0 ? Real(-90) : Real(90);  // the limit of the arctangent
   } else {
     out.alpha = ArcTan(numerator / denominator) * kDeg;
   }
-  out.delta = ArcSinDeg(SinDeg(e) * SinDeg(lambda));
+  out.delta = ArcSinDeg(sinE * sinLambda);
   // Into the quadrant of the longitude; a few half turns at most.
   for (int i = 0; i < 8 && Abs(out.alpha - lambda) > 90; ++i)
     out.alpha = lambda < 0 ? Real(out.alpha - 180) : Real(out.alpha + 180);

@@ -78,9 +78,10 @@ Real Azimuth(Real phi, Real delta, Real h, Real alt);
 // The same from the sines and cosines a caller already has.
 Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH, Real alt);
 
-// Sine and cosine of an angle in degrees.
-inline Real SinDeg(Real x) { return Sin(x * kRad); }
-inline Real CosDeg(Real x) { return Cos(x * kRad); }
+// Sine and cosine of an angle in degrees; both at once where both are wanted.
+inline Real SinDeg(Real x) { return SinStored(x * kRad); }
+inline Real CosDeg(Real x) { return CosStored(x * kRad); }
+inline void SinCosDeg(Real x, Real& sine, Real& cosine) { SinCosStored(x * kRad, sine, cosine); }
 
 // Arcsine and arccosine in degrees through the arctangent, clamped to the domain.
 Real ArcSinDeg(Real s);

@@ -1,0 +1,71 @@
+// The FP build's stored sine and cosine: the polynomial with its guard must store the
+// C library's bits wherever the library stores a sine, and stay within a few units of the
+// last place of the C library's value before the rounding.
+
+#include "fp_trig.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace {
+
+using orbit::FpReal;
+
+// Units of the last place between a and b, in the binade of the larger.
+double UnitsApart(double a, double b) {
+  if (a == b) return 0;
+  const double unit = std::ldexp(1.0, std::ilogb(std::max(std::fabs(a), std::fabs(b))) - 52);
+  return std::fabs(a - b) / unit;
+}
+
+uint64_t Bits(FpReal r) { return std::bit_cast<uint64_t>(static_cast<double>(r)); }
+
+// The arguments the library passes: degrees times pi/180 over the ranges of its angles
+// (a latitude, a declination, mean anomalies over 600 years, the Moon's longitude
+// doubled), and angles near the quadrant boundaries where the reduction is most exposed.
+TEST(FpTrig, StoresTheLibrarysBitsAndStaysCloseBeforeRounding) {
+  std::mt19937_64 random(20270101);
+  const double spans[] = {1.0, 90.0, 400.0, 100000.0, 3000000.0};
+  double worst = 0;
+  int fallbacks = 0, count = 0;
+  for (double span : spans) {
+    std::uniform_real_distribution<double> degrees(-span, span);
+    for (int i = 0; i < 400000; ++i, ++count) {
+      // Rounded to a Real6 first, as every stored angle is.
+      const double x = static_cast<double>(FpReal(degrees(random))) * 0.0174532925199433;
+      double s = 0, c = 0;
+      ASSERT_TRUE(orbit::fp_detail::PolynomialSinCos(x, s, c)) << x;
+      worst = std::max({worst, UnitsApart(s, std::sin(x)), UnitsApart(c, std::cos(x))});
+      if (!orbit::fp_detail::RoundsAlike(s) || !orbit::fp_detail::RoundsAlike(c)) ++fallbacks;
+      FpReal sine, cosine;
+      orbit::SinCosStored(x, sine, cosine);
+      ASSERT_EQ(Bits(sine), Bits(FpReal(std::sin(x)))) << x;
+      ASSERT_EQ(Bits(cosine), Bits(FpReal(std::cos(x)))) << x;
+      ASSERT_EQ(Bits(orbit::SinStored(x)), Bits(sine)) << x;
+      ASSERT_EQ(Bits(orbit::CosStored(x)), Bits(cosine)) << x;
+    }
+  }
+  // The guard's margin must cover the polynomial's difference with much room to spare.
+  EXPECT_LE(worst * 4, static_cast<double>(orbit::fp_detail::kMargin));
+  // The guard sends only a few per cent back to the C library.
+  EXPECT_LT(fallbacks, count / 50);
+  std::printf("polynomial within %.2f units of the C library; %d of %d sent back\n", worst, fallbacks, count);
+}
+
+TEST(FpTrig, EdgesOfTheRange) {
+  const double xs[] = {0.0, -0.0, 1e-300, 3.0e-8, 0.7853981633974483, 1.5707963267948966, 3.141592653589793,
+                       -4.71238898038469, 99999.0, 100000.0, 1e7, 1e300, INFINITY, -INFINITY, NAN};
+  for (double x : xs) {
+    SCOPED_TRACE(x);
+    FpReal sine, cosine;
+    orbit::SinCosStored(x, sine, cosine);
+    EXPECT_EQ(Bits(sine), Bits(FpReal(std::sin(x))));
+    EXPECT_EQ(Bits(cosine), Bits(FpReal(std::cos(x))));
+  }
+}
+
+}  // namespace
