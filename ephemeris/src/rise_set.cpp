@@ -31,6 +31,7 @@ namespace {
 
 constexpr int16_t kNotToday = 88;
 constexpr int kSun = 1;
+constexpr RealConst kSunStandardAltitude = Constant(-0.8333L);  // degrees
 
 struct Triple {
   Real alpha[3];
@@ -369,7 +370,7 @@ void DailyPlace(bool sun, Real jd, bool middle, Body& place, Real& h0, Real* the
   if (sun) {
     const Equatorial e = SunEquatorial(basics, trig);
     place = {e.alpha, e.delta, Real(0)};
-    h0 = -0.8333_r;
+    h0 = kSunStandardAltitude;
   } else {
     MoonPlace moon{Real(0), Real(0), Real(0)};
     MoonPosition(basics.time, basics.sun.m, middle, moon);
@@ -378,6 +379,21 @@ void DailyPlace(bool sun, Real jd, bool middle, Body& place, Real& h0, Real* the
     h0 = 0.7275_r * moon.parallax - 0.5666666_r;
   }
   if (middle) *theta0 = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2), trig);
+}
+
+// Step 1 for the Sun on count days (at most 4), jd + first + k for k = 0..count-1, as
+// DailyPlace gives each, and the apparent sidereal time of the day jd. The days are
+// independent, so they go through each stage side by side.
+void SunDailyPlaces(Real jd, int first, int count, Body place[], Real& theta0) {
+  SunBasicsResult basics[4];
+  SunElementTrig trig[4];
+  Equatorial e[4];
+  for (int k = 0; k < count; ++k) basics[k] = SunBasics(jd + (first + k));
+  for (int k = 0; k < count; ++k) trig[k] = SunTrigOf(basics[k].sun);
+  SunEquatorialOf(basics, trig, e, count);
+  for (int k = 0; k < count; ++k) place[k] = {e[k].alpha, e[k].delta, Real(0)};
+  const SunBasicsResult& day = basics[-first];
+  theta0 = ApparentSiderealTime(day, MeanSiderealTime(day.time.t, day.time.t2), trig[-first]);
 }
 
 // The local date as day fractions from 0 h UT of J is [-z, 1 - z): z is the clock's
@@ -419,7 +435,7 @@ struct DayExtras {
 
 // The Sun's standard altitude is fixed.
 const Real& SinSunH0() {
-  static const Real value = SinDeg(-0.8333_r);
+  static const Real value = SinDeg(kSunStandardAltitude);
   return value;
 }
 
@@ -451,7 +467,12 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
   orbit::Body place[5];  // index 0 = J-2
   Real h0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
   Real theta0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
-  for (int k = 1; k < (sun ? 4 : 5); ++k) DailyPlace(sun, j + (k - 2), k == 2, place[k], h0[k], &theta0[2]);
+  if (sun) {
+    SunDailyPlaces(j, -1, 3, place + 1, theta0[2]);
+    for (int k = 1; k < 4; ++k) h0[k] = kSunStandardAltitude;
+  } else {
+    for (int k = 1; k < 5; ++k) DailyPlace(sun, j + (k - 2), k == 2, place[k], h0[k], &theta0[2]);
+  }
   bool haveFourthDay = !sun;
   const auto fourthDay = [&] {
     if (!haveFourthDay) DailyPlace(sun, j + 2, false, place[4], h0[4], nullptr);
@@ -730,8 +751,8 @@ void TwilightDay(int16_t DstCountry, int16_t Day, int16_t Month, int32_t Year, R
                  bool& upAtTransit) {
   const Real j = GregToJul(Real(Day), Month, Year);
   orbit::Body place[4];
-  Real h0 = 0, theta0 = 0;
-  for (int k = 0; k < 4; ++k) DailyPlace(true, j + (k - 1), k == 1, place[k], h0, &theta0);
+  Real theta0 = 0;
+  SunDailyPlaces(j, -1, 4, place, theta0);
   const Observer obs{phi, longitude, DeltaT(Year) / 86400, SinDeg(phi), CosDeg(phi)};
   const Sky sky(place, theta0, Real(-depression), obs);
   const Real z = DateOffset(Year, DstCountry, notAutomatic, DstMode, Day, Month, timeZone);

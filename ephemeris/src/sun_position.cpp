@@ -1,5 +1,7 @@
 #include "sun_position.h"
 
+#include <algorithm>
+
 namespace orbit {
 
 TimeArgs TimePowers(Real jd) {
@@ -98,25 +100,41 @@ Real SunApparentLongitude(Real sunLongitude, Real omega) {
 Equatorial SunEquatorial(const SunBasicsResult& b) { return SunEquatorial(b, SunTrigOf(b.sun)); }
 
 Equatorial SunEquatorial(const SunBasicsResult& b, const SunElementTrig& trig) {
-  const Real sun = SunTrueLongitude(b.time.t, b.time.t2, b.sun.l, trig.sinM, trig.cosM);
-  const Real lambda = sun - 0.00569_r - 0.00479_r * trig.sinOmega;  // the apparent longitude, from the sine at hand
-  const Real e = b.eps + 0.00256_r * trig.cosOmega;
-  Real sinE, cosE, sinLambda, cosLambda;
-  SinCosDeg(e, sinE, cosE);
-  SinCosDeg(lambda, sinLambda, cosLambda);
-  const Real numerator = cosE * sinLambda;
-  const Real denominator = cosLambda;
   Equatorial out;
-  if (denominator == 0) {
-    out.alpha = numerator < 0 ? Real(-90) : Real(90);  // the limit of the arctangent
-  } else {
-    out.alpha = ArcTan(numerator / denominator) * kDeg;
-  }
-  out.delta = ArcSinDeg(sinE * sinLambda);
-  // Into the quadrant of the longitude; a few half turns at most.
-  for (int i = 0; i < 8 && Abs(out.alpha - lambda) > 90; ++i)
-    out.alpha = lambda < 0 ? Real(out.alpha - 180) : Real(out.alpha + 180);
+  SunEquatorialOf(&b, &trig, &out, 1);
   return out;
+}
+
+void SunEquatorialOf(const SunBasicsResult* b, const SunElementTrig* trig, Equatorial* out, int count) {
+  constexpr int kMost = 4;
+  if (count > kMost) {
+    for (int i = 0; i < count; i += kMost) SunEquatorialOf(b + i, trig + i, out + i, std::min(kMost, count - i));
+    return;
+  }
+  Real lambda[kMost], e[kMost], sinE[kMost], cosE[kMost], sinLambda[kMost], cosLambda[kMost];
+  for (int i = 0; i < count; ++i) {
+    const Real sun = SunTrueLongitude(b[i].time.t, b[i].time.t2, b[i].sun.l, trig[i].sinM, trig[i].cosM);
+    lambda[i] = sun - 0.00569_r - 0.00479_r * trig[i].sinOmega;  // the apparent longitude, from the sine at hand
+    e[i] = b[i].eps + 0.00256_r * trig[i].cosOmega;
+  }
+  for (int i = 0; i < count; ++i) {
+    SinCosDeg(e[i], sinE[i], cosE[i]);
+    SinCosDeg(lambda[i], sinLambda[i], cosLambda[i]);
+  }
+  for (int i = 0; i < count; ++i) {
+    const Real numerator = cosE[i] * sinLambda[i];
+    const Real denominator = cosLambda[i];
+    if (denominator == 0) {
+      out[i].alpha = numerator < 0 ? Real(-90) : Real(90);  // the limit of the arctangent
+    } else {
+      out[i].alpha = ArcTan(numerator / denominator) * kDeg;
+    }
+  }
+  for (int i = 0; i < count; ++i) out[i].delta = ArcSinDeg(sinE[i] * sinLambda[i]);
+  // Into the quadrant of the longitude; a few half turns at most.
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; k < 8 && Abs(out[i].alpha - lambda[i]) > 90; ++k)
+      out[i].alpha = lambda[i] < 0 ? Real(out[i].alpha - 180) : Real(out[i].alpha + 180);
 }
 
 Equatorial EclipticToEquatorial(Real lambda, Real beta) {

@@ -64,6 +64,9 @@ struct Equatorial {
 // to 0-360) and declination.
 Equatorial SunEquatorial(const SunBasicsResult& basics);
 Equatorial SunEquatorial(const SunBasicsResult& basics, const SunElementTrig& trig);
+// The same for count instants at once: their stages are taken side by side, as independent
+// chains of dependent steps, so that the processor works on one while another waits.
+void SunEquatorialOf(const SunBasicsResult* basics, const SunElementTrig* trig, Equatorial* out, int count);
 
 // Ecliptic to equatorial with the fixed obliquity of J2000; 0 <= alpha < 360.
 Equatorial EclipticToEquatorial(Real lambda, Real beta);
