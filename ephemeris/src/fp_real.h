@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "ephemeris/real6.h"
@@ -140,8 +141,10 @@ inline Real6 PackStored(double v) {
   const uint64_t exponent = ((bits >> 52) & 0x7FF) - 1023 + kReal6Bias;
   const uint64_t fraction = (bits >> kDroppedBits) & ((uint64_t{1} << kReal6FractionBits) - 1);
   const uint64_t packed = exponent | fraction << 8 | (bits >> 63) << 47;
+  // The low six bytes in memory order; byte by byte, the stores would stall the load of the result.
+  static_assert(std::endian::native == std::endian::little);
   Real6 r;
-  for (int i = 0; i < 6; ++i) r.bytes[i] = static_cast<uint8_t>(packed >> (8 * i));
+  std::memcpy(r.bytes, &packed, sizeof r.bytes);
   return r;
 }
 

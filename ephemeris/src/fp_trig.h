@@ -48,9 +48,16 @@ constexpr double kSinSteps[64] = {
     -0x1.87de2a6aea963p-2, -0x1.294062ed59f06p-2, -0x1.8f8b83c69a60bp-3, -0x1.917a6bc29b42cp-4,
 };
 
-// Whether v and any double within kMargin units of it round to the same Real6.
+// Whether a sine or cosine v and any double within kMargin units of it round to the same
+// Real6: away from the half-way point, and at least 2^-20 (a smaller one comes from an
+// argument within 2^-20 of a zero, where the reduction's own rounding could weigh in; the
+// library's exact reduction serves there).
 inline bool RoundsAlike(double v) {
-  const uint64_t dropped = std::bit_cast<uint64_t>(v) & kDroppedMask;
+  constexpr uint64_t kSmallest = 1023 - 20, kLargest = 1023;  // the exponents of 2^-20 and 1
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  const uint64_t exponent = (bits >> 52) & 0x7FF;
+  if (exponent - kSmallest > kLargest - kSmallest) return false;
+  const uint64_t dropped = bits & kDroppedMask;
   const uint64_t half = (kDroppedMask >> 1) + 1;
   return (dropped > half ? dropped - half : half - dropped) > kMargin;
 }

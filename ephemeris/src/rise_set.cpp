@@ -390,10 +390,11 @@ void SunDailyPlaces(Real jd, int first, int count, Body place[], Real& theta0) {
   Equatorial e[4];
   for (int k = 0; k < count; ++k) basics[k] = SunBasics(jd + (first + k));
   for (int k = 0; k < count; ++k) trig[k] = SunTrigOf(basics[k].sun);
-  SunEquatorialOf(basics, trig, e, count);
-  for (int k = 0; k < count; ++k) place[k] = {e[k].alpha, e[k].delta, Real(0)};
+  // The sidereal time first: its nutation overlaps the places' stages.
   const SunBasicsResult& day = basics[-first];
   theta0 = ApparentSiderealTime(day, MeanSiderealTime(day.time.t, day.time.t2), trig[-first]);
+  SunEquatorialOf(basics, trig, e, count);
+  for (int k = 0; k < count; ++k) place[k] = {e[k].alpha, e[k].delta, Real(0)};
 }
 
 // The local date as day fractions from 0 h UT of J is [-z, 1 - z): z is the clock's

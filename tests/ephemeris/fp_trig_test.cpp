@@ -39,7 +39,9 @@ TEST(FpTrig, StoresTheLibrarysBitsAndStaysCloseBeforeRounding) {
       const double x = static_cast<double>(FpReal(degrees(random))) * 0.0174532925199433;
       double s = 0, c = 0;
       ASSERT_TRUE(orbit::fp_detail::PolynomialSinCos(x, s, c)) << x;
-      worst = std::max({worst, UnitsApart(s, std::sin(x)), UnitsApart(c, std::cos(x))});
+      // Near a zero the library's value is taken.
+      if (std::fabs(s) >= 0x1p-20) worst = std::max(worst, UnitsApart(s, std::sin(x)));
+      if (std::fabs(c) >= 0x1p-20) worst = std::max(worst, UnitsApart(c, std::cos(x)));
       if (!orbit::fp_detail::RoundsAlike(s) || !orbit::fp_detail::RoundsAlike(c)) ++fallbacks;
       FpReal sine, cosine;
       orbit::SinCosStored(x, sine, cosine);
@@ -57,8 +59,10 @@ TEST(FpTrig, StoresTheLibrarysBitsAndStaysCloseBeforeRounding) {
 }
 
 TEST(FpTrig, EdgesOfTheRange) {
+  // Zeros of the sine and cosine, where the reduction loses most: the nearest doubles to
+  // pi/2, pi, 3pi/2 and a multiple of pi near the end of the range.
   const double xs[] = {0.0, -0.0, 1e-300, 3.0e-8, 0.7853981633974483, 1.5707963267948966, 3.141592653589793,
-                       -4.71238898038469, 99999.0, 100000.0, 1e7, 1e300, INFINITY, -INFINITY, NAN};
+                       -4.71238898038469, 31415.926535897932, 99999.0, 100000.0, 1e7, 1e300, INFINITY, -INFINITY, NAN};
   for (double x : xs) {
     SCOPED_TRACE(x);
     FpReal sine, cosine;
