@@ -48,12 +48,11 @@ constexpr double kSinSteps[64] = {
     -0x1.87de2a6aea963p-2, -0x1.294062ed59f06p-2, -0x1.8f8b83c69a60bp-3, -0x1.917a6bc29b42cp-4,
 };
 
-// Whether a sine or cosine v and any double within kMargin units of it round to the same
-// Real6: away from the half-way point, and at least 2^-20 (a smaller one comes from an
-// argument within 2^-20 of a zero, where the reduction's own rounding could weigh in; the
-// library's exact reduction serves there).
+// Whether v and any double within kMargin units of it round to the same Real6: away from
+// the half-way point, and between 2^smallest and 2^7 in size.
+template <int smallest>
 inline bool RoundsAlike(double v) {
-  constexpr uint64_t kSmallest = 1023 - 20, kLargest = 1023;  // the exponents of 2^-20 and 1
+  constexpr uint64_t kSmallest = 1023 + smallest, kLargest = 1023 + 7;
   const uint64_t bits = std::bit_cast<uint64_t>(v);
   const uint64_t exponent = (bits >> 52) & 0x7FF;
   if (exponent - kSmallest > kLargest - kSmallest) return false;
@@ -62,17 +61,22 @@ inline bool RoundsAlike(double v) {
   return (dropped > half ? dropped - half : half - dropped) > kMargin;
 }
 
+// A sine or cosine below 2^-20 comes from an argument within 2^-20 of a zero, where the
+// reduction's own rounding could weigh in; the library's exact reduction serves there.
+inline bool SineRoundsAlike(double v) { return RoundsAlike<-20>(v); }
+
 // The sine and cosine of x as x = j pi/32 + r, |r| <= pi/64: the table's pair for j turned
-// by r, whose sine and cosine take Taylor polynomials of degree 9 and 10 (remainders below
-// 1e-19 there); false out of range.
-inline bool PolynomialSinCos(double x, double& sine, double& cosine) {
+// by r, whose sine and cosine take Taylor polynomials of degree 7 and 8 (remainders below
+// 5e-18 and 3e-20 there, under a unit of the last place of any sine of 0.049 or more);
+// false out of range.
+[[gnu::always_inline]] inline bool PolynomialSinCos(double x, double& sine, double& cosine) {
   if (!(std::fabs(x) < kFastLimit)) return false;
   // nearbyint would be a call without SSE4.1.
   const double k = (x * kStepsPerRadian + kRoundingShift) - kRoundingShift;
   const double r = ((x - k * kStep1) - k * kStep2) - k * kStep3;
   const double z = r * r;
-  const double sr = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
-  const double cr = 1.0 - 0.5 * z + z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800))));
+  const double sr = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040)));
+  const double cr = 1.0 - 0.5 * z + z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)));
   const uint64_t j = static_cast<uint64_t>(static_cast<int64_t>(k));
   const double sj = kSinSteps[j & 63], cj = kSinSteps[(j + 16) & 63];
   sine = sj * cr + cj * sr;
@@ -84,25 +88,38 @@ inline bool PolynomialSinCos(double x, double& sine, double& cosine) {
 
 inline FpReal SinStored(double x) {
   double s = 0, c = 0;
-  if (fp_detail::PolynomialSinCos(x, s, c) && fp_detail::RoundsAlike(s)) return s;
+  if (fp_detail::PolynomialSinCos(x, s, c) && fp_detail::SineRoundsAlike(s)) return s;
   return std::sin(x);
 }
 
 inline FpReal CosStored(double x) {
   double s = 0, c = 0;
-  if (fp_detail::PolynomialSinCos(x, s, c) && fp_detail::RoundsAlike(c)) return c;
+  if (fp_detail::PolynomialSinCos(x, s, c) && fp_detail::SineRoundsAlike(c)) return c;
   return std::cos(x);
 }
 
-inline void SinCosStored(double x, FpReal& sine, FpReal& cosine) {
+[[gnu::always_inline]] inline void SinCosStored(double x, FpReal& sine, FpReal& cosine) {
   double s = 0, c = 0;
   if (fp_detail::PolynomialSinCos(x, s, c)) {
-    sine = fp_detail::RoundsAlike(s) ? s : std::sin(x);
-    cosine = fp_detail::RoundsAlike(c) ? c : std::cos(x);
+    sine = fp_detail::SineRoundsAlike(s) ? s : std::sin(x);
+    cosine = fp_detail::SineRoundsAlike(c) ? c : std::cos(x);
     return;
   }
   sine = std::sin(x);
   cosine = std::cos(x);
+}
+
+// The arcsine of s times factor, stored, as the library forms it: through the arctangent
+// of s / sqrt(1 - s^2). For |s| <= 0.9 that quotient's rounding moves the arctangent by at
+// most 6 units of the last place of the arcsine, the two functions err by a unit each,
+// and the product by factor adds a unit and doubles the rest at most: within kMargin, so
+// the C library's arcsine, which takes no square root and division, serves there.
+inline FpReal ArcSinStored(double s, double factor) {
+  if (std::fabs(s) <= 0.9) {
+    const double a = std::asin(s) * factor;
+    if (fp_detail::RoundsAlike<-100>(a)) return a;
+  }
+  return ArcTan(s / Sqrt(1 - s * s)) * factor;
 }
 
 }  // namespace orbit

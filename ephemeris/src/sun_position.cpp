@@ -187,7 +187,7 @@ Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH
 Real ArcSinDeg(Real s) {
   if (s >= 1) return Real(90);
   if (s <= -1) return Real(-90);
-  return ArcTan(s / Sqrt(1 - s * s)) * kDeg;
+  return ArcSinStored(s, kDeg);
 }
 
 Real ArcCosDeg(Real c) {

@@ -42,7 +42,7 @@ TEST(FpTrig, StoresTheLibrarysBitsAndStaysCloseBeforeRounding) {
       // Near a zero the library's value is taken.
       if (std::fabs(s) >= 0x1p-20) worst = std::max(worst, UnitsApart(s, std::sin(x)));
       if (std::fabs(c) >= 0x1p-20) worst = std::max(worst, UnitsApart(c, std::cos(x)));
-      if (!orbit::fp_detail::RoundsAlike(s) || !orbit::fp_detail::RoundsAlike(c)) ++fallbacks;
+      if (!orbit::fp_detail::SineRoundsAlike(s) || !orbit::fp_detail::SineRoundsAlike(c)) ++fallbacks;
       FpReal sine, cosine;
       orbit::SinCosStored(x, sine, cosine);
       ASSERT_EQ(Bits(sine), Bits(FpReal(std::sin(x)))) << x;
@@ -56,6 +56,28 @@ TEST(FpTrig, StoresTheLibrarysBitsAndStaysCloseBeforeRounding) {
   // The guard sends only a few per cent back to the C library.
   EXPECT_LT(fallbacks, count / 50);
   std::printf("polynomial within %.2f units of the C library; %d of %d sent back\n", worst, fallbacks, count);
+}
+
+// The arcsine as the library forms it, through the arctangent: the C library's arcsine
+// must store the same bits where it serves, and lie within the guard's margin of it.
+TEST(FpTrig, ArcSineStoresTheArcTangentsBits) {
+  constexpr double kDeg = 57.29577951308232;
+  const auto formed = [](double s) { return orbit::ArcTan(s / orbit::Sqrt(1 - s * s)) * kDeg; };
+  std::mt19937_64 random(20270103);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> binade(-60, 0);
+  double worst = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    // Stored sines of every size, and sums of products as the altitude is formed.
+    const double s = i % 2 ? static_cast<double>(FpReal(std::ldexp(unit(random), binade(random))))
+                           : unit(random) * 0.3 + unit(random) * 0.6;
+    if (std::fabs(s) <= 0.9) worst = std::max(worst, UnitsApart(std::asin(s) * kDeg, formed(s)));
+    ASSERT_EQ(Bits(orbit::ArcSinStored(s, kDeg)), Bits(FpReal(formed(s)))) << s;
+  }
+  EXPECT_LE(worst * 2, static_cast<double>(orbit::fp_detail::kMargin));
+  std::printf("arcsine within %.2f units of the arctangent's\n", worst);
+  const double edges[] = {0.0, -0.0, 1e-300, 0.9, -0.9, 0.9000000000000001, 0.99, 1.0, -1.0, 2.0, NAN};
+  for (double s : edges) EXPECT_EQ(Bits(orbit::ArcSinStored(s, kDeg)), Bits(FpReal(formed(s)))) << s;
 }
 
 TEST(FpTrig, EdgesOfTheRange) {
