@@ -13,7 +13,10 @@
 
 namespace orbit {
 
-ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) {
+namespace {
+
+// DayFractionToClock, inlined where a call works out three of them at once.
+[[gnu::always_inline]] inline ClockTime ClockOf(Real hoursOffset, Real dayFraction) {
   // Into the day by whole days: an offset of days (a far year's ΔT, an absurd zone) too.
   Real t = dayFraction + hoursOffset / 24;
   t = t - Int(t);
@@ -26,6 +29,10 @@ ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) {
   out.second = static_cast<int16_t>(Trunc(60 * Frac(minutes)));
   return out;
 }
+
+}  // namespace
+
+ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) { return ClockOf(hoursOffset, dayFraction); }
 
 namespace {
 
@@ -610,17 +617,18 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
   }
 
   // Step 9: clock times, each event's daylight saving on the call's own date.
-  const auto clockOf = [&](Real m, int16_t& hour, int16_t& minute) {
-    const ClockTime c = DayFractionToClock(timeZone, m);
+  const auto localOf = [&](const ClockTime& c, int16_t& hour, int16_t& minute) {
     hour = Mod24(c.hour);
     minute = c.minute;
     local(hour);
-    return c;
   };
+  const auto clockOf = [&](Real m, int16_t& hour, int16_t& minute) { localOf(DayFractionToClock(timeZone, m), hour, minute); };
   int16_t riseHour = 0, riseMinute = 0, transitHour = 0, transitMinute = 0, setHour = 0, setMinute = 0;
-  const ClockTime rise = clockOf(m1, riseHour, riseMinute);
-  clockOf(m0, transitHour, transitMinute);
-  const ClockTime set = clockOf(m2, setHour, setMinute);
+  // The three clock times ahead of their daylight saving: independent, they overlap.
+  const ClockTime rise = ClockOf(timeZone, m1), transit = ClockOf(timeZone, m0), set = ClockOf(timeZone, m2);
+  localOf(rise, riseHour, riseMinute);
+  localOf(transit, transitHour, transitMinute);
+  localOf(set, setHour, setMinute);
   if (extras != nullptr) {
     const auto daysOf = [&](Real m) { return static_cast<int16_t>(m < -z ? -1 : m >= 1 - z ? 1 : 0); };
     if (riseToday) extras->Add({m1, riseHour, riseMinute, daysOf(m1), true});
