@@ -70,7 +70,7 @@ Triple Continuous(Triple triple) {
   return triple;
 }
 
-// Sidereal time less the longitude, and the place, at day fraction m.
+// The sidereal time and the place at day fraction m.
 struct Instant {
   Real theta, alpha, delta;
 };
