@@ -47,6 +47,21 @@
 //            SW/FP 6.9-7.0x (Sun), 21.8-22.5x (Moon: the SW build is unchanged)
 // The floor measured 2.82-3.05 us; libnova 123-131 us (Sun) and 4.71-4.91 ms (Moon).
 //
+// Then the FP build's stored sines by a table and a short polynomial, guarded so that they
+// store the C library's bits (tests/ephemeris/fp_trig_test.cpp), the arcsine from asin where
+// it stores the arctangent form's bits, and the independent chains of a Sun call (its three
+// days' places; its rise and set refinements; its three clock times) taken a stage at a time
+// side by side. Load average 4-8, three runs each of the earlier and the new library under
+// the same bench binary, alternating, medians of 5 repetitions
+// (--benchmark_filter='RISEANDSET|ln_get|Floor' --benchmark_repetitions=5):
+//   before:  Sun 1.254-1.276 us (97.3-100.6x libnova), Moon 4.19-4.31 us (1.51-1.56x the floor)
+//   after:   Sun 0.989-0.997 us (123.1-127.5x libnova), Moon 3.88-4.15 us (1.46-1.48x the floor;
+//            1120-1193x libnova); SW/FP 8.6-8.7x (Sun), 22.2-23.1x (Moon: the SW build's
+//            arithmetic is unchanged, it shares the staging)
+// The floor measured 2.63-2.81 us; libnova 122-127 us (Sun) and 4.57-4.80 ms (Moon). Every shown
+// minute unchanged: tools/compare_shown_minutes.sh before and after, 160 files, 4,537,053 lines
+// (sun and moon 1583-2153, astro and report riseset for five years, at ten places) identical.
+//
 // sorvanta-cli sun/moon for 2025 at 51.5 N 0.12 W against gcal's listing of the same year and
 // place (hyperfine -N -w 5 -r 40, seven rounds alternating the three, load average 9-11):
 //   sun:  before 5.46 ms, after 3.27 ms, gcal 4.66 ms (after/gcal 0.56-0.73 in every round)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "ephemeris/real6.h"
@@ -132,6 +133,21 @@ inline double SumRoundedAtEachTerm(double start, const double* terms, size_t cou
   return SumRoundedInOrder(start, terms, count);
 }
 
+// The Real6 of a double that already is a Real6 value, as every stored value is: its bits
+// moved into place, without the rounding and range cases of Real6FromDouble.
+inline Real6 PackStored(double v) {
+  const uint64_t bits = std::bit_cast<uint64_t>(v);
+  if ((bits << 1) == 0) return Real6{};
+  const uint64_t exponent = ((bits >> 52) & 0x7FF) - 1023 + kReal6Bias;
+  const uint64_t fraction = (bits >> kDroppedBits) & ((uint64_t{1} << kReal6FractionBits) - 1);
+  const uint64_t packed = exponent | fraction << 8 | (bits >> 63) << 47;
+  // The low six bytes in memory order; byte by byte, the stores would stall the load of the result.
+  static_assert(std::endian::native == std::endian::little);
+  Real6 r;
+  std::memcpy(r.bytes, &packed, sizeof r.bytes);
+  return r;
+}
+
 }  // namespace fp_detail
 
 class FpReal {
@@ -147,7 +163,7 @@ class FpReal {
   FpReal& operator/=(double b) { return *this = m_value / b; }
 
   static FpReal FromReal6(Real6 r) { return FpReal(Real6ToDouble(r)); }
-  Real6 ToReal6() const { return Real6FromDouble(m_value); }  // exact: 40 bits
+  Real6 ToReal6() const { return fp_detail::PackStored(m_value); }
 
  private:
   double m_value = 0.0;

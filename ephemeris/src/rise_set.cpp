@@ -13,7 +13,10 @@
 
 namespace orbit {
 
-ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) {
+namespace {
+
+// DayFractionToClock, inlined where a call works out three of them at once.
+[[gnu::always_inline]] inline ClockTime ClockOf(Real hoursOffset, Real dayFraction) {
   // Into the day by whole days: an offset of days (a far year's ΔT, an absurd zone) too.
   Real t = dayFraction + hoursOffset / 24;
   t = t - Int(t);
@@ -27,17 +30,20 @@ ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) {
   return out;
 }
 
+}  // namespace
+
+ClockTime DayFractionToClock(Real hoursOffset, Real dayFraction) { return ClockOf(hoursOffset, dayFraction); }
+
 namespace {
 
 constexpr int16_t kNotToday = 88;
 constexpr int kSun = 1;
+constexpr RealConst kSunStandardAltitude = Constant(-0.8333L);  // degrees
 
 struct Triple {
   Real alpha[3];
   Real delta[3];
 };
-
-enum class Event { Transit, Rise, Set };
 
 struct Observer {
   Real phi;        // latitude
@@ -47,54 +53,84 @@ struct Observer {
 };
 
 // Second-difference interpolation of three daily values at n days from the middle one.
-Real Interpolate(const Real y[3], Real n) {
+[[gnu::always_inline]] inline Real Interpolate(const Real y[3], Real n) {
   const Real a = y[1] - y[0];
   const Real b = y[2] - y[1];
   const Real c = b - a;
   return y[1] + (n / 2) * (a + b + n * c);
 }
 
-// Improves the day fraction m of one event; `azimuth` receives the azimuth of the last
-// iteration for rise and set.
-Real Refine(Event event, Real m, Triple triple, Real theta0, Real h0, const Observer& obs,
-            Real* azimuth) {
-  // Right ascension across 0/360 between the days.
+// Right ascension across 0/360 between the days.
+Triple Continuous(Triple triple) {
   if (Abs(triple.alpha[1] - triple.alpha[0]) > 30) {
     triple.alpha[1] = triple.alpha[1] + 360;
     triple.alpha[2] = triple.alpha[2] + 360;
   }
   if (Abs(triple.alpha[2] - triple.alpha[1]) > 30) triple.alpha[2] = triple.alpha[2] + 360;
-  const Real sinPhi = obs.sinPhi, cosPhi = obs.cosPhi;
-  // The azimuth is the last iteration's: its terms are kept and it is worked out once.
-  Real sinDelta = 0, cosDelta = 0, sinH = 0, altitude = 0;
-  bool haveAzimuth = false;
+  return triple;
+}
+
+// The sidereal time and the place at day fraction m.
+struct Instant {
+  Real theta, alpha, delta;
+};
+[[gnu::always_inline]] inline Instant InstantOf(Real m, const Triple& triple, Real theta0, const Observer& obs) {
+  Instant out;
+  out.theta = theta0 + 360.985647_r * m;
+  if (out.theta > 360) out.theta = out.theta - 360;
+  const Real n = m + obs.deltaTDays;
+  out.alpha = Interpolate(triple.alpha, n);
+  out.delta = Interpolate(triple.delta, n);
+  return out;
+}
+
+// Improves the day fraction m of the transit (triple continuous in right ascension).
+Real RefineTransit(Real m, const Triple& triple, Real theta0, const Observer& obs) {
   for (int iteration = 0; iteration < 5; ++iteration) {
-    Real theta = theta0 + 360.985647_r * m;
-    if (theta > 360) theta = theta - 360;
-    const Real n = m + obs.deltaTDays;
-    const Real alpha = Interpolate(triple.alpha, n);
-    const Real delta = Interpolate(triple.delta, n);
-    Real h = theta - obs.longitude - alpha;
-    Real dm = 0;
-    if (event == Event::Transit) {
-      h = h - 360 * Int(h / 360);
-      if (h > 180) h = h - 360;
-      if (h < -180) h = h + 360;
-      dm = -h / 360;
-    } else {
-      sinDelta = SinDeg(delta);
-      cosDelta = CosDeg(delta);
-      sinH = SinDeg(h);
-      altitude = ArcSinDeg(sinPhi * sinDelta + cosPhi * cosDelta * CosDeg(h));
-      const Real denominator = 360 * cosDelta * cosPhi * sinH;
-      if (denominator != 0) dm = (altitude - h0) / denominator;  // 0: on the meridian, no step
-      haveAzimuth = true;
-    }
+    const Instant at = InstantOf(m, triple, theta0, obs);
+    Real h = at.theta - obs.longitude - at.alpha;
+    h = h - 360 * Int(h / 360);
+    if (h > 180) h = h - 360;
+    if (h < -180) h = h + 360;
+    const Real dm = -h / 360;
     m = m + dm;
     if (Abs(dm) < 0.0001_r) break;
   }
-  if (azimuth != nullptr && haveAzimuth) *azimuth = AzimuthOf(sinPhi, cosPhi, sinDelta, cosDelta, sinH, altitude);
   return m;
+}
+
+// Improves the day fractions of the rise (m[0]) and the set (m[1]) together, each as if
+// alone; azimuth receives each one's azimuth of its last iteration. The two are
+// independent chains of dependent steps, taken a stage at a time side by side so that the
+// processor works on one while the other waits.
+void RefineRiseAndSet(Real m[2], const Triple& triple, Real theta0, Real h0, const Observer& obs, Real azimuth[2]) {
+  const Real sinPhi = obs.sinPhi, cosPhi = obs.cosPhi;
+  // The azimuth is the last iteration's: its terms are kept and it is worked out once.
+  Real sinDelta[2] = {Real(0), Real(0)}, cosDelta[2] = {Real(0), Real(0)}, sinH[2] = {Real(0), Real(0)},
+       altitude[2] = {Real(0), Real(0)};
+  bool moving[2] = {true, true};
+  for (int iteration = 0; iteration < 5 && (moving[0] || moving[1]); ++iteration) {
+    Real h[2] = {Real(0), Real(0)}, cosH[2] = {Real(0), Real(0)};
+    for (int i = 0; i < 2; ++i) {
+      if (!moving[i]) continue;
+      const Instant at = InstantOf(m[i], triple, theta0, obs);
+      h[i] = at.theta - obs.longitude - at.alpha;
+      SinCosDeg(at.delta, sinDelta[i], cosDelta[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+      if (moving[i]) SinCosDeg(h[i], sinH[i], cosH[i]);
+    for (int i = 0; i < 2; ++i)
+      if (moving[i]) altitude[i] = ArcSinDeg(sinPhi * sinDelta[i] + cosPhi * cosDelta[i] * cosH[i]);
+    for (int i = 0; i < 2; ++i) {
+      if (!moving[i]) continue;
+      const Real denominator = 360 * cosDelta[i] * cosPhi * sinH[i];
+      Real dm = 0;
+      if (denominator != 0) dm = (altitude[i] - h0) / denominator;  // 0: on the meridian, no step
+      m[i] = m[i] + dm;
+      if (Abs(dm) < 0.0001_r) moving[i] = false;
+    }
+  }
+  for (int i = 0; i < 2; ++i) azimuth[i] = AzimuthOf(sinPhi, cosPhi, sinDelta[i], cosDelta[i], sinH[i], altitude[i]);
 }
 
 // Brings a day fraction into 0..1 by whole days.
@@ -139,8 +175,9 @@ class Sky {
 
   // sin(altitude) - sin(h0): positive while the Moon is up.
   Real Height(Real m) const {
-    const Real delta = Declination(m);
-    return m_sinPhi * SinDeg(delta) + m_cosPhi * CosDeg(delta) * CosDeg(Reduced(HourAngle(m))) - m_sinH0;
+    Real sinDelta, cosDelta;
+    SinCosDeg(Declination(m), sinDelta, cosDelta);
+    return m_sinPhi * sinDelta + m_cosPhi * cosDelta * CosDeg(Reduced(HourAngle(m))) - m_sinH0;
   }
 
   Real Altitude(Real m) const { return ArcSinDeg(Height(m) + m_sinH0); }
@@ -340,7 +377,7 @@ void DailyPlace(bool sun, Real jd, bool middle, Body& place, Real& h0, Real* the
   if (sun) {
     const Equatorial e = SunEquatorial(basics, trig);
     place = {e.alpha, e.delta, Real(0)};
-    h0 = -0.8333_r;
+    h0 = kSunStandardAltitude;
   } else {
     MoonPlace moon{Real(0), Real(0), Real(0)};
     MoonPosition(basics.time, basics.sun.m, middle, moon);
@@ -349,6 +386,22 @@ void DailyPlace(bool sun, Real jd, bool middle, Body& place, Real& h0, Real* the
     h0 = 0.7275_r * moon.parallax - 0.5666666_r;
   }
   if (middle) *theta0 = ApparentSiderealTime(basics, MeanSiderealTime(basics.time.t, basics.time.t2), trig);
+}
+
+// Step 1 for the Sun on count days (at most 4), jd + first + k for k = 0..count-1, as
+// DailyPlace gives each, and the apparent sidereal time of the day jd. The days are
+// independent, so they go through each stage side by side.
+void SunDailyPlaces(Real jd, int first, int count, Body place[], Real& theta0) {
+  SunBasicsResult basics[4];
+  SunElementTrig trig[4];
+  Equatorial e[4];
+  for (int k = 0; k < count; ++k) basics[k] = SunBasics(jd + (first + k));
+  for (int k = 0; k < count; ++k) trig[k] = SunTrigOf(basics[k].sun);
+  // The sidereal time first: its nutation overlaps the places' stages.
+  const SunBasicsResult& day = basics[-first];
+  theta0 = ApparentSiderealTime(day, MeanSiderealTime(day.time.t, day.time.t2), trig[-first]);
+  SunEquatorialOf(basics, trig, e, count);
+  for (int k = 0; k < count; ++k) place[k] = {e[k].alpha, e[k].delta, Real(0)};
 }
 
 // The local date as day fractions from 0 h UT of J is [-z, 1 - z): z is the clock's
@@ -390,7 +443,7 @@ struct DayExtras {
 
 // The Sun's standard altitude is fixed.
 const Real& SinSunH0() {
-  static const Real value = SinDeg(-0.8333_r);
+  static const Real value = SinDeg(kSunStandardAltitude);
   return value;
 }
 
@@ -422,7 +475,12 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
   orbit::Body place[5];  // index 0 = J-2
   Real h0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
   Real theta0[5] = {Real(0), Real(0), Real(0), Real(0), Real(0)};
-  for (int k = 1; k < (sun ? 4 : 5); ++k) DailyPlace(sun, j + (k - 2), k == 2, place[k], h0[k], &theta0[2]);
+  if (sun) {
+    SunDailyPlaces(j, -1, 3, place + 1, theta0[2]);
+    for (int k = 1; k < 4; ++k) h0[k] = kSunStandardAltitude;
+  } else {
+    for (int k = 1; k < 5; ++k) DailyPlace(sun, j + (k - 2), k == 2, place[k], h0[k], &theta0[2]);
+  }
   bool haveFourthDay = !sun;
   const auto fourthDay = [&] {
     if (!haveFourthDay) DailyPlace(sun, j + 2, false, place[4], h0[4], nullptr);
@@ -447,9 +505,11 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
 
   // Step 3: approximate times from the hour angle of the standard altitude.
   const Real delta2 = place[2].delta;
-  const Real sinPhi = SinDeg(phi), cosPhi = CosDeg(phi);
-  const Real num = (sun ? SinSunH0() : SinDeg(h0[2])) - sinPhi * SinDeg(delta2);
-  const Real den = cosPhi * CosDeg(delta2);
+  Real sinPhi, cosPhi, sinDelta2, cosDelta2;
+  SinCosDeg(phi, sinPhi, cosPhi);
+  SinCosDeg(delta2, sinDelta2, cosDelta2);
+  const Real num = (sun ? SinSunH0() : SinDeg(h0[2])) - sinPhi * sinDelta2;
+  const Real den = cosPhi * cosDelta2;
   *AlwaysAbove = num < 0 ? 1 : 0;
   const bool noHourAngle = den == 0 || Abs(num) > Abs(den);  // |cos H0| > 1, or a pole
   // The Sun's altitude is followed through the day, as the Moon's always is, where one of
@@ -490,11 +550,16 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
   if (sun && !followSun) {
     // The day is the one of the date's transit: the rise before it and the set after it,
     // which may fall the evening before or (a clock ahead of the Sun) past midnight.
-    m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
-    if (!onDate(m0)) m0 = Refine(Event::Transit, intoDate(m0), today, theta0[2], h0[2], obs, nullptr);
+    const Triple continuous = Continuous(today);
+    m0 = RefineTransit(intoDate(m0), continuous, theta0[2], obs);
+    if (!onDate(m0)) m0 = RefineTransit(intoDate(m0), continuous, theta0[2], obs);
     const Real m1a = m0 - hourAngle0 / 360, m2a = m0 + hourAngle0 / 360;
-    m1 = Refine(Event::Rise, m1a, today, theta0[2], h0[2], obs, &riseAzimuth);
-    m2 = Refine(Event::Set, m2a, today, theta0[2], h0[2], obs, &setAzimuth);
+    Real refined[2] = {m1a, m2a}, azimuths[2];
+    RefineRiseAndSet(refined, continuous, theta0[2], h0[2], obs, azimuths);
+    m1 = refined[0];
+    m2 = refined[1];
+    riseAzimuth = azimuths[0];
+    setAzimuth = azimuths[1];
     // Step 7: a refinement that ran far from its start grazes the horizon: the altitude is
     // followed instead.
     followSun = Abs(m1 - m1a) > 0.042_r || Abs(m2 - m2a) > 0.042_r || m2 <= m1;
@@ -552,17 +617,18 @@ void RiseAndSetDay(int16_t Body, int16_t DstCountry, int16_t Day, int16_t Month,
   }
 
   // Step 9: clock times, each event's daylight saving on the call's own date.
-  const auto clockOf = [&](Real m, int16_t& hour, int16_t& minute) {
-    const ClockTime c = DayFractionToClock(timeZone, m);
+  const auto localOf = [&](const ClockTime& c, int16_t& hour, int16_t& minute) {
     hour = Mod24(c.hour);
     minute = c.minute;
     local(hour);
-    return c;
   };
+  const auto clockOf = [&](Real m, int16_t& hour, int16_t& minute) { localOf(DayFractionToClock(timeZone, m), hour, minute); };
   int16_t riseHour = 0, riseMinute = 0, transitHour = 0, transitMinute = 0, setHour = 0, setMinute = 0;
-  const ClockTime rise = clockOf(m1, riseHour, riseMinute);
-  clockOf(m0, transitHour, transitMinute);
-  const ClockTime set = clockOf(m2, setHour, setMinute);
+  // The three clock times ahead of their daylight saving: independent, they overlap.
+  const ClockTime rise = ClockOf(timeZone, m1), transit = ClockOf(timeZone, m0), set = ClockOf(timeZone, m2);
+  localOf(rise, riseHour, riseMinute);
+  localOf(transit, transitHour, transitMinute);
+  localOf(set, setHour, setMinute);
   if (extras != nullptr) {
     const auto daysOf = [&](Real m) { return static_cast<int16_t>(m < -z ? -1 : m >= 1 - z ? 1 : 0); };
     if (riseToday) extras->Add({m1, riseHour, riseMinute, daysOf(m1), true});
@@ -694,8 +760,8 @@ void TwilightDay(int16_t DstCountry, int16_t Day, int16_t Month, int32_t Year, R
                  bool& upAtTransit) {
   const Real j = GregToJul(Real(Day), Month, Year);
   orbit::Body place[4];
-  Real h0 = 0, theta0 = 0;
-  for (int k = 0; k < 4; ++k) DailyPlace(true, j + (k - 1), k == 1, place[k], h0, &theta0);
+  Real theta0 = 0;
+  SunDailyPlaces(j, -1, 4, place, theta0);
   const Observer obs{phi, longitude, DeltaT(Year) / 86400, SinDeg(phi), CosDeg(phi)};
   const Sky sky(place, theta0, Real(-depression), obs);
   const Real z = DateOffset(Year, DstCountry, notAutomatic, DstMode, Day, Month, timeZone);

@@ -1,5 +1,7 @@
 #include "sun_position.h"
 
+#include <algorithm>
+
 namespace orbit {
 
 TimeArgs TimePowers(Real jd) {
@@ -31,7 +33,10 @@ SunBasicsResult SunBasics(Real jd) {
 }
 
 SunElementTrig SunTrigOf(const SunElements& sun) {
-  return {SinDeg(sun.m), CosDeg(sun.m), SinDeg(sun.omega), CosDeg(sun.omega)};
+  SunElementTrig out;
+  SinCosDeg(sun.m, out.sinM, out.cosM);
+  SinCosDeg(sun.omega, out.sinOmega, out.cosOmega);
+  return out;
 }
 
 Real MeanSiderealTime(Real t, Real t2) {
@@ -51,10 +56,11 @@ Real NutationInLongitude(Real t, Real t2, Real l, const SunElementTrig& trig) {
   // The sines of the sums and differences by angle addition from five pairs of sine and
   // cosine, instead of a library call for each of the thirteen.
   const Real sO = trig.sinOmega, cO = trig.cosOmega;
-  const Real sL = SinDeg(2 * l), cL = CosDeg(2 * l);
+  Real sL, cL, sN, cN, sP, cP;
+  SinCosDeg(2 * l, sL, cL);
   const Real sM = trig.sinM, cM = trig.cosM;
-  const Real sN = SinDeg(2 * moonL), cN = CosDeg(2 * moonL);
-  const Real sP = SinDeg(moonM), cP = CosDeg(moonM);
+  SinCosDeg(2 * moonL, sN, cN);
+  SinCosDeg(moonM, sP, cP);
   const Real sLN = sL * cN - cL * sN, cLN = cL * cN + sL * sN;  // 2l - 2 moonL
   Real dpsi = -(17.2327_r + 0.01737_r * t) * sO;
   dpsi = dpsi - (1.2729_r + 0.00013_r * t) * sL;
@@ -94,22 +100,41 @@ Real SunApparentLongitude(Real sunLongitude, Real omega) {
 Equatorial SunEquatorial(const SunBasicsResult& b) { return SunEquatorial(b, SunTrigOf(b.sun)); }
 
 Equatorial SunEquatorial(const SunBasicsResult& b, const SunElementTrig& trig) {
-  const Real sun = SunTrueLongitude(b.time.t, b.time.t2, b.sun.l, trig.sinM, trig.cosM);
-  const Real lambda = sun - 0.00569_r - 0.00479_r * trig.sinOmega;  // the apparent longitude, from the sine at hand
-  const Real e = b.eps + 0.00256_r * trig.cosOmega;
-  const Real numerator = CosDeg(e) * SinDeg(lambda);
-  const Real denominator = CosDeg(lambda);
   Equatorial out;
-  if (denominator == 0) {
-    out.alpha = numerator < 0 ? Real(-90) : Real(90);  // the limit of the arctangent
-  } else {
-    out.alpha = ArcTan(numerator / denominator) * kDeg;
-  }
-  out.delta = ArcSinDeg(SinDeg(e) * SinDeg(lambda));
-  // Into the quadrant of the longitude; a few half turns at most.
-  for (int i = 0; i < 8 && Abs(out.alpha - lambda) > 90; ++i)
-    out.alpha = lambda < 0 ? Real(out.alpha - 180) : Real(out.alpha + 180);
+  SunEquatorialOf(&b, &trig, &out, 1);
   return out;
+}
+
+void SunEquatorialOf(const SunBasicsResult* b, const SunElementTrig* trig, Equatorial* out, int count) {
+  constexpr int kMost = 4;
+  if (count > kMost) {
+    for (int i = 0; i < count; i += kMost) SunEquatorialOf(b + i, trig + i, out + i, std::min(kMost, count - i));
+    return;
+  }
+  Real lambda[kMost], e[kMost], sinE[kMost], cosE[kMost], sinLambda[kMost], cosLambda[kMost];
+  for (int i = 0; i < count; ++i) {
+    const Real sun = SunTrueLongitude(b[i].time.t, b[i].time.t2, b[i].sun.l, trig[i].sinM, trig[i].cosM);
+    lambda[i] = sun - 0.00569_r - 0.00479_r * trig[i].sinOmega;  // the apparent longitude, from the sine at hand
+    e[i] = b[i].eps + 0.00256_r * trig[i].cosOmega;
+  }
+  for (int i = 0; i < count; ++i) {
+    SinCosDeg(e[i], sinE[i], cosE[i]);
+    SinCosDeg(lambda[i], sinLambda[i], cosLambda[i]);
+  }
+  for (int i = 0; i < count; ++i) {
+    const Real numerator = cosE[i] * sinLambda[i];
+    const Real denominator = cosLambda[i];
+    if (denominator == 0) {
+      out[i].alpha = numerator < 0 ? Real(-90) : Real(90);  // the limit of the arctangent
+    } else {
+      out[i].alpha = ArcTan(numerator / denominator) * kDeg;
+    }
+  }
+  for (int i = 0; i < count; ++i) out[i].delta = ArcSinDeg(sinE[i] * sinLambda[i]);
+  // Into the quadrant of the longitude; a few half turns at most.
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; k < 8 && Abs(out[i].alpha - lambda[i]) > 90; ++k)
+      out[i].alpha = lambda[i] < 0 ? Real(out[i].alpha - 180) : Real(out[i].alpha + 180);
 }
 
 Equatorial EclipticToEquatorial(Real lambda, Real beta) {
@@ -162,7 +187,7 @@ Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH
 Real ArcSinDeg(Real s) {
   if (s >= 1) return Real(90);
   if (s <= -1) return Real(-90);
-  return ArcTan(s / Sqrt(1 - s * s)) * kDeg;
+  return ArcSinStored(s, kDeg);
 }
 
 Real ArcCosDeg(Real c) {

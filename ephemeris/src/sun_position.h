@@ -64,6 +64,9 @@ struct Equatorial {
 // to 0-360) and declination.
 Equatorial SunEquatorial(const SunBasicsResult& basics);
 Equatorial SunEquatorial(const SunBasicsResult& basics, const SunElementTrig& trig);
+// The same for count instants at once: their stages are taken side by side, as independent
+// chains of dependent steps, so that the processor works on one while another waits.
+void SunEquatorialOf(const SunBasicsResult* basics, const SunElementTrig* trig, Equatorial* out, int count);
 
 // Ecliptic to equatorial with the fixed obliquity of J2000; 0 <= alpha < 360.
 Equatorial EclipticToEquatorial(Real lambda, Real beta);
@@ -78,9 +81,10 @@ Real Azimuth(Real phi, Real delta, Real h, Real alt);
 // The same from the sines and cosines a caller already has.
 Real AzimuthOf(Real sinPhi, Real cosPhi, Real sinDelta, Real cosDelta, Real sinH, Real alt);
 
-// Sine and cosine of an angle in degrees.
-inline Real SinDeg(Real x) { return Sin(x * kRad); }
-inline Real CosDeg(Real x) { return Cos(x * kRad); }
+// Sine and cosine of an angle in degrees; both at once where both are wanted.
+inline Real SinDeg(Real x) { return SinStored(x * kRad); }
+inline Real CosDeg(Real x) { return CosStored(x * kRad); }
+inline void SinCosDeg(Real x, Real& sine, Real& cosine) { SinCosStored(x * kRad, sine, cosine); }
 
 // Arcsine and arccosine in degrees through the arctangent, clamped to the domain.
 Real ArcSinDeg(Real s);
