@@ -198,6 +198,11 @@ TEST_P(EclipseReferenceTables, LunarEclipsesAllFoundOfTheirKindsToTheMinute) {
         // Moon's place move it by 15 km times the edge's radius over the square of the
         // Moon's speed (57 km a minute) and the phase's semi-duration: 45, 30 and 15 minutes
         // over it for the penumbral, partial and total phases.
+        // Greatest eclipse (i = 3) is no contact: it keeps the minute.
+        if (i == 3) {
+          EXPECT_LE(std::fabs(e), 1.0) << kContactNames[i];
+          continue;
+        }
         const int pair = i < 3 ? i : 6 - i;
         const double semi = (refTimes[6 - pair] - refTimes[pair]) / 2 / kMinute;
         const double conditioned[3] = {45, 30, 15};
