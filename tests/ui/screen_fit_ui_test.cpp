@@ -40,6 +40,23 @@ TEST_F(MainWindowUi, ArrangedWindowsStayOnTheScreen) {
   EXPECT_EQ(windows, 4) << "main, moon phases, events and help windows";
 }
 
+// The windows of the day's keys, the eclipses and the night chart (640 x 440, more than
+// the screen holds at 2x): each lies on the screen, scrolling where it must.
+TEST_F(MainWindowUi, TheEclipsesAndNightWindowsStayOnTheScreen) {
+  for (const Qt::Key key : {Qt::Key_E, Qt::Key_N}) {
+    Key(key, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
+  int windows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w == &m_program->Frame()) continue;
+    ++windows;
+    SCOPED_TRACE(w->windowTitle().toStdString() + " at " + Text(w->frameGeometry()) + " on " + Text(Area()));
+    EXPECT_TRUE(Area().contains(w->frameGeometry()));
+  }
+  EXPECT_EQ(windows, 2) << "the eclipses and night chart windows";
+}
+
 // Each dialog of a function key opens inside the screen, and every button of it can be
 // brought into view (a dialog larger than the screen scrolls).
 TEST_F(MainWindowUi, EveryDialogFitsTheScreen) {
