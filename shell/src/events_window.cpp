@@ -5,6 +5,7 @@
 #include "calendar/text_helpers.h"
 #include "platform/accessible.h"
 #include "platform/fonts.h"
+#include "shell/month_colours.h"
 
 namespace shell {
 namespace {
@@ -24,22 +25,31 @@ platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool 
 }
 
 void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& entries, int listYear,
-                 const almanac::Today& today, int screenHeight) {
+                 const almanac::Today& today, int screenHeight, bool darkPalette) {
   const int margin = screenHeight > 600 ? 8 : 0;
   const almanac::LineRun run = almanac::TodaysRun(entries, listYear, today);
+  // Under a dark palette the month view's dark set: its ground, text, weekend red and week blue.
+  const MonthColours& dark = DarkMonthColours();
+  const platform::Color text = darkPalette ? dark.text : platform::kBlack;
+  const platform::Color red = darkPalette ? dark.weekend : kRed, blue = darkPalette ? dark.week : kBlue;
+  if (darkPalette) {
+    p.SetNoPen();
+    p.SetBrush(dark.grid);
+    p.Rectangle(0, 0, kEventsWidth, kEventsHeight + 2 * margin);
+  }
   p.SetFont(platform::LabelFont());
-  p.SetTextColor(platform::kBlack);
+  p.SetTextColor(text);
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     const almanac::EventEntry& e = entries[i];
     const bool inRun = i >= run.first && i < run.last;
-    if (inRun && i == run.first) p.SetTextColor(kBlue);
-    if (!inRun && e.holiday) p.SetTextColor(kRed);
+    if (inRun && i == run.first) p.SetTextColor(blue);
+    if (!inRun && e.holiday) p.SetTextColor(red);
     const int y = 13 * i + 5 + margin / 2;
     // An eclipse's line says what the place sees of it, where that fits before the dates.
     const bool seen = e.kind == calendar::EventKind::Eclipse && p.TextWidth(e.text) < kEventsDateX - kEventsNameX - 4;
     p.TextOut(kEventsNameX, y, seen ? e.text : e.name);
     p.TextOut(kEventsDateX, y, almanac::EventDateText(e));
-    if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(platform::kBlack);
+    if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(text);
   }
 }
 

@@ -93,4 +93,33 @@ TEST_F(MainWindowUi, DarkPaletteDarkensTheNightChart) {
   EXPECT_LT(LightShare(shot), 0.25) << "no bright block under a dark palette";
 }
 
+// The events window beside a dark month view is dark too: the dark set's ground, its red
+// for days off.
+TEST_F(MainWindowUi, DarkPaletteDarkensTheEventsWindow) {
+  const QPalette light = QApplication::palette();
+  QApplication::setPalette(DarkPalette());
+  QApplication::processEvents();
+  Key(Qt::Key_F3);
+  QWidget* events = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().startsWith("Events (")) events = w;
+  ASSERT_NE(events, nullptr);
+  QApplication::processEvents();
+  const QImage shot = events->grab().toImage().scaled(events->size());
+  test::SaveScreenshot(events->grab(), "events_dark");
+  QApplication::setPalette(light);
+  events->close();
+  const platform::Color ground = shell::DarkMonthColours().grid;
+  EXPECT_EQ(shot.pixelColor(shot.width() - 3, shot.height() - 3), QColor(ground.r, ground.g, ground.b));
+  EXPECT_LT(LightShare(shot), 0.25) << "no bright block under a dark palette";
+  // The text is smoothed: a pixel near the set's red (255, 115, 115) is enough.
+  bool redText = false;
+  for (int y = 0; y < shot.height() && !redText; ++y)
+    for (int x = 0; x < shot.width() && !redText; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      redText = c.red() > 200 && c.green() < 140 && c.blue() < 140;
+    }
+  EXPECT_TRUE(redText) << "New Year's Day and the other days off in the dark set's red";
+}
+
 }  // namespace

@@ -30,8 +30,9 @@ platform::Rect EventsWindowPlace(int mainX, int mainY, bool mainMinimized, bool 
 // its name at x 4 and its weekday and date at x 236 in the label font; today's run blue,
 // other holiday lines (days off) red, the rest black. An eclipse's line shows its text
 // ("Total Lunar Eclipse, visible 20:41-22:09") where it fits before the dates, else its name.
+// Under a dark palette the month view's dark colours, on their ground.
 void PaintEvents(platform::Painter& painter, const std::vector<almanac::EventEntry>& entries, int listYear,
-                 const almanac::Today& today, int screenHeight);
+                 const almanac::Today& today, int screenHeight, bool darkPalette = false);
 
 // The list as a screen reader reads it, a line per entry without the columns' padding:
 // "Christmas Day: Thu 25 December, holiday".

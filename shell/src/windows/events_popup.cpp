@@ -25,7 +25,7 @@ class EventsPopup final : public PopupModeless {
         m_screenHeight(ScreenHeightOf(context.Host())) {
     m_window->onPaint = [this](platform::Painter& p) {
       const platform::LocalDateTime now = m_context.Clock().Now();
-      PaintEvents(p, m_entries, m_year, {now.day, now.month, now.year}, m_screenHeight);
+      PaintEvents(p, m_entries, m_year, {now.day, now.month, now.year}, m_screenHeight, m_context.Host().DarkPalette());
     };
     Refresh();
   }
