@@ -160,7 +160,10 @@ void RunReports(WindowContext& context, const ReportsMaker& makeReports, const R
   auto dialog = context.MakeDialog(ReportsTemplate());
   ReportsDialog logic(*dialog, context.Reports(), settings.ReportsUtf8,
                       [&host] { host.ShowHelpTopic(rid::kHelpTopic); });
-  logic.SetUp(ReportsDialogTexts(settings, *context.Location(), context.CityName(), context.DisplayedYear()));
+  std::array<ReportsText, 9> texts =
+      ReportsDialogTexts(settings, *context.Location(), context.CityName(), context.DisplayedYear());
+  for (ReportsText& t : texts) t.text = context.Shown(t.text);  // the zone's figure, as the locale writes it
+  logic.SetUp(texts);
   dialog->onControl = [&](int id) { logic.OnControl(id); };
   if (dialog->Run() != rid::kOk) return;
   context.Reports() = logic.Chosen();

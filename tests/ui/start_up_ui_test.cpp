@@ -118,6 +118,18 @@ TEST(FirstRunUi, TheLocaleSetsTheFirstRunDefaultsAndTheDialogsFigures) {
     ASSERT_TRUE(done);
     EXPECT_EQ(zones.filter(QString("Time Zone: (+00") + (row.clock24 ? "," : ".") + "0)").size(), 1)
         << zones.join("|").toStdString();
+    // And the REPORTS dialog's zone.
+    QStringList reports;
+    done = false;
+    WhenModal("REPORTS", [&](QWidget* w) {
+      for (QLabel* l : w->findChildren<QLabel*>()) reports << l->text();
+      w->close();
+      done = true;
+    });
+    QTest::keyClick(&program->Frame(), Qt::Key_F6);
+    for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(reports.contains(QString("+00") + (row.clock24 ? "," : ".") + "0")) << reports.join("|").toStdString();
     program.reset();
     // What the first run wrote is the user's from now on: the next start keeps it under
     // the other locale.
