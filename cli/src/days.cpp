@@ -118,7 +118,10 @@ int Events(const std::vector<std::string>& args, const Environment& env, std::os
     place.timeZoneHours = city->location.TimeZoneHours;
   }
   if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
-  for (const almanac::EventEntry& e : almanac::BuildEventsList(year, settings, place, env.api))
+  std::vector<almanac::EventEntry> list = almanac::BuildEventsList(year, settings, place, env.api);
+  // With a place, its eclipses too, as the events window lists them.
+  if (city) almanac::AddEclipses(list, almanac::ShownEclipsesOfYear(*env.api, year, city->location, settings), false);
+  for (const almanac::EventEntry& e : list)
     out << IsoDate(year, e.month, e.day) << "\t" << almanac::EventName(e) << "\t" << calendar::KindWord(e.kind)
         << "\n";
   return 0;

@@ -121,7 +121,7 @@ Commands:
                       public holiday or bank holiday (a day off, red in the window),
                       clock change, season (a season begins), feast or observance;
                       season days for the zone and hemisphere of --city (default
-                      zone 0, north)
+                      zone 0, north); with --city the year's eclipses too (kind eclipse)
       --country N           the country's list 0-27 (default 0, England; 11-27 World)
       --city NAME           the city's country code, latitude and zone
   astro [DATE|YYYY-MM|YYYY [LAST]] [HH:MM]

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "almanac/eclipse_views.h"
 #include "almanac/events_list.h"
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
@@ -87,7 +88,9 @@ void CalendarReport(const orbit::Api& api, const ReportPlace& place, int year, c
     return;
   }
   const almanac::EventsPlace where{place.location->Latitude, place.location->TimeZoneHours};
-  const std::vector<almanac::EventEntry> entries = almanac::BuildEventsList(year, s, where, &api);
+  std::vector<almanac::EventEntry> entries = almanac::BuildEventsList(year, s, where, &api);
+  // The year's eclipses at the report's place, as the events window lists them.
+  almanac::AddEclipses(entries, almanac::ShownEclipsesOfYear(api, year, *place.location, s), s.Clock24Hour);
   const std::vector<std::string> lines =
       almanac::EventsReportLines(entries, almanac::EventsTitle(s.DstCountry, year), options.indent);
   out.Line(lines[0]);

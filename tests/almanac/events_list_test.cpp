@@ -242,6 +242,13 @@ TEST_P(EventsList, ReportFormTwoColumns) {
   const auto wide = almanac::EventsReportLines(longer, title, false);
   EXPECT_EQ(wide[1], "Wed 01 Jan: National Day for Truth and Reconciliation  Mon 09 Jun: Whit Monday");
   EXPECT_EQ(wide[17].find("Wed 31 Dec"), wide[1].find("Mon 09 Jun"));
+  // An odd count: the last event ends the left column alone.
+  auto odd = list;
+  odd.pop_back();
+  const auto oddLines = almanac::EventsReportLines(odd, title, false);
+  ASSERT_EQ(oddLines.size(), 18u);
+  EXPECT_EQ(oddLines.back().find("  "), std::string::npos) << oddLines.back();
+  EXPECT_EQ(oddLines.back().substr(0, 10), lines[17].substr(0, 10));
 }
 
 }  // namespace

@@ -637,10 +637,12 @@ for e in cal.walk('VEVENT'):
   }
   for (const auto& [uid, count] : uids) EXPECT_EQ(count, 1) << uid;
 
-  // Holidays, feasts and clock changes: the events list of the city's country, in order.
+  // Holidays, feasts and clock changes: the events list of the city's country, in order
+  // (its seasons and eclipses are parts of their own, not asked for here).
   std::vector<std::string> expected, got;
   for (const std::string& line : Lines(RunCli({"events", "2025", "--city", "Sankt"}).out))
-    if (line.find("\tseason") == std::string::npos) expected.push_back(line);
+    if (line.find("\tseason") == std::string::npos && line.find("\teclipse") == std::string::npos)
+      expected.push_back(line);
   for (const std::string& line : parsed) {
     const std::string category = line.substr(0, line.find('\t'));
     if (category != "Holiday" && category != "Feast" && category != "Observance" && category != "Daylight saving")

@@ -164,8 +164,9 @@ ORBIT_BUILD_SUITE(CalendarReport);
 TEST_P(CalendarReport, SixBlocksOfNineLinesThenTheEvents) {
   const Place london = CityPlace("London, England");
   const auto lines = Lines(reports::CalendarReport, api(), london, 1998);
-  // The events: a title, an empty line, and England's 35 events of 1998 in 18 rows.
-  ASSERT_EQ(lines.size(), 2u + 6 * 9 + 2 + 18);
+  // The events: a title, an empty line, and England's 35 events of 1998 with the year's 5
+  // eclipses in 20 rows.
+  ASSERT_EQ(lines.size(), 2u + 6 * 9 + 2 + 20);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "");
   for (int block = 0; block < 6; ++block) {
@@ -185,8 +186,8 @@ TEST_P(CalendarReport, SixBlocksOfNineLinesThenTheEvents) {
   EXPECT_EQ(lines[56], "                       Events (England): 1998 AD");
   EXPECT_EQ(lines[57], "");
   EXPECT_EQ(lines[58].substr(0, 26), "Thu 01 Jan: New Year's Day");
-  EXPECT_EQ(lines[74].substr(40), "Thu 31 Dec: New Year's Eve") << "the left column 40 wide for its longest cell";
-  EXPECT_EQ(lines.back(), "Mon 01 Jun: Whit Monday") << "the odd event ends the left column";
+  EXPECT_EQ(lines.back(), "Mon 01 Jun: Whit Monday                 Thu 31 Dec: New Year's Eve")
+      << "the left column 40 wide for its longest cell";
 }
 
 TEST_P(CalendarReport, Week53OpensJanuary2005) {
@@ -200,7 +201,7 @@ TEST_P(CalendarReport, SundayStartHasNoWeekNumbers) {
   Place london = CityPlace("London, England");
   london.settings.WeekStartSunday = true;
   const auto lines = Lines(reports::CalendarReport, api(), london, 2005, {true, false});
-  ASSERT_EQ(lines.size(), 2u + 6 * 9 + 2 + 18) << "36 events in 18 rows";
+  ASSERT_EQ(lines.size(), 2u + 6 * 9 + 2 + 20) << "36 events and 4 eclipses in 20 rows";
   EXPECT_EQ(lines[3], "      Su  Mo  Tu  We  Th  Fr  Sa          Su  Mo  Tu  We  Th  Fr  Sa");
   for (size_t i = 2; i < 56; ++i) EXPECT_EQ(lines[i].find('('), std::string::npos) << lines[i];
   // 1 January 2005, a Saturday, sits in the last column.
