@@ -14,6 +14,7 @@
 #include "ephemeris/real6.h"
 #include "platform/fonts.h"
 #include "shell/month_input.h"
+#include "shell/month_reading.h"
 #include "shell/month_zones.h"
 
 namespace shell {
@@ -269,21 +270,19 @@ void PaintMonthView(Painter& p, const MonthViewState& st) {
     SelectionFrame(p, st.held->cellX, st.held->cellY, c.line);
     return;
   }
+  // The texts as a screen reader reads them: one choice of what each band says.
+  const BandTexts texts = BandTextsOf(st);
   PaintDateBand(p, st);
   Band(p, kSunBand, c.band, c.line);
-  BandText(p, kSunBand, SunBandText(s, *st.location, st.sun), c.bandText);
+  BandText(p, kSunBand, texts.sun, c.bandText);
   if (st.nextEvent != nullptr || s.AstroWatch) {
     p.SetPen(c.watch);
     p.SetBrush(c.watch);
     p.Rectangle(kEventBand.left, kEventBand.top, kEventBand.right, kEventBand.bottom);
-    BandText(p, kEventBand, st.nextEvent ? *st.nextEvent : ShownAstroWatchText(st),
-             c.watchText);
+    BandText(p, kEventBand, texts.event, c.watchText);
   } else {
     Band(p, kEventBand, c.eventBand, c.line);
-    const calendar::EventContext events{&s, st.location->Latitude, st.location->TimeZoneHours, st.api,
-                                        st.fixedDateText};
-    BandText(p, kEventBand, almanac::DayHeadlineAt(st.now.day, st.now.month, st.now.year, events, *st.location),
-             c.bandText);
+    BandText(p, kEventBand, texts.event, c.bandText);
   }
   PaintMonthGrid(p, st);
 }
