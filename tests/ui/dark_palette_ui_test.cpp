@@ -80,9 +80,7 @@ TEST_F(MainWindowUi, DarkPaletteDarkensTheNightChart) {
   QApplication::setPalette(DarkPalette());
   QApplication::processEvents();
   Key(Qt::Key_N, Qt::ControlModifier);
-  QWidget* chart = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "Night at a Glance") chart = w;
+  QWidget* chart = WindowTitled("Night at a Glance");
   ASSERT_NE(chart, nullptr);
   const QImage shot = chart->grab().toImage().scaled(chart->size());
   test::SaveScreenshot(chart->grab(), "night_chart_dark");
@@ -100,9 +98,7 @@ TEST_F(MainWindowUi, DarkPaletteDarkensTheEventsWindow) {
   QApplication::setPalette(DarkPalette());
   QApplication::processEvents();
   Key(Qt::Key_F3);
-  QWidget* events = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().startsWith("Events (")) events = w;
+  QWidget* events = WindowTitled("Events (");
   ASSERT_NE(events, nullptr);
   QApplication::processEvents();
   const QImage shot = events->grab().toImage().scaled(events->size());

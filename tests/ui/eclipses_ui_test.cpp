@@ -10,12 +10,6 @@ namespace {
 
 using namespace ui_test;
 
-// The shown window whose title begins so, or nullptr.
-QWidget* WindowTitled(const QString& start) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().startsWith(start)) return w;
-  return nullptr;
-}
 QWidget* EclipsesWindow() { return WindowTitled("Eclipses: "); }
 
 // How many pixels of a rectangle are near a colour.

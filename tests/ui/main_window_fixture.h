@@ -68,6 +68,13 @@ inline void WhenModal(const std::string& name, std::function<void(QWidget*)> act
 }
 
 // A left-button press on the main window's bottom band: it opens Moon Data.
+// The shown top-level window whose title begins so, or nullptr.
+inline QWidget* WindowTitled(const QString& start) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().startsWith(start)) return w;
+  return nullptr;
+}
+
 inline void PressBottomBand(QWidget& frame) {
   QMouseEvent down(QEvent::MouseButtonPress, QPointF(100, 230), frame.mapToGlobal(QPointF(100, 230)), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);

@@ -16,11 +16,7 @@ namespace {
 
 using namespace ui_test;
 
-QWidget* NightChartWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "Night at a Glance") return w;
-  return nullptr;
-}
+QWidget* NightChartWindow() { return WindowTitled("Night at a Glance"); }
 
 QColor Qc(platform::Color c) { return QColor(c.r, c.g, c.b); }
 
