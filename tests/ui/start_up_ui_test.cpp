@@ -105,31 +105,26 @@ TEST(FirstRunUi, TheLocaleSetsTheFirstRunDefaultsAndTheDialogsFigures) {
     EXPECT_TRUE(lines.contains(row.dateLine)) << shown;
     EXPECT_EQ(lines.filter(QRegularExpression(row.julianDate)).size(), 1) << shown;
     EXPECT_EQ(lines.filter(QRegularExpression(row.distance)).size(), 1) << shown;
-    // World Time Zones' zone figure too: "(+00,0)" under German.
-    QStringList zones;
-    done = false;
-    WhenModal("WORLDNEW", [&](QWidget* w) {
-      for (QLabel* l : w->findChildren<QLabel*>()) zones << l->text();
-      w->close();
-      done = true;
-    });
-    QTest::keyClick(&program->Frame(), Qt::Key_F7);
-    for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(zones.filter(QString("Time Zone: (+00") + (row.clock24 ? "," : ".") + "0)").size(), 1)
-        << zones.join("|").toStdString();
-    // And the REPORTS dialog's zone.
-    QStringList reports;
-    done = false;
-    WhenModal("REPORTS", [&](QWidget* w) {
-      for (QLabel* l : w->findChildren<QLabel*>()) reports << l->text();
-      w->close();
-      done = true;
-    });
-    QTest::keyClick(&program->Frame(), Qt::Key_F6);
-    for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
-    ASSERT_TRUE(done);
-    EXPECT_TRUE(reports.contains(QString("+00") + (row.clock24 ? "," : ".") + "0")) << reports.join("|").toStdString();
+    // The labels of the dialog a function key opens, read and the dialog closed.
+    const auto labelsOf = [&](const char* dialog, Qt::Key key) {
+      QStringList labels;
+      bool read = false;
+      WhenModal(dialog, [&](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+        w->close();
+        read = true;
+      });
+      QTest::keyClick(&program->Frame(), key);
+      for (int i = 0; i < 200 && !read; ++i) QTest::qWait(10);
+      EXPECT_TRUE(read) << dialog;
+      return labels;
+    };
+    // World Time Zones' zone figure too, "(+00,0)" under German, and the REPORTS dialog's.
+    const QString zone = QString("+00") + (row.clock24 ? "," : ".") + "0";
+    const QStringList zones = labelsOf("WORLDNEW", Qt::Key_F7);
+    EXPECT_EQ(zones.filter("Time Zone: (" + zone + ")").size(), 1) << zones.join("|").toStdString();
+    const QStringList reports = labelsOf("REPORTS", Qt::Key_F6);
+    EXPECT_TRUE(reports.contains(zone)) << reports.join("|").toStdString();
     program.reset();
     // What the first run wrote is the user's from now on: the next start keeps it under
     // the other locale.
