@@ -29,6 +29,7 @@ namespace {
 using enum MenuPlace;
 
 constexpr std::array kUnits = {
+    // The clock's item carries its time: the system menu composes it in the user's words.
     WindowUnit{.handler = ids::kInternalClock, .place = ClockItem, .menuText = "Internal Clock (12:00) ...",
                .open = &OpenInternalClock},
     WindowUnit{.handler = ids::kSaveReports, .place = Options, .menuText = TR_NOOP("&Save reports..."), .functionKey = 6,

@@ -76,7 +76,7 @@ TEST(SystemMenu, GermanItemsKeepTheirKeysAndIds) {
       {shell::ids::kInternalClock, "Interne Uhr (12:00) ..."},
       {shell::ids::kSaveReports, "Berichte &speichern...\tF6"},
       {shell::ids::kExportCalendar, "In Kalender exportieren..."},
-      {shell::ids::kAlwaysOnTop, "Immer im Vordergrund\tF11"},
+      {shell::ids::kAlwaysOnTop, "Im Vordergrund\tF11"},
       {shell::ids::kHelp, "&Hilfe...\tF1"},
       {shell::ids::kAstroData, "Astro&daten...    \tF5"},
       {shell::kMoonDataHandler, "Mondda&ten...\tCtrl+M"},
