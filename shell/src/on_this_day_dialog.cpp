@@ -58,7 +58,8 @@ const platform::DialogTemplate& HistoryTemplate() {
     platform::DialogTemplate d{"HISTORY", TR_NOOP("On This Day"), kWidth, 376, {}};
     d.controls.push_back({810, ControlKind::Static, "", {20, 10, kWidth - 20, 32}, 19, false, true});
     int y = 40;
-    for (const auto& [title, firstId] : {std::pair{TR_NOOP("On this day:"), 801}, std::pair{TR_NOOP("Born this day:"), 805}}) {
+    for (const auto& [title, firstId] :
+         {std::pair{TR_NOOP("On this day:"), 801}, std::pair{TR_NOOP("Born this day:"), 805}}) {
       d.controls.push_back({0, ControlKind::GroupBox, title, {10, y, kWidth - 10, y + 24 + 4 * kLine + 6}});
       for (int i = 0; i < 4; ++i) {
         const int top = y + 24 + i * kLine;

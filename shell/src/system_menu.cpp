@@ -17,7 +17,6 @@ namespace {
 
 // The items are given in the user's language here, where the key column is added: the
 // words are translated, the key names ("F6", "Ctrl+M") stay as the keyboard has them.
-
 std::vector<MenuItem> WindowItems(std::span<const WindowUnit> windows, MenuPlace place) {
   std::vector<MenuItem> items;
   for (const WindowUnit& unit : windows) {
