@@ -347,6 +347,7 @@ TEST(HelpLanguages, EachTranslatedPageHasItsEnglishPagesLinksAndAnchors) {
       ASSERT_TRUE(QFile::exists(english)) << page.toStdString() << " has no English page";
       EXPECT_EQ(ValuesOf(page, "href"), ValuesOf(english, "href")) << page.toStdString();
       EXPECT_EQ(ValuesOf(page, "name"), ValuesOf(english, "name")) << page.toStdString();
+      EXPECT_EQ(ValuesOf(page, "id"), ValuesOf(english, "id")) << page.toStdString();
       EXPECT_FALSE(TitleOf(page).empty()) << page.toStdString();
     }
   }
