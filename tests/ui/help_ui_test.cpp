@@ -335,6 +335,8 @@ TEST(HelpLanguages, TheWindowShowsEachPageInTheLanguageOrElseInEnglish) {
   frame.ShowHelpTopic(0);
   EXPECT_EQ(frame.HelpViewer()->Browser()->documentTitle().toStdString(), TitleOf(HelpDirectory() + "/de/1001.html"));
   EXPECT_NE(frame.HelpViewer()->Browser()->documentTitle().toStdString(), TitleOf(HelpDirectory() + "/1001.html"));
+  frame.HelpViewer()->resize(640, 480);
+  test::SaveScreenshot(frame.HelpViewer()->grab(), "help_german");
 }
 
 TEST(HelpLanguages, EachTranslatedPageHasItsEnglishPagesLinksAndAnchors) {
