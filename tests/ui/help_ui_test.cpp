@@ -328,7 +328,8 @@ TEST(HelpLanguages, TheWindowShowsEachPageInTheLanguageOrElseInEnglish) {
       HelpWindow* help = frame.HelpViewer();
       EXPECT_EQ(CleanPath(help->Browser()->source().toLocalFile()).toStdString(), CleanPath(expected).toStdString())
           << language << " " << name.toStdString();
-      EXPECT_EQ(help->Browser()->documentTitle().toStdString(), TitleOf(expected)) << language << " " << name.toStdString();
+      EXPECT_EQ(help->Browser()->documentTitle().toStdString(), TitleOf(expected))
+          << language << " " << name.toStdString();
     }
   }
   resources::ScopedLanguage german("de");

@@ -159,13 +159,12 @@ void HelpWindow::ShowTopic(int topic) {
     return;
   }
   const std::string number = std::to_string(topic);
-  m_browser->setHtml(
-      QStringLiteral("<h2>%1</h2><p>%2</p><p><a href=\"%3\">%4</a></p>")
-          .arg(Q(resources::TrC("help window", "Sorvanta Help")),
-               QString::fromStdString(resources::Fill(
-                                          resources::TrC("help window", "There is no help page for topic %1."), {number}))
-                   .toHtmlEscaped(),
-               QUrl::fromLocalFile(HelpPagePath(m_directory, 0)).toString(), Q(resources::TrC("help window", "Contents"))));
+  const QString missing =
+      Q(resources::Fill(resources::TrC("help window", "There is no help page for topic %1."), {number}));
+  m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p><p><a href=\"%3\">%4</a></p>")
+                         .arg(Q(resources::TrC("help window", "Sorvanta Help")), missing.toHtmlEscaped(),
+                              QUrl::fromLocalFile(HelpPagePath(m_directory, 0)).toString(),
+                              Q(resources::TrC("help window", "Contents"))));
 }
 
 void HelpWindow::Search(const QString& words) {
