@@ -1,5 +1,6 @@
 // The help viewer: a page for every topic the program can ask for, every link of every
-// page resolving, and Back, Forward, Contents and search.
+// page resolving, and Back, Forward, Contents and search; the pages in the program's
+// language, with the English of a page the language lacks.
 
 #include <QAction>
 #include <QDir>
@@ -13,10 +14,13 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/qt/frame.h"
 #include "platform/qt/help_window.h"
+#include "resources/translate.h"
 #include "run_folder.h"
 
 namespace {
@@ -70,12 +74,30 @@ std::vector<Link> LinksOf(const QString& page) {
   return links;
 }
 
-QStringList HelpPages() {
+QStringList HelpPages(const QString& folder = HelpDirectory()) {
   QStringList pages;
-  const QDir dir(HelpDirectory());
+  const QDir dir(folder);
   for (const QString& name : dir.entryList({"*.html"}, QDir::Files, QDir::Name)) pages << dir.filePath(name);
   return pages;
 }
+
+// The page's <title>, as the help window shows it.
+std::string TitleOf(const QString& page) {
+  const QRegularExpression title("<title>([^<]*)</title>");
+  return title.match(ReadText(page)).captured(1).toStdString();
+}
+
+// Every value of the attribute (href, name) in the page.
+std::multiset<std::string> ValuesOf(const QString& page, const QString& attribute) {
+  std::multiset<std::string> values;
+  const QRegularExpression re("\\b" + attribute + R"re(="([^"]*)")re");
+  for (auto m = re.globalMatch(ReadText(page)); m.hasNext();) values.insert(m.next().captured(1).toStdString());
+  return values;
+}
+
+QString CleanPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+const char* const kTranslatedLanguages[] = {"de", "fr"};
 
 TEST(Help, TheSourcesAskForTheKnownTopicsAndNoOthersWithoutAPage) {
   const std::set<int> asked = TopicsAskedForBySources();
@@ -203,6 +225,135 @@ TEST(Help, TheSearchFieldListsHitsAndOpensTheFirst) {
   QTest::keyClick(help->SearchField(), Qt::Key_Return);
   ASSERT_EQ(help->Results()->count(), 1);
   EXPECT_TRUE(help->Results()->item(0)->text().contains("no page holds"));
+}
+
+}  // namespace
+
+namespace {
+
+// A help folder of three English pages, two of them in German.
+class LanguageFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = test::RunFolder() / "help_languages";
+    std::filesystem::create_directories(m_folder / "de");
+    Write("1001.html", "Contents", R"(<a href="1002.html">second</a> <a href="1003.html#part">third</a>)");
+    Write("1002.html", "Second", R"(<a href="1001.html">contents</a> cat)");
+    Write("1003.html", "Third", R"(<a name="part"></a><a href="1002.html">second</a> cat dog)");
+    Write("de/1001.html", "Inhalt", R"(<a href="1002.html">zweite</a> <a href="1003.html#part">dritte</a>)");
+    Write("de/1002.html", "Zweite", R"(<a href="1001.html">Inhalt</a> Katze)");
+  }
+  void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+  void Write(const char* name, const char* title, const char* body) {
+    std::ofstream(m_folder / name) << "<html><head><meta charset=\"utf-8\"><title>" << title << "</title></head><body>"
+                                   << body << "</body></html>";
+  }
+  QString Folder() const { return QString::fromStdString(m_folder.string()); }
+  // The shown page as LANG/NAME or NAME, relative to the help folder.
+  static std::string Shown(const HelpWindow& help) {
+    return QDir(QString::fromStdString(m_folder.string()))
+        .relativeFilePath(help.Browser()->source().toLocalFile())
+        .toStdString();
+  }
+
+  static inline std::filesystem::path m_folder;
+};
+
+TEST_F(LanguageFolder, TheLanguagesPagesAndTheEnglishOfThoseItLacks) {
+  resources::ScopedLanguage german("de");
+  HelpWindow help(Folder(), nullptr);
+  help.ShowTopic(0);
+  EXPECT_EQ(Shown(help), "de/1001.html");
+  EXPECT_EQ(help.Browser()->documentTitle().toStdString(), "Inhalt");
+  help.ShowTopic(1003);  // no German page
+  EXPECT_EQ(Shown(help), "1003.html");
+  EXPECT_EQ(help.Browser()->documentTitle().toStdString(), "Third");
+  help.ShowTopic(1004);  // no page at all
+  EXPECT_TRUE(help.Browser()->toPlainText().contains("1004"));
+
+  // A link of the English page leads back into the German pages; the contents' link to a
+  // page German lacks keeps its anchor; Back and Forward and Contents stay in German.
+  help.ShowTopic(1003);
+  help.Browser()->setSource(help.Browser()->source().resolved(QUrl("1002.html")));
+  EXPECT_EQ(Shown(help), "de/1002.html");
+  help.Browser()->setSource(help.Browser()->source().resolved(QUrl("1001.html")));
+  help.Browser()->setSource(help.Browser()->source().resolved(QUrl("1003.html#part")));
+  EXPECT_EQ(Shown(help), "1003.html");
+  EXPECT_EQ(help.Browser()->source().fragment().toStdString(), "part");
+  help.BackAction()->trigger();
+  EXPECT_EQ(Shown(help), "de/1001.html");
+  help.ForwardAction()->trigger();
+  EXPECT_EQ(Shown(help), "1003.html");
+  help.ContentsAction()->trigger();
+  EXPECT_EQ(Shown(help), "de/1001.html");
+  EXPECT_TRUE(help.windowTitle().contains("Inhalt"));
+}
+
+TEST_F(LanguageFolder, TheSearchReadsThePagesShown) {
+  struct Row {
+    const char* language;
+    const char* words;
+    std::set<std::string> hits;  // relative to the help folder
+  };
+  const Row rows[] = {
+      {"de", "katze", {"de/1002.html"}},
+      {"de", "cat", {"1003.html"}},  // the English of the page German lacks, not of the others
+      {"de", "dog", {"1003.html"}},
+      {"en", "cat", {"1002.html", "1003.html"}},
+      {"en", "katze", {}},
+      {"fr", "cat", {"1002.html", "1003.html"}},  // no French folder: every page in English
+  };
+  for (const Row& row : rows) {
+    resources::ScopedLanguage language(row.language);
+    std::set<std::string> hits;
+    for (const auto& hit : platform::qt::SearchHelpPages(Folder(), row.words))
+      hits.insert(QDir(Folder()).relativeFilePath(hit.file).toStdString());
+    EXPECT_EQ(hits, row.hits) << row.language << " " << row.words;
+  }
+}
+
+TEST(HelpLanguages, TheWindowShowsEachPageInTheLanguageOrElseInEnglish) {
+  platform::qt::Frame frame("Sorvanta", 286, 242);
+  for (const char* language : kTranslatedLanguages) {
+    const QDir folder(HelpDirectory() + "/" + language);
+    ASSERT_TRUE(folder.exists()) << language;
+    resources::ScopedLanguage scoped(language);
+    for (const QString& english : HelpPages()) {
+      const QString name = QFileInfo(english).fileName();
+      if (!name.front().isDigit()) continue;  // the pages without a topic number open by link
+      const QString translated = folder.filePath(name);
+      const QString expected = QFile::exists(translated) ? translated : english;
+      frame.ShowHelpTopic(name.section('.', 0, 0).toInt());
+      HelpWindow* help = frame.HelpViewer();
+      EXPECT_EQ(CleanPath(help->Browser()->source().toLocalFile()).toStdString(), CleanPath(expected).toStdString())
+          << language << " " << name.toStdString();
+      EXPECT_EQ(help->Browser()->documentTitle().toStdString(), TitleOf(expected))
+          << language << " " << name.toStdString();
+    }
+  }
+  resources::ScopedLanguage german("de");
+  frame.ShowHelpTopic(0);
+  EXPECT_EQ(frame.HelpViewer()->Browser()->documentTitle().toStdString(), TitleOf(HelpDirectory() + "/de/1001.html"));
+  EXPECT_NE(frame.HelpViewer()->Browser()->documentTitle().toStdString(), TitleOf(HelpDirectory() + "/1001.html"));
+  frame.HelpViewer()->resize(640, 480);
+  test::SaveScreenshot(frame.HelpViewer()->grab(), "help_german");
+}
+
+TEST(HelpLanguages, EachTranslatedPageHasItsEnglishPagesLinksAndAnchors) {
+  for (const char* language : kTranslatedLanguages) {
+    const QString folder = HelpDirectory() + "/" + language;
+    const QStringList pages = HelpPages(folder);
+    ASSERT_FALSE(pages.isEmpty()) << language;
+    for (const QString& page : pages) {
+      const QString english = HelpDirectory() + "/" + QFileInfo(page).fileName();
+      ASSERT_TRUE(QFile::exists(english)) << page.toStdString() << " has no English page";
+      EXPECT_EQ(ValuesOf(page, "href"), ValuesOf(english, "href")) << page.toStdString();
+      EXPECT_EQ(ValuesOf(page, "name"), ValuesOf(english, "name")) << page.toStdString();
+      EXPECT_EQ(ValuesOf(page, "id"), ValuesOf(english, "id")) << page.toStdString();
+      EXPECT_FALSE(TitleOf(page).empty()) << page.toStdString();
+    }
+  }
 }
 
 }  // namespace
