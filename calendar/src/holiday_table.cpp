@@ -83,6 +83,7 @@ constexpr ProclaimedDate kRemembranceAndRecognition[] = {{2022, 18, 3}};
 // Thursday by the Act of 26 December 1941.
 constexpr ProclaimedDate kThanksgivingMoved[] = {{1940, 21, 11}, {1941, 20, 11}};
 // The United Kingdom's one-off days before 1977, each proclaimed for the whole kingdom.
+constexpr ProclaimedDate kVictoriaGoldenJubilee[] = {{1887, 21, 6}};
 constexpr ProclaimedDate kVictoriaDiamondJubilee[] = {{1897, 22, 6}};
 // The coronation set for 26 June 1902 was put off to 9 August (the King's illness); the two
 // proclaimed June days were kept.
@@ -257,12 +258,14 @@ constexpr HolidayRow kRows[] = {
      kIrishAct},
     {CodeBit(kEurope), "Christmas Holiday", K::PublicHoliday, Fixed(26, 12)},
     // One-off days.
+    {kUk, TR_NOOP("Golden Jubilee of Queen Victoria"), K::PublicHoliday, OneOff(), 1887, 1887, S::None, 0,
+     kVictoriaGoldenJubilee, "royal proclamation of a public holiday (Hansard HC 20 May 1887)"},
     {kUk, TR_NOOP("Diamond Jubilee of Queen Victoria"), K::BankHoliday, OneOff(), 1897, 1897, S::None, 0,
      kVictoriaDiamondJubilee, "royal proclamation under the Bank Holidays Act 1871 (Hansard HC 13 May 1897)"},
     {kUk, TR_NOOP("Coronation Holiday of King Edward VII"), K::BankHoliday, OneOff(), 1902, 1902, S::None, 0,
      kEdwardCoronationHoliday, "royal proclamation under the Bank Holidays Act 1871 (Hansard HC 18 June 1902)"},
     {kUk, TR_NOOP("Silver Jubilee of King George V"), K::BankHoliday, OneOff(), 1935, 1935, S::None, 0,
-     kGeorgeVSilverJubilee, "royal proclamation under the Bank Holidays Act 1871"},
+     kGeorgeVSilverJubilee, "royal proclamation under the Bank Holidays Act 1871 (Hansard HC 30 July 1934)"},
     {kUk, TR_NOOP("Victory in Europe Day"), K::PublicHoliday, OneOff(), 1945, 1945, S::None, 0, kVictoryInEurope,
      "the holidays announced by the government on 7 May 1945"},
     {kUk, TR_NOOP("Day after Victory in Europe Day"), K::PublicHoliday, OneOff(), 1945, 1945, S::None, 0,

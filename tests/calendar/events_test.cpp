@@ -299,6 +299,10 @@ TEST_P(EventsOfDate, MendedRulesWithTheirKinds) {
       {"Scotland: no Boxing Day in 1972", 2, 26, 12, 1972, ""},
       {"... England's", 0, 26, 12, 1972, "Boxing Day [bank holiday]"},
       {"Scotland: Boxing Day by proclamation from 1974", 2, 26, 12, 1974, "Boxing Day [bank holiday]"},
+      // 21 June: the solstice shares the day.
+      {"Queen Victoria's Golden Jubilee, a proclaimed public holiday", 0, 21, 6, 1887,
+       "Golden Jubilee of Queen Victoria [public holiday] | Summer Begins (6:27 pm) [season]"},
+      {"... not in 1888", 0, 21, 6, 1888, "Summer Begins (12:14 am) [season]"},
       {"Queen Victoria's Diamond Jubilee", 3, 22, 6, 1897, "Diamond Jubilee of Queen Victoria [bank holiday]"},
       {"... not in 1898", 3, 22, 6, 1898, ""},
       {"1902: the first proclaimed coronation day", 0, 26, 6, 1902,
