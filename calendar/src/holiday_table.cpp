@@ -195,6 +195,8 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kCanada), "Canada Day", K::PublicHoliday, Fixed(1, 7), 0, 9999, S::NextFreeWeekday, 0, {}, kCanadaAct},
     {CodeBit(kUsa), "Independence Day", K::PublicHoliday, Fixed(4, 7), kIndependenceDayFrom, 9999, S::NearestWeekday,
      0, {}, "Act of 28 June 1870; 5 U.S.C. 6103"},
+    {CodeBit(kNorthernIreland), TR_NOOP("Orangemen's Day (Battle of the Boyne)"), K::BankHoliday, Fixed(12, 7), 1926,
+     1970, S::None, 0, {}, "a holiday in Northern Ireland from 1926"},
     {CodeBit(kNorthernIreland), "Orangemen's Day (Battle of the Boyne)", K::BankHoliday, Fixed(12, 7), 1971, 9999,
      S::NextFreeWeekday, 0, {}, kBankAct},
     {CodeBit(kScotland), "August Bank Holiday", K::BankHoliday, Nth(1, kMon, 8), 1871, 9999, S::None, 0, {},

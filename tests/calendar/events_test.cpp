@@ -271,6 +271,8 @@ TEST_P(EventsOfDate, MendedRulesWithTheirKinds) {
       {"England: a Saturday Boxing Day 1903 gives no Monday", 0, 28, 12, 1903, ""},
       {"Ireland: St Patrick's Day a bank holiday from 1903", 3, 17, 3, 1903, "St. Patrick's Day [bank holiday]"},
       {"... not in 1902", 3, 17, 3, 1902, ""},
+      {"N. Ireland: the Twelfth a holiday from 1926", 3, 12, 7, 1926, "Orangemen's Day (Battle of the Boyne) [bank holiday]"},
+      {"... not in 1925", 3, 12, 7, 1925, ""},
       {"England: the 1965 trial put August on its last Monday", 0, 30, 8, 1965, "August Bank Holiday [bank holiday]"},
       {"... not the first Monday", 0, 2, 8, 1965, ""},
       {"... Whit Monday 1965 stayed", 0, 7, 6, 1965, "Whit Monday [bank holiday]"},
