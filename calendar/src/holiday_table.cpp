@@ -158,7 +158,7 @@ constexpr HolidayRow kRows[] = {
      kBankBothActs},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Good Friday", K::PublicHoliday, Easter(-2)},
     {CodeBit(kAustralia), "Easter Saturday", K::PublicHoliday, Easter(-1), 0, 9999, S::None, 0, {}, kNswAct},
-    {kEnglandWalesNi, "Easter Monday", K::BankHoliday, Easter(1), 1872, 9999, S::None, 0, {}, kBankAct},
+    {kEnglandWalesNi, TR_NOOP("Easter Monday"), K::BankHoliday, Easter(1), 1872, 9999, S::None, 0, {}, kBankAct},
     {CodeBit(kEire) | CodeBit(kEurope) | CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand),
      "Easter Monday", K::PublicHoliday, Easter(1)},
     {CodeBit(kAustralia), "Anzac Day", K::PublicHoliday, Fixed(25, 4), 0, 9999, S::SundayToMonday, 0, {}, kNswAct},
