@@ -82,7 +82,7 @@ constexpr ProclaimedDate kRemembranceAndRecognition[] = {{2022, 18, 3}};
 // U.S.A.: Thanksgiving was proclaimed a week early in 1939-1941, fixed on the fourth
 // Thursday by the Act of 26 December 1941.
 constexpr ProclaimedDate kThanksgivingMoved[] = {{1940, 21, 11}, {1941, 20, 11}};
-// The United Kingdom's one-off days before 1977, each proclaimed for the whole kingdom.
+// The United Kingdom's one-off days before 1977, each declared for the whole kingdom.
 constexpr ProclaimedDate kVictoriaGoldenJubilee[] = {{1887, 21, 6}};
 constexpr ProclaimedDate kVictoriaDiamondJubilee[] = {{1897, 22, 6}};
 // The coronation set for 26 June 1902 was put off to 9 August (the King's illness); the two
@@ -167,7 +167,7 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kNewZealand), "Anzac Day", K::PublicHoliday, Fixed(25, 4), 0, 9999, S::NextFreeWeekday, 2014, {},
      "ANZAC Day Act 1966; Holidays (Full Recognition of Waitangi Day and ANZAC Day) Amendment Act 2013"},
     {CodeBit(kScotland), TR_NOOP("May Day Bank Holiday"), K::BankHoliday, Nth(1, kMon, 5), 1872, 1977, S::None, 0, {},
-     kBank1871},
+     kBankBothActs},
     {kUk, "May Day Bank Holiday", K::BankHoliday, Nth(1, kMon, 5), 1978, 9999, S::None, 0, kMayDayMoved, kBankAct},
     {CodeBit(kEire), "May Day", K::PublicHoliday, Nth(1, kMon, 5), kEireMayDayFrom, 9999, S::None, 0, {},
      kIrishAct},
