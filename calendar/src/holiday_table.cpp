@@ -5,6 +5,7 @@
 
 #include "calendar/events.h"
 #include "calendar/holiday_rules.h"
+#include "calendar/text_mark.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 
@@ -81,8 +82,30 @@ constexpr ProclaimedDate kRemembranceAndRecognition[] = {{2022, 18, 3}};
 // U.S.A.: Thanksgiving was proclaimed a week early in 1939-1941, fixed on the fourth
 // Thursday by the Act of 26 December 1941.
 constexpr ProclaimedDate kThanksgivingMoved[] = {{1940, 21, 11}, {1941, 20, 11}};
+// The United Kingdom's one-off days before 1977, each declared for the whole kingdom.
+constexpr ProclaimedDate kVictoriaGoldenJubilee[] = {{1887, 21, 6}};
+constexpr ProclaimedDate kVictoriaDiamondJubilee[] = {{1897, 22, 6}};
+// The coronation set for 26 June 1902 was put off to 9 August (the King's illness); the two
+// proclaimed June days were kept.
+constexpr ProclaimedDate kEdwardCoronationHoliday[] = {{1902, 26, 6}, {1902, 27, 6}};
+constexpr ProclaimedDate kGeorgeVSilverJubilee[] = {{1935, 6, 5}};
+constexpr ProclaimedDate kVictoryInEurope[] = {{1945, 8, 5}};
+constexpr ProclaimedDate kVictoryInEuropeAfter[] = {{1945, 9, 5}};
+constexpr ProclaimedDate kVictoryOverJapan[] = {{1945, 15, 8}};
+constexpr ProclaimedDate kVictoryOverJapanAfter[] = {{1945, 16, 8}};
+constexpr ProclaimedDate kElizabethCoronation[] = {{1953, 2, 6}};
+// The 1965-1970 trial in England and Wales: the spring holiday on the last Monday of May
+// but for 1968's Whit Monday, the summer one on the Monday after the last Saturday of August.
+constexpr ProclaimedDate kTrialSpring[] = {{1968, 3, 6}};
+constexpr ProclaimedDate kTrialAugust[] = {{1968, 2, 9}, {1969, 1, 9}};
 
 constexpr const char* kBankAct = "Banking and Financial Dealings Act 1971 and royal proclamations";
+// In force from 25 May 1871: that year's Easter Monday, Good Friday, New Year's Day and
+// first Monday of May had passed.
+constexpr const char* kBank1871 = "Bank Holidays Act 1871, Schedule";
+constexpr const char* kBankBothActs = "Bank Holidays Act 1871; Banking and Financial Dealings Act 1971";
+constexpr const char* kTrialYears =
+    "royal proclamations of the 1965-1970 trial (Hansard HC 4 March 1964 and 3 June 1965)";
 constexpr const char* kIrishAct = "Organisation of Working Time Act 1997, Schedule 2";
 constexpr const char* kUsCode = "5 U.S.C. 6103 and Executive Order 11582";
 constexpr const char* kCanadaAct = "federal public service holidays (Holidays Act; collective agreements)";
@@ -97,7 +120,11 @@ constexpr HolidayRow kRows[] = {
     // ---- Days off -----------------------------------------------------------------------
     {kEnglandWalesNi, "New Year's Day", K::Observance, Fixed(1, 1), 0, 1973},
     {kEnglandWalesNi, "New Year's Day", K::BankHoliday, Fixed(1, 1), 1974, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kScotland), "New Year's Day", K::BankHoliday, Fixed(1, 1), 0, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    {CodeBit(kScotland), "New Year's Day", K::Observance, Fixed(1, 1), 0, 1871},
+    {CodeBit(kScotland), TR_NOOP("New Year's Day"), K::BankHoliday, Fixed(1, 1), 1872, 1970, S::SundayToMonday, 0, {},
+     kBank1871},
+    {CodeBit(kScotland), "New Year's Day", K::BankHoliday, Fixed(1, 1), 1971, 9999, S::NextFreeWeekday, 0, {},
+     kBankAct},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "New Year's Day", K::PublicHoliday, Fixed(1, 1),
      0, 9999, S::NextFreeWeekday},
     {CodeBit(kEire), "New Year's Day", K::PublicHoliday, Fixed(1, 1), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
@@ -105,7 +132,7 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kUsa), "New Year's Day", K::PublicHoliday, Fixed(1, 1), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
     {CodeBit(kEurope), "New Year's Day", K::PublicHoliday, Fixed(1, 1)},
     {kCommonOnly, "New Year's Day", K::Observance, Fixed(1, 1)},
-    {CodeBit(kScotland), "New Year Bank Holiday", K::BankHoliday, Fixed(2, 1), 0, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kScotland), "New Year Bank Holiday", K::BankHoliday, Fixed(2, 1), 1971, 9999, S::NextFreeWeekday, 0, {},
      kBankAct},
     {CodeBit(kNewZealand), "Day after New Year's Day", K::PublicHoliday, Fixed(2, 1), 0, 9999, S::NextFreeWeekday,
      0, {}, kNzAct},
@@ -119,26 +146,39 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kUsa), "Washington's Birthday", K::PublicHoliday, Fixed(22, 2), 1885, 1970, S::None, 0, {}, kUsCode},
     {CodeBit(kUsa), "Washington's Birthday", K::PublicHoliday, Nth(3, kMon, 2), 1971, 9999, S::None, 0, {},
      "Uniform Monday Holiday Act 1968"},
-    {CodeBit(kNorthernIreland), "St. Patrick's Day", K::BankHoliday, Fixed(17, 3), 0, 9999, S::NextFreeWeekday, 0,
+    {CodeBit(kNorthernIreland), TR_NOOP("St. Patrick's Day"), K::BankHoliday, Fixed(17, 3), 1903, 1970, S::None, 0, {},
+     "Bank Holiday (Ireland) Act 1903"},
+    {CodeBit(kNorthernIreland), "St. Patrick's Day", K::BankHoliday, Fixed(17, 3), 1971, 9999, S::NextFreeWeekday, 0,
      {}, kBankAct},
     {CodeBit(kEire), "St. Patrick's Day", K::PublicHoliday, Fixed(17, 3), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
     {CodeBit(kEire), "Day of Remembrance and Recognition", K::PublicHoliday, OneOff(), 2022, 2022, S::None, 0,
      kRemembranceAndRecognition, "a one-off public holiday of 2022"},
-    {kUk, "Good Friday", K::BankHoliday, Easter(-2), 0, 9999, S::None, 0, {}, "common law holiday"},
+    {kEnglandWalesNi, "Good Friday", K::BankHoliday, Easter(-2), 0, 9999, S::None, 0, {}, "common law holiday"},
+    {CodeBit(kScotland), TR_NOOP("Good Friday"), K::BankHoliday, Easter(-2), 1872, 9999, S::None, 0, {},
+     kBankBothActs},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Good Friday", K::PublicHoliday, Easter(-2)},
     {CodeBit(kAustralia), "Easter Saturday", K::PublicHoliday, Easter(-1), 0, 9999, S::None, 0, {}, kNswAct},
-    {kEnglandWalesNi, "Easter Monday", K::BankHoliday, Easter(1), 0, 9999, S::None, 0, {}, kBankAct},
+    {kEnglandWalesNi, TR_NOOP("Easter Monday"), K::BankHoliday, Easter(1), 1872, 9999, S::None, 0, {},
+     kBankBothActs},
     {CodeBit(kEire) | CodeBit(kEurope) | CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand),
      "Easter Monday", K::PublicHoliday, Easter(1)},
     {CodeBit(kAustralia), "Anzac Day", K::PublicHoliday, Fixed(25, 4), 0, 9999, S::SundayToMonday, 0, {}, kNswAct},
     {CodeBit(kNewZealand), "Anzac Day", K::PublicHoliday, Fixed(25, 4), 0, 9999, S::NextFreeWeekday, 2014, {},
      "ANZAC Day Act 1966; Holidays (Full Recognition of Waitangi Day and ANZAC Day) Amendment Act 2013"},
+    {CodeBit(kScotland), TR_NOOP("May Day Bank Holiday"), K::BankHoliday, Nth(1, kMon, 5), 1872, 1977, S::None, 0, {},
+     kBankBothActs},
     {kUk, "May Day Bank Holiday", K::BankHoliday, Nth(1, kMon, 5), 1978, 9999, S::None, 0, kMayDayMoved, kBankAct},
     {CodeBit(kEire), "May Day", K::PublicHoliday, Nth(1, kMon, 5), kEireMayDayFrom, 9999, S::None, 0, {},
      kIrishAct},
     {CodeBit(kEurope), "Labour Day", K::PublicHoliday, Fixed(1, 5)},
     {CodeBit(kCanada), "Victoria Day", K::PublicHoliday, Before(kMon, 25, 5), 0, 9999, S::None, 0, {}, kCanadaAct},
+    {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("Whit Monday"), K::BankHoliday, Easter(50), 1871, 1966, S::None, 0,
+     {}, kBank1871},
+    {CodeBit(kNorthernIreland), TR_NOOP("Whit Monday"), K::BankHoliday, Easter(50), 1871, 1970, S::None, 0, {},
+     kBank1871},
+    {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("Spring Bank Holiday"), K::BankHoliday, Last(kMon, 5), 1967, 1970,
+     S::None, 0, kTrialSpring, kTrialYears},
     {kUk, "Spring Bank Holiday", K::BankHoliday, Last(kMon, 5), 1971, 9999, S::None, 0, kSpringMoved, kBankAct},
     {CodeBit(kUsa), "Memorial Day", K::PublicHoliday, Fixed(30, 5), 1888, 1970, S::None, 0, {}, kUsCode},
     {CodeBit(kUsa), "Memorial Day", K::PublicHoliday, Last(kMon, 5), 1971, 9999, S::None, 0, {},
@@ -157,10 +197,19 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kCanada), "Canada Day", K::PublicHoliday, Fixed(1, 7), 0, 9999, S::NextFreeWeekday, 0, {}, kCanadaAct},
     {CodeBit(kUsa), "Independence Day", K::PublicHoliday, Fixed(4, 7), kIndependenceDayFrom, 9999, S::NearestWeekday,
      0, {}, "Act of 28 June 1870; 5 U.S.C. 6103"},
-    {CodeBit(kNorthernIreland), "Orangemen's Day (Battle of the Boyne)", K::BankHoliday, Fixed(12, 7), 0, 9999,
+    {CodeBit(kNorthernIreland), TR_NOOP("Orangemen's Day (Battle of the Boyne)"), K::BankHoliday, Fixed(12, 7), 1926,
+     1970, S::None, 0, {}, "a holiday in Northern Ireland from 1926"},
+    {CodeBit(kNorthernIreland), "Orangemen's Day (Battle of the Boyne)", K::BankHoliday, Fixed(12, 7), 1971, 9999,
      S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kScotland), "August Bank Holiday", K::BankHoliday, Nth(1, kMon, 8), 0, 9999, S::None, 0, {}, kBankAct},
+    {CodeBit(kScotland), "August Bank Holiday", K::BankHoliday, Nth(1, kMon, 8), 1871, 9999, S::None, 0, {},
+     kBankBothActs},
     {CodeBit(kEire), "August Bank Holiday", K::PublicHoliday, Nth(1, kMon, 8), 0, 9999, S::None, 0, {}, kIrishAct},
+    {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("August Bank Holiday"), K::BankHoliday, Nth(1, kMon, 8), 1871, 1964,
+     S::None, 0, {}, kBank1871},
+    {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("August Bank Holiday"), K::BankHoliday, Last(kMon, 8), 1965, 1970,
+     S::None, 0, kTrialAugust, kTrialYears},
+    {CodeBit(kNorthernIreland), TR_NOOP("August Bank Holiday"), K::BankHoliday, Nth(1, kMon, 8), 1871, 1970, S::None,
+     0, {}, kBank1871},
     {kEnglandWalesNi, "August Bank Holiday", K::BankHoliday, Last(kMon, 8), 1971, 9999, S::None, 0, {}, kBankAct},
     {CodeBit(kUsa), "Labor Day", K::PublicHoliday, Nth(1, kMon, 9), 1894, 9999, S::None, 0, {}, kUsCode},
     {CodeBit(kCanada), "Labour Day", K::PublicHoliday, Nth(1, kMon, 9), 0, 9999, S::None, 0, {}, kCanadaAct},
@@ -189,7 +238,12 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kScotland), "St. Andrew's Day", K::Observance, Fixed(30, 11), 0, 2006, S::None, 0, {}, kCustom},
     {CodeBit(kScotland), "St. Andrew's Day", K::BankHoliday, Fixed(30, 11), kStAndrewsSubstituteFrom, 9999,
      S::NextFreeWeekday, 0, {}, "St Andrew's Day Bank Holiday (Scotland) Act 2007"},
-    {kUk, "Christmas Day", K::BankHoliday, Fixed(25, 12), 0, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    // Before 1971 a weekend Christmas or Boxing Day in England, Wales and Ireland had no other day.
+    {kEnglandWalesNi, TR_NOOP("Christmas Day"), K::BankHoliday, Fixed(25, 12), 0, 1970, S::None, 0, {},
+     "common law holiday"},
+    {CodeBit(kScotland), TR_NOOP("Christmas Day"), K::BankHoliday, Fixed(25, 12), 1871, 1970, S::SundayToMonday, 0, {},
+     kBank1871},
+    {kUk, "Christmas Day", K::BankHoliday, Fixed(25, 12), 1971, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Christmas Day", K::PublicHoliday,
      Fixed(25, 12), 0, 9999, S::NextFreeWeekday},
     {CodeBit(kEire), "Christmas Day", K::PublicHoliday, Fixed(25, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
@@ -197,13 +251,35 @@ constexpr HolidayRow kRows[] = {
     {CodeBit(kUsa), "Christmas Day", K::PublicHoliday, Fixed(25, 12), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
     {CodeBit(kEurope), "Christmas Day", K::PublicHoliday, Fixed(25, 12)},
     {kCommonOnly, "Christmas Day", K::Feast, Fixed(25, 12)},
-    {kUk, "Boxing Day", K::BankHoliday, Fixed(26, 12), 0, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    {kEnglandWalesNi, TR_NOOP("Boxing Day"), K::BankHoliday, Fixed(26, 12), 1871, 1970, S::None, 0, {}, kBank1871},
+    {kEnglandWalesNi, "Boxing Day", K::BankHoliday, Fixed(26, 12), 1971, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    // Scotland's by proclamation from 1974.
+    {CodeBit(kScotland), TR_NOOP("Boxing Day"), K::BankHoliday, Fixed(26, 12), 1974, 9999, S::NextFreeWeekday, 0, {},
+     kBankAct},
     {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Boxing Day", K::PublicHoliday, Fixed(26, 12), 0,
      9999, S::NextFreeWeekday},
     {CodeBit(kEire), "St. Stephen's Day", K::PublicHoliday, Fixed(26, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
     {CodeBit(kEurope), "Christmas Holiday", K::PublicHoliday, Fixed(26, 12)},
     // One-off days.
+    {kUk, TR_NOOP("Golden Jubilee of Queen Victoria"), K::PublicHoliday, OneOff(), 1887, 1887, S::None, 0,
+     kVictoriaGoldenJubilee, "royal proclamation of a public holiday (Hansard HC 20 May 1887)"},
+    {kUk, TR_NOOP("Diamond Jubilee of Queen Victoria"), K::BankHoliday, OneOff(), 1897, 1897, S::None, 0,
+     kVictoriaDiamondJubilee, "royal proclamation under the Bank Holidays Act 1871 (Hansard HC 13 May 1897)"},
+    {kUk, TR_NOOP("Coronation Holiday of King Edward VII"), K::BankHoliday, OneOff(), 1902, 1902, S::None, 0,
+     kEdwardCoronationHoliday, "royal proclamation under the Bank Holidays Act 1871 (Hansard HC 18 June 1902)"},
+    {kUk, TR_NOOP("Silver Jubilee of King George V"), K::BankHoliday, OneOff(), 1935, 1935, S::None, 0,
+     kGeorgeVSilverJubilee, "royal proclamation under the Bank Holidays Act 1871 (Hansard HC 30 July 1934)"},
+    {kUk, TR_NOOP("Victory in Europe Day"), K::PublicHoliday, OneOff(), 1945, 1945, S::None, 0, kVictoryInEurope,
+     "the public holidays announced by the Ministry of Information on 7 May 1945"},
+    {kUk, TR_NOOP("Day after Victory in Europe Day"), K::PublicHoliday, OneOff(), 1945, 1945, S::None, 0,
+     kVictoryInEuropeAfter, "the public holidays announced by the Ministry of Information on 7 May 1945"},
+    {kUk, TR_NOOP("Victory over Japan Day"), K::PublicHoliday, OneOff(), 1945, 1945, S::None, 0, kVictoryOverJapan,
+     "the holidays announced by the Prime Minister on the night of 14-15 August 1945"},
+    {kUk, TR_NOOP("Day after Victory over Japan Day"), K::PublicHoliday, OneOff(), 1945, 1945, S::None, 0,
+     kVictoryOverJapanAfter, "the holidays announced by the Prime Minister on the night of 14-15 August 1945"},
+    {kUk, TR_NOOP("Coronation of Queen Elizabeth II"), K::BankHoliday, OneOff(), 1953, 1953, S::None, 0,
+     kElizabethCoronation, "royal proclamation under the Bank Holidays Act 1871"},
     {kUk, "Silver Jubilee of Elizabeth II", K::BankHoliday, OneOff(), 1977, 1977, S::None, 0, kSilverJubilee,
      kBankAct},
     {kUk, "Royal Wedding", K::BankHoliday, OneOff(), 1981, 2011, S::None, 0, kRoyalWeddings, kBankAct},
