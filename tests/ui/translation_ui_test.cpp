@@ -20,6 +20,9 @@ namespace {
 
 using namespace ui_test;
 
+// A list as one line, so that a failure prints it readably.
+std::string Joined(const QStringList& texts) { return texts.join(" | ").toStdString(); }
+
 QStringList ButtonTexts(QWidget* w) {
   QStringList texts;
   for (QPushButton* b : w->findChildren<QPushButton*>()) texts << b->text();
@@ -47,7 +50,7 @@ TEST(TranslatedDialogUi, TheTemplateShowsTheLanguageAtCreation) {
     platform::qt::TemplateDialog astro(nullptr, dialogs::AstroDetailsTemplate());
     EXPECT_EQ(astro.windowTitle().toStdString(), row.caption);
     EXPECT_EQ(astro.objectName(), "ASTRO_DETAILS") << "the name the program and tests look up stays";
-    EXPECT_EQ(ButtonTexts(&astro), row.buttons);
+    EXPECT_EQ(Joined(ButtonTexts(&astro)), Joined(row.buttons));
     QStringList groups;
     for (QGroupBox* g : astro.findChildren<QGroupBox*>()) groups << g->title();
     EXPECT_TRUE(groups.contains(row.sunGroup)) << groups.join("|").toStdString();
@@ -118,14 +121,14 @@ TEST(TranslatedMenuUi, ItemsInTheLanguageChosenByTheirIds) {
     QStringList texts, sub;
     ReadNextMenu(&texts, &sub, 0);
     EXPECT_EQ(frame.ShowPopupMenu(items, 10, 10), std::optional<int>(31));
-    EXPECT_EQ(texts, row.items);
-    EXPECT_EQ(sub, row.sub);
+    EXPECT_EQ(Joined(texts), Joined(row.items));
+    EXPECT_EQ(Joined(sub), Joined(row.sub));
     EXPECT_EQ(items[0].text, "Print") << "the logic's items keep their English";
 
     QStringList system, none;
     ReadNextMenu(&system, &none, -1);
     frame.ShowSystemMenu();
-    EXPECT_EQ(system, row.system);
+    EXPECT_EQ(Joined(system), Joined(row.system));
   }
 }
 
