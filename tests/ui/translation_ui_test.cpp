@@ -11,7 +11,9 @@
 #include "dialogs/position_dialog.h"
 #include "main_window_fixture.h"
 #include "platform/menu.h"
+#include "platform/printing.h"
 #include "platform/qt/frame.h"
+#include "platform/qt/print_module.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/translate.h"
@@ -180,6 +182,36 @@ TEST_F(MainWindowUi, AstronomicalDataInTheUsersLanguage) {
     ASSERT_TRUE(done);
     EXPECT_EQ(title.toStdString(), caption);
     EXPECT_TRUE(cancelShown);
+  }
+}
+
+// The print module holds its own copy of the catalogues: the program hands it the language
+// with each printer it makes, and the module's Printer Setup speaks it.
+TEST(TranslatedPrintModuleUi, PrinterSetupInTheLanguageGiven) {
+  const platform::qt::PrintModule* module = platform::qt::LoadPrintModule();
+  ASSERT_NE(module, nullptr) << kPrintModuleFile << " not loaded";
+  for (const auto& [code, caption, pageSetup] :
+       {std::tuple{"de", "Druckereinrichtung", "Seite einrichten..."},
+        std::tuple{"fr", "Configuration de l'imprimante", "Mise en page..."},
+        std::tuple{"en", "Printer Setup", "Page Setup..."}}) {
+    SCOPED_TRACE(code);
+    const std::unique_ptr<platform::Printer> printer(module->newPrinter(nullptr, code));
+    QString title;
+    QStringList buttons;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      timer->stop();
+      timer->deleteLater();
+      title = modal->windowTitle();
+      buttons = ButtonTexts(modal);
+      modal->close();
+    });
+    timer->start(20);
+    printer->Setup();
+    EXPECT_EQ(title.toStdString(), caption);
+    EXPECT_TRUE(buttons.contains(pageSetup)) << Joined(buttons);
   }
 }
 
