@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev libgmp-dev   # correctly rounded reference for the software real's tests
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libxkbcommon-dev libgl-dev
+  qt6-translations-l10n    # Qt's own buttons and dialogs in German and French
   python3-icalendar        # the iCalendar export test parses the output with a real parser
   fonts-liberation         # the serif and sans faces the drawings name
   tzdata                   # the zones the city table is checked against

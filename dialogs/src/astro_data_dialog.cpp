@@ -1,5 +1,7 @@
 #include "dialogs/astro_data_dialog.h"
 
+#include "resources/translate.h"
+
 namespace dialogs {
 
 using platform::ControlKind;
@@ -22,14 +24,14 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
     constexpr int kMoonGroupHeight = kGroupHeight + kLine;
     constexpr int kMoonTop = kSunTop + kGroupHeight + 8, kDarkTop = kMoonTop + kMoonGroupHeight + 6;
     constexpr int kButtonsTop = kDarkTop + kLine + 8;
-    platform::DialogTemplate d{"ASTRO_DETAILS", "Astronomical Data", kWidth, kButtonsTop + 30 + 14, {}};
+    platform::DialogTemplate d{"ASTRO_DETAILS", TR_NOOP("Astronomical Data"), kWidth, kButtonsTop + 30 + 14, {}};
     auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
-    add({kAstroSunGroup, ControlKind::GroupBox, "Sun", {10, kSunTop, kWidth - 10, kSunTop + kGroupHeight}});
+    add({kAstroSunGroup, ControlKind::GroupBox, TR_NOOP("Sun"), {10, kSunTop, kWidth - 10, kSunTop + kGroupHeight}});
     add({kAstroSunPicture, ControlKind::Picture, "sun_1444", {18, kSunTop + 24, 62, kSunTop + 68}});
-    d.controls.back().description = "Picture of the Sun";
-    add({kAstroMoonGroup, ControlKind::GroupBox, "Moon", {10, kMoonTop, kWidth - 10, kMoonTop + kMoonGroupHeight}});
+    d.controls.back().description = TR_NOOP("Picture of the Sun");
+    add({kAstroMoonGroup, ControlKind::GroupBox, TR_NOOP("Moon"), {10, kMoonTop, kWidth - 10, kMoonTop + kMoonGroupHeight}});
     add({kAstroMoonPicture, ControlKind::Picture, "moon_1555", {18, kMoonTop + 24, 62, kMoonTop + 68}});
-    d.controls.back().description = "Picture of the Moon";
+    d.controls.back().description = TR_NOOP("Picture of the Moon");
     // The eighteen lines in slot order (the order of creation), each at its line.
     for (const int id : SnapshotControlIds()) {
       platform::Rect place;
@@ -49,11 +51,11 @@ const platform::DialogTemplate& AstroDetailsTemplate() {
          true});
     add({kAstroDarkLine, ControlKind::Static, "", {20, kDarkTop, kWidth - 20, kDarkTop + kLine}, 80, false, true});
     const int x0 = (kWidth - (5 * 90 + 4 * 20)) / 2;
-    add({kAstroHelp, ControlKind::Button, "Help", {x0, kButtonsTop, x0 + 90, kButtonsTop + 30}});
-    add({kAstroCancel, ControlKind::Button, "Cancel", {x0 + 110, kButtonsTop, x0 + 200, kButtonsTop + 30}});
-    add({kAstroOk, ControlKind::DefaultButton, "OK", {x0 + 220, kButtonsTop, x0 + 310, kButtonsTop + 30}});
-    add({kAstroPrint, ControlKind::Button, "Print", {x0 + 330, kButtonsTop, x0 + 420, kButtonsTop + 30}});
-    add({kAstroNightChart, ControlKind::Button, "&Night Chart", {x0 + 440, kButtonsTop, x0 + 530, kButtonsTop + 30}});
+    add({kAstroHelp, ControlKind::Button, TR_NOOP("Help"), {x0, kButtonsTop, x0 + 90, kButtonsTop + 30}});
+    add({kAstroCancel, ControlKind::Button, TR_NOOP("Cancel"), {x0 + 110, kButtonsTop, x0 + 200, kButtonsTop + 30}});
+    add({kAstroOk, ControlKind::DefaultButton, TR_NOOP("OK"), {x0 + 220, kButtonsTop, x0 + 310, kButtonsTop + 30}});
+    add({kAstroPrint, ControlKind::Button, TR_NOOP("Print"), {x0 + 330, kButtonsTop, x0 + 420, kButtonsTop + 30}});
+    add({kAstroNightChart, ControlKind::Button, TR_NOOP("&Night Chart"), {x0 + 440, kButtonsTop, x0 + 530, kButtonsTop + 30}});
     return d;
   }();
   return t;

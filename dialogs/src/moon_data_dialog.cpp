@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "resources/translate.h"
+
 namespace dialogs {
 namespace {
 
@@ -23,7 +25,7 @@ const platform::DialogTemplate& MoonDataTemplate() {
     constexpr int kPictureLeft = (kWidth - kPictureSide) / 2;
     constexpr int kBelow = kPictureTop + kPictureSide + 6;
     constexpr int kButtonTop = kBelow + 4 * kLine + 10;
-    platform::DialogTemplate d{"BORDLGDIALOG", "Moon Data", kWidth, kButtonTop + 30 + 12, {}};
+    platform::DialogTemplate d{"BORDLGDIALOG", TR_NOOP("Moon Data"), kWidth, kButtonTop + 30 + 12, {}};
     d.background = platform::kLightGrey;  // the picture's own ground: the disc sits on the dialog
     auto line = [&d](int id, int top) {
       d.controls.push_back({id, ControlKind::Static, "", {10, top, kWidth - 10, top + kLine}, 80, false, true});
@@ -32,10 +34,10 @@ const platform::DialogTemplate& MoonDataTemplate() {
     for (int i = 0; i < 4; ++i) line(above[i], kTop + i * kLine);
     d.controls.push_back({ids::kPicture, ControlKind::Canvas, "",
                           {kPictureLeft, kPictureTop, kPictureLeft + kPictureSide, kPictureTop + kPictureSide}});
-    d.controls.back().description = "The Moon drawn as it is lit now";
+    d.controls.back().description = TR_NOOP("The Moon drawn as it is lit now");
     const int below[] = {ids::kAzimuth, ids::kFraction, ids::kLimb, ids::kNextPhase};
     for (int i = 0; i < 4; ++i) line(below[i], kBelow + i * kLine);
-    d.controls.push_back({ids::kOk, ControlKind::DefaultButton, "OK",
+    d.controls.push_back({ids::kOk, ControlKind::DefaultButton, TR_NOOP("OK"),
                           {(kWidth - 90) / 2, kButtonTop, (kWidth + 90) / 2, kButtonTop + 30}});
     return d;
   }();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/text_helpers.h"
+#include "resources/translate.h"
 #include "sorvanta/version.h"
 
 namespace dialogs {
@@ -25,42 +26,42 @@ const almanac::Region* RegionOfButton(int buttonId) {
 
 const platform::DialogTemplate& EarthPositionTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"EARTH_POSITION", "Your Position on Earth", 470, 330, {}};
+    platform::DialogTemplate d{"EARTH_POSITION", TR_NOOP("Your Position on Earth"), 470, 330, {}};
     auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
-    add({0, ControlKind::GroupBox, "Country", {10, 8, 160, 282}});
+    add({0, ControlKind::GroupBox, TR_NOOP("Country"), {10, 8, 160, 282}});
     static constexpr int kButtons[] = {724, 721, 723, 728, 725, 727, 726, 729, 722, 730};
     int y = 30;
     for (const int id : kButtons) {
       const almanac::Region* r = RegionOfButton(id);
-      add({id, ControlKind::Radio, r ? r->label : "Other", {20, y, 155, y + 22}, 79, false, false, kRegionGroup});
+      add({id, ControlKind::Radio, r ? r->label : TR_NOOP("Other"), {20, y, 155, y + 22}, 79, false, false, kRegionGroup});
       y += 25;
     }
-    add({0, ControlKind::Static, "Choose your continent and then your city from the listbox.", {175, 4, 460, 36}});
+    add({0, ControlKind::Static, TR_NOOP("Choose your continent and then your city from the listbox."), {175, 4, 460, 36}});
     add({kCityList, ControlKind::DropDownList, "", {175, 38, 460, 62}});
-    add({0, ControlKind::Static, "City:", {175, 72, 215, 94}});
+    add({0, ControlKind::Static, TR_NOOP("City:"), {175, 72, 215, 94}});
     add({kName, ControlKind::Edit, "", {215, 70, 460, 96}, 79, true});
     add({kHint, ControlKind::Static, "", {175, 100, 460, 120}, 79, false, true});
-    add({0, ControlKind::GroupBox, "Latitude", {175, 124, 315, 200}});
+    add({0, ControlKind::GroupBox, TR_NOOP("Latitude"), {175, 124, 315, 200}});
     add({kLatDegrees, ControlKind::Edit, "", {185, 146, 230, 172}, 79, true, true});
-    d.controls.back().name = "Latitude degrees";
+    d.controls.back().name = TR_NOOP("Latitude degrees");
     add({kLatMinutes, ControlKind::Edit, "", {235, 146, 280, 172}, 79, true, true});
-    d.controls.back().name = "Latitude minutes";
-    add({kNorth, ControlKind::Radio, "N", {185, 174, 225, 196}, 79, true, false, kLatitudeGroup});
-    add({kSouth, ControlKind::Radio, "S", {235, 174, 275, 196}, 79, true, false, kLatitudeGroup});
-    add({0, ControlKind::GroupBox, "Longitude", {320, 124, 460, 200}});
+    d.controls.back().name = TR_NOOP("Latitude minutes");
+    add({kNorth, ControlKind::Radio, TR_NOOP("N"), {185, 174, 225, 196}, 79, true, false, kLatitudeGroup});
+    add({kSouth, ControlKind::Radio, TR_NOOP("S"), {235, 174, 275, 196}, 79, true, false, kLatitudeGroup});
+    add({0, ControlKind::GroupBox, TR_NOOP("Longitude"), {320, 124, 460, 200}});
     add({kLonDegrees, ControlKind::Edit, "", {330, 146, 375, 172}, 79, true, true});
-    d.controls.back().name = "Longitude degrees";
+    d.controls.back().name = TR_NOOP("Longitude degrees");
     add({kLonMinutes, ControlKind::Edit, "", {380, 146, 425, 172}, 79, true, true});
-    d.controls.back().name = "Longitude minutes";
-    add({kWest, ControlKind::Radio, "W", {330, 174, 370, 196}, 79, true, false, kLongitudeGroup});
-    add({kEast, ControlKind::Radio, "E", {380, 174, 420, 196}, 79, true, false, kLongitudeGroup});
-    add({0, ControlKind::Static, "Time Zone:", {175, 212, 250, 234}});
+    d.controls.back().name = TR_NOOP("Longitude minutes");
+    add({kWest, ControlKind::Radio, TR_NOOP("W"), {330, 174, 370, 196}, 79, true, false, kLongitudeGroup});
+    add({kEast, ControlKind::Radio, TR_NOOP("E"), {380, 174, 420, 196}, 79, true, false, kLongitudeGroup});
+    add({0, ControlKind::Static, TR_NOOP("Time Zone:"), {175, 212, 250, 234}});
     add({kZone, ControlKind::Edit, "+00.0", {255, 210, 320, 236}, 79, true, true});
-    add({kEdit, ControlKind::Button, "&Edit", {330, 210, 390, 238}});
-    add({kUse, ControlKind::Button, "&Use", {400, 210, 460, 238}});
-    add({kOk, ControlKind::DefaultButton, "OK", {175, 290, 255, 320}});
-    add({kCancel, ControlKind::Button, "Cancel", {270, 290, 350, 320}});
-    add({kHelp, ControlKind::Button, "Help", {365, 290, 445, 320}});
+    add({kEdit, ControlKind::Button, TR_NOOP("&Edit"), {330, 210, 390, 238}});
+    add({kUse, ControlKind::Button, TR_NOOP("&Use"), {400, 210, 460, 238}});
+    add({kOk, ControlKind::DefaultButton, TR_NOOP("OK"), {175, 290, 255, 320}});
+    add({kCancel, ControlKind::Button, TR_NOOP("Cancel"), {270, 290, 350, 320}});
+    add({kHelp, ControlKind::Button, TR_NOOP("Help"), {365, 290, 445, 320}});
     return d;
   }();
   return t;
@@ -201,7 +202,7 @@ void PositionDialog::OnOther() {
   m_view.Enable(kUse, true);
   m_view.Enable(kOk, false);
   m_view.Show(kHint, true);
-  m_view.SetText(kHint, "Enter city name and click Use");
+  m_view.SetText(kHint, resources::Tr("Enter city name and click Use"));
   m_view.Focus(kLatDegrees);
 }
 
@@ -214,7 +215,7 @@ void PositionDialog::OnEdit() {
   m_view.Enable(kOk, false);
   m_view.Enable(kEdit, false);
   m_view.Show(kHint, true);
-  m_view.SetText(kHint, "Enter the city name and click Use");
+  m_view.SetText(kHint, resources::Tr("Enter the city name and click Use"));
   m_view.Focus(kLatDegrees);
 }
 
@@ -229,7 +230,7 @@ void PositionDialog::OnUse() {
   entered[7] = m_view.Text(kZone);
   if (const auto error = almanac::CheckCityEntry(entered)) {
     static constexpr int kFocus[8] = {kName, kLatDegrees, kLatMinutes, kNorth, kLonDegrees, kLonMinutes, kZone, kZone};
-    m_view.ShowError(error->message, "Input error");
+    m_view.ShowError(error->message, resources::Tr("Input error"));
     m_view.Focus(kFocus[error->field]);
     return;
   }
@@ -261,20 +262,20 @@ void PositionDialog::OnUse() {
 
 const std::vector<DstCountryButton>& DstCountryButtons() {
   static const std::vector<DstCountryButton> buttons = {
-      {917, "Algeria", 26},   {918, "Australia", 9},  {919, "Brazil", 27},    {920, "Canada", 7},
-      {921, "Caribbean", 22}, {922, "Chile", 16},     {923, "China", 21},     {924, "Cuba", 17},
-      {925, "Egypt", 11},     {926, "Eire", 4},       {927, "England", 0},    {928, "Europe", 6},
-      {929, "Iran", 24},      {930, "Iraq", 12},      {931, "Israel", 25},    {932, "Jordan", 23},
-      {933, "Lebanon", 14},   {934, "Mexico", 18},    {935, "Mongolia", 15},  {936, "N. Ireland", 3},
-      {937, "New Zealand", 10}, {938, "Paraguay", 20}, {939, "Scotland", 2},  {940, "Syria", 13},
-      {941, "Tunisia", 19},   {942, "U.S.A.", 5},     {943, "Wales", 1},      {944, "World", 8},
+      {917, TR_NOOP("Algeria"), 26},   {918, TR_NOOP("Australia"), 9},  {919, TR_NOOP("Brazil"), 27},    {920, TR_NOOP("Canada"), 7},
+      {921, TR_NOOP("Caribbean"), 22}, {922, TR_NOOP("Chile"), 16},     {923, TR_NOOP("China"), 21},     {924, TR_NOOP("Cuba"), 17},
+      {925, TR_NOOP("Egypt"), 11},     {926, TR_NOOP("Eire"), 4},       {927, TR_NOOP("England"), 0},    {928, TR_NOOP("Europe"), 6},
+      {929, TR_NOOP("Iran"), 24},      {930, TR_NOOP("Iraq"), 12},      {931, TR_NOOP("Israel"), 25},    {932, TR_NOOP("Jordan"), 23},
+      {933, TR_NOOP("Lebanon"), 14},   {934, TR_NOOP("Mexico"), 18},    {935, TR_NOOP("Mongolia"), 15},  {936, TR_NOOP("N. Ireland"), 3},
+      {937, TR_NOOP("New Zealand"), 10}, {938, TR_NOOP("Paraguay"), 20}, {939, TR_NOOP("Scotland"), 2},  {940, TR_NOOP("Syria"), 13},
+      {941, TR_NOOP("Tunisia"), 19},   {942, TR_NOOP("U.S.A."), 5},     {943, TR_NOOP("Wales"), 1},      {944, TR_NOOP("World"), 8},
   };
   return buttons;
 }
 
 const platform::DialogTemplate& DstTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"DST", "Daylight Saving Time", 330, 420, {}};
+    platform::DialogTemplate d{"DST", TR_NOOP("Daylight Saving Time"), 330, 420, {}};
     const auto& buttons = DstCountryButtons();
     for (size_t i = 0; i < buttons.size(); ++i) {
       const int column = static_cast<int>(i) / 14, row = static_cast<int>(i) % 14;
@@ -282,9 +283,9 @@ const platform::DialogTemplate& DstTemplate() {
       d.controls.push_back({buttons[i].id, ControlKind::Radio, buttons[i].label, {x, y, x + 140, y + 22}, 79, false,
                             false, kDstGroup});
     }
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {30, 376, 110, 406}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {125, 376, 205, 406}});
-    d.controls.push_back({998, ControlKind::Button, "Help", {220, 376, 300, 406}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {30, 376, 110, 406}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {125, 376, 205, 406}});
+    d.controls.push_back({998, ControlKind::Button, TR_NOOP("Help"), {220, 376, 300, 406}});
     return d;
   }();
   return t;
@@ -308,24 +309,24 @@ void DstCountryChoice::OnControl(int id) {
 
 const platform::DialogTemplate& WelcomeTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"WELCOME", "Configuration", 520, 290, {}};
+    platform::DialogTemplate d{"WELCOME", TR_NOOP("Configuration"), 520, 290, {}};
     const std::string lines[] = {
-        "Welcome to Sorvanta !",
+        TR_NOOP("Welcome to Sorvanta !"),
         std::string("v") + sorvanta::kVersion + ", " + calendar::ReleaseDateText(true),
-        "Sorvanta needs to be configured for your country.",
-        "Simply select the city in which you live from Sorvanta's database which will",
-        "appear in the next dialog. If you cannot find your city in the database, either",
-        "choose the city closest to you in your country or add your city to the database.",
-        "If you decide to add your city to the database you need to know the latitude,",
-        "longitude and time zone you are situated in. This information can be found in",
-        "encyclopedias such as the World Almanac or the Encyclopedia Britannica.",
+        TR_NOOP("Sorvanta needs to be configured for your country."),
+        TR_NOOP("Simply select the city in which you live from Sorvanta's database which will"),
+        TR_NOOP("appear in the next dialog. If you cannot find your city in the database, either"),
+        TR_NOOP("choose the city closest to you in your country or add your city to the database."),
+        TR_NOOP("If you decide to add your city to the database you need to know the latitude,"),
+        TR_NOOP("longitude and time zone you are situated in. This information can be found in"),
+        TR_NOOP("encyclopedias such as the World Almanac or the Encyclopedia Britannica."),
     };
     int y = 14;
     for (const std::string& line : lines) {
       d.controls.push_back({0, ControlKind::Static, line, {20, y, 500, y + 22}, 79, false, y < 60});
       y += y < 60 ? 24 : 21;
     }
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {220, 246, 300, 276}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {220, 246, 300, 276}});
     return d;
   }();
   return t;
@@ -333,15 +334,15 @@ const platform::DialogTemplate& WelcomeTemplate() {
 
 const platform::DialogTemplate& InternalClockTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"INTERNAL_CLOCK", "Internal Time", 250, 150, {}};
+    platform::DialogTemplate d{"INTERNAL_CLOCK", TR_NOOP("Internal Time"), 250, 150, {}};
     d.controls.push_back({4410, ControlKind::Edit, "", {60, 20, 110, 46}, 2, false, true});
-    d.controls.back().name = "Hour";
+    d.controls.back().name = TR_NOOP("Hour");
     d.controls.push_back({0, ControlKind::Static, ":", {115, 22, 125, 44}, 79, false, true});
     d.controls.push_back({4411, ControlKind::Edit, "", {130, 20, 180, 46}, 2, false, true});
-    d.controls.back().name = "Minute";
-    d.controls.push_back({0, ControlKind::Static, "Times in 24 hour format!", {20, 56, 230, 78}, 79, false, true});
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {35, 100, 115, 130}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {135, 100, 215, 130}});
+    d.controls.back().name = TR_NOOP("Minute");
+    d.controls.push_back({0, ControlKind::Static, TR_NOOP("Times in 24 hour format!"), {20, 56, 230, 78}, 79, false, true});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {35, 100, 115, 130}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {135, 100, 215, 130}});
     return d;
   }();
   return t;
@@ -349,13 +350,13 @@ const platform::DialogTemplate& InternalClockTemplate() {
 
 const platform::DialogTemplate& AboutTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"ABOUT_R", "About", 260, 150, {}};
+    platform::DialogTemplate d{"ABOUT_R", TR_NOOP("About"), 260, 150, {}};
     // The program's icon, with the name line below it.
     d.controls.push_back({kAboutIcon, ControlKind::Picture, "icons/sorvanta", {114, 8, 146, 40}});
-    d.controls.back().description = "Sorvanta's icon";
+    d.controls.back().description = TR_NOOP("Sorvanta's icon");
     d.controls.push_back({1100, ControlKind::Static, std::string("Sorvanta, v") + sorvanta::kVersion, {20, 48, 240, 74}, 18, false, true});
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {40, 100, 120, 130}});
-    d.controls.push_back({998, ControlKind::Button, "Help", {140, 100, 220, 130}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {40, 100, 120, 130}});
+    d.controls.push_back({998, ControlKind::Button, TR_NOOP("Help"), {140, 100, 220, 130}});
     return d;
   }();
   return t;

@@ -1,6 +1,7 @@
 #include "dialogs/statistics_dialog.h"
 
 #include "platform/printing.h"
+#include "resources/translate.h"
 
 namespace dialogs {
 
@@ -8,7 +9,7 @@ const platform::DialogTemplate& StatisticsTemplate() {
   static const platform::DialogTemplate t = [] {
     using platform::ControlKind;
     constexpr int kWidth = 330, kLine = 22, kFrameGap = 6;
-    platform::DialogTemplate d{"STATISTICS", "Calendar Statistics", kWidth, 430, {}};
+    platform::DialogTemplate d{"STATISTICS", TR_NOOP("Calendar Statistics"), kWidth, 430, {}};
     // Top to bottom as the printout orders the lines: dates, days and weekends, working
     // days and hours, the weekday counts.
     const std::array<std::array<int, 7>, 4> frames = {{
@@ -30,9 +31,9 @@ const platform::DialogTemplate& StatisticsTemplate() {
       y += height + kFrameGap;
     }
     // y is now 376: the buttons below the last frame.
-    d.controls.push_back({kStatisticsPrint, ControlKind::Button, "Print", {75, y + 8, 155, y + 36}});
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {175, y + 8, 255, y + 36}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {262, y + 8, 322, y + 36}});
+    d.controls.push_back({kStatisticsPrint, ControlKind::Button, TR_NOOP("Print"), {75, y + 8, 155, y + 36}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {175, y + 8, 255, y + 36}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {262, y + 8, 322, y + 36}});
     return d;
   }();
   return t;
@@ -45,7 +46,8 @@ void ShowStatistics(platform::DialogView& view, const std::array<std::string, 13
 
 std::vector<std::string> StatisticsPrintout(const std::array<std::string, 13>& lines) {
   constexpr std::array<int, 13> kPrintedOrder = {0, 1, 2, 4, 3, 12, 5, 6, 7, 8, 9, 10, 11};
-  std::vector<std::string> page = {"            Sorvanta Calendar Statistics", "            " + std::string(57, '-'), ""};
+  std::vector<std::string> page = {"            " + resources::Tr("Sorvanta Calendar Statistics"),
+                                   "            " + std::string(57, '-'), ""};
   for (size_t k = 0; k < kPrintedOrder.size(); ++k) {
     page.push_back(platform::CentredPrintLine(lines[static_cast<size_t>(kPrintedOrder[k])]));
     if (k == 2 || k == 5) page.emplace_back();

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "almanac/astro_data.h"
+#include "resources/translate.h"
 
 namespace dialogs {
 
@@ -13,11 +14,13 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr const char* kUnknown = "Unknown";
-constexpr const char* kNotAvailable = "N/A";
+// The slots' texts are in the user's language; a missing fact reads the same everywhere.
+std::string Unknown() { return resources::Tr("Unknown"); }
+std::string NotAvailable() { return resources::Tr("N/A"); }
 
-std::string Plural(std::int64_t n, const char* one, const char* many) {
-  return std::to_string(n) + (n == 1 ? one : many);
+// A count in its pattern for one or for more ("%1 day", "%1 days"), translated whole.
+std::string Count(std::int64_t n, const char* one, const char* many) {
+  return resources::Fill(resources::Tr(n == 1 ? one : many), {std::to_string(n)});
 }
 
 // round(part / whole × 100); 0 for an empty whole.
@@ -27,33 +30,36 @@ int SharePercent(std::uint64_t part, std::uint64_t whole) {
 }
 
 std::string WithShare(std::uint64_t bytes, int percent) {
-  return SizeText(bytes) + " (" + std::to_string(percent) + "%)";
+  return resources::Fill(resources::Tr("%1 (%2%%)"), {SizeText(bytes), std::to_string(percent)});
 }
 
 std::string ProcessorText(const platform::MachineFacts& f) {
-  std::string text = !f.processorModel.empty() ? f.processorModel : !f.architecture.empty() ? f.architecture : kUnknown;
-  if (f.coreCount > 0) text += " (" + Plural(f.coreCount, " core)", " cores)");
-  return text;
+  const std::string text = !f.processorModel.empty() ? f.processorModel
+                           : !f.architecture.empty()  ? f.architecture
+                                                      : Unknown();
+  if (f.coreCount <= 0) return text;
+  return resources::Fill(resources::Tr(f.coreCount == 1 ? TR_NOOP("%1 (%2 core)") : TR_NOOP("%1 (%2 cores)")),
+                         {text, std::to_string(f.coreCount)});
 }
 
 std::string FpuText(const std::optional<bool>& fpu) {
-  if (!fpu) return kUnknown;
-  return *fpu ? "Installed" : "Not Installed";
+  if (!fpu) return Unknown();
+  return *fpu ? resources::Tr("Installed") : resources::Tr("Not Installed");
 }
 
 std::string DisplayServerText(const std::string& session) {
-  if (session.empty()) return kUnknown;
+  if (session.empty()) return Unknown();
   std::string lower;
   for (const char c : session) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   // Qt's platform names stand in when the session does not say ("xcb" is X11).
   if (lower == "x11" || lower == "xcb") return "X11";
   if (lower == "wayland") return "Wayland";
-  if (lower == "tty") return "Console";
+  if (lower == "tty") return resources::Tr("Console");
   return session;
 }
 
 std::string DesktopText(const std::string& desktop) {
-  if (desktop.empty()) return kUnknown;
+  if (desktop.empty()) return Unknown();
   // XDG_CURRENT_DESKTOP lists the desktop and what it derives from, colon-separated.
   std::string text;
   for (const char c : desktop) text += c == ':' ? std::string(", ") : std::string(1, c);
@@ -65,14 +71,14 @@ std::string FileSystemText(const platform::FileSystemFacts& fs) {
 }
 
 std::string ScreenText(const std::optional<platform::ScreenFacts>& s) {
-  if (!s) return kNotAvailable;
-  return std::to_string(s->width) + " x " + std::to_string(s->height) + ", " + std::to_string(s->depthBits) +
-         "-bit colour";
+  if (!s) return NotAvailable();
+  return resources::Fill(resources::Tr("%1 x %2, %3-bit colour"),
+                         {std::to_string(s->width), std::to_string(s->height), std::to_string(s->depthBits)});
 }
 
 void FillMemory(const std::optional<platform::MemoryFacts>& memory, SystemInfoSlots& slot) {
   if (!memory) {
-    for (const int k : {5, 9, 10, 11, 12, 13, 14, 15, 16}) slot[k] = kNotAvailable;
+    for (const int k : {5, 9, 10, 11, 12, 13, 14, 15, 16}) slot[k] = NotAvailable();
     return;
   }
   const platform::MemoryFacts& m = *memory;
@@ -104,48 +110,48 @@ void FillMemory(const std::optional<platform::MemoryFacts>& memory, SystemInfoSl
 
 std::string SizeText(std::uint64_t bytes) {
   const std::uint64_t kb = bytes / 1024;
-  if (kb < 1000) return std::to_string(kb) + " KB";
+  if (kb < 1000) return resources::Fill(resources::Tr("%1 KB"), {std::to_string(kb)});
   // Hundredths of the unit, rounded once, so the unit matches the digits shown.
   std::uint64_t hundredths = (kb + 5) / 10;  // of MB (1000 KB)
-  const char* unit = " MB";
+  // The pattern holds the unit and the decimal mark of the user's language.
+  const char* pattern = TR_NOOP("%1.%2 MB");
   if (hundredths >= 100000) {
     hundredths = (kb + 5000) / 10000;  // of GB (1,000,000 KB)
-    unit = " GB";
+    pattern = TR_NOOP("%1.%2 GB");
   }
-  char text[40];
-  std::snprintf(text, sizeof text, "%llu.%02llu%s", static_cast<unsigned long long>(hundredths / 100),
-                static_cast<unsigned long long>(hundredths % 100), unit);
-  return text;
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, "%02llu", static_cast<unsigned long long>(hundredths % 100));
+  return resources::Fill(resources::Tr(pattern), {std::to_string(hundredths / 100), fraction});
 }
 
 std::string UptimeText(std::int64_t seconds) {
   const std::int64_t minutes = seconds > 0 ? seconds / 60 : 0;
   const std::int64_t days = minutes / 1440, hours = minutes / 60 % 24, rest = minutes % 60;
   std::string text;
-  if (days > 0) text = Plural(days, " day ", " days ");
-  if (days > 0 || hours > 0) text += Plural(hours, " hr ", " hrs ");
-  return text + Plural(rest, " min", " mins");
+  if (days > 0) text = Count(days, TR_NOOP("%1 day"), TR_NOOP("%1 days")) + " ";
+  if (days > 0 || hours > 0) text += Count(hours, TR_NOOP("%1 hr"), TR_NOOP("%1 hrs")) + " ";
+  return text + Count(rest, TR_NOOP("%1 min"), TR_NOOP("%1 mins"));
 }
 
 SystemInfoSlots FillSystemInfo(const platform::MachineFacts& f) {
   SystemInfoSlots slot;
   slot[0] = ProcessorText(f);
-  slot[1] = f.kernelRelease.empty() ? kUnknown : f.kernelRelease;
+  slot[1] = f.kernelRelease.empty() ? Unknown() : f.kernelRelease;
   slot[2] = FpuText(f.floatingPointUnit);
-  slot[3] = f.distribution.empty() ? kUnknown : f.distribution;
+  slot[3] = f.distribution.empty() ? Unknown() : f.distribution;
   slot[4] = DisplayServerText(f.sessionType);
   slot[7] = DesktopText(f.desktopName);
-  slot[8] = f.uptimeSeconds ? UptimeText(*f.uptimeSeconds) : kUnknown;
+  slot[8] = f.uptimeSeconds ? UptimeText(*f.uptimeSeconds) : Unknown();
   FillMemory(f.memory, slot);
   // The rows name their mount points: rows beyond the disks stay empty, and one "N/A"
   // says that no disk could be read at all.
   static constexpr int kFileSystemSlots[] = {17, 18, 6};
   for (size_t i = 0; i < 3; ++i)
     slot[kFileSystemSlots[i]] = i < f.fileSystems.size() ? FileSystemText(f.fileSystems[i])
-                                : i == 0                 ? kNotAvailable
+                                : i == 0                 ? NotAvailable()
                                                          : "";
   slot[19] = ScreenText(f.screen);
-  slot[20] = f.defaultPrinter.empty() ? "none" : f.defaultPrinter;
+  slot[20] = f.defaultPrinter.empty() ? resources::TrC("printer", "none") : f.defaultPrinter;
   for (std::string& s : slot) s = almanac::CutCharacters(s, kSystemInfoSlotCharacters);
   return slot;
 }
@@ -157,7 +163,7 @@ const platform::DialogTemplate& SystemInfoTemplate() {
     // characters, the session and the screen about 25.
     constexpr int kWidth = 720, kLine = 22;
     constexpr int kLeft = 10, kRight = kWidth - 10, kSplit = 410, kVideoSplit = 290;
-    platform::DialogTemplate d{"SYSTEM_INFO", "System Info", kWidth, 0, {}};
+    platform::DialogTemplate d{"SYSTEM_INFO", TR_NOOP("System Info"), kWidth, 0, {}};
     auto add = [&d](platform::ControlSpec c) { d.controls.push_back(std::move(c)); };
     // A group box from left to right at top with its rows of label and value (a label
     // of "" gives the value the row's whole width); returns the box's bottom.
@@ -177,30 +183,30 @@ const platform::DialogTemplate& SystemInfoTemplate() {
       }
       return top + 26 + kLine * static_cast<int>(rows.size());
     };
-    int y = group("Hardware Configuration", kLeft, kRight, 8, 140,
-                  {{"Central Processor:", 700}, {"Math Co-processor:", 701}}) + 8;
-    group("Operating Systems", kLeft, kSplit, y, 110, {{"Kernel Version:", 702}, {"Distribution:", 703}});
-    y = group("Desktop Session", kSplit + 10, kRight, y, 100,
-              {{"Display Server:", 704}, {"Desktop:", 709}, {"Uptime:", 705}}) + 8;
+    int y = group(TR_NOOP("Hardware Configuration"), kLeft, kRight, 8, 140,
+                  {{TR_NOOP("Central Processor:"), 700}, {TR_NOOP("Math Co-processor:"), 701}}) + 8;
+    group(TR_NOOP("Operating Systems"), kLeft, kSplit, y, 110, {{TR_NOOP("Kernel Version:"), 702}, {TR_NOOP("Distribution:"), 703}});
+    y = group(TR_NOOP("Desktop Session"), kSplit + 10, kRight, y, 100,
+              {{TR_NOOP("Display Server:"), 704}, {TR_NOOP("Desktop:"), 709}, {TR_NOOP("Uptime:"), 705}}) + 8;
     // The file systems name their mount points in their values.
-    y = group("Hard Drive Space", kLeft, kRight, y, 0, {{"", 718}, {"", 719}, {"", 707}}) + 8;
-    group("Video Card", kLeft, kVideoSplit, y, 0, {{"", 720}});
-    y = group("Printer", kVideoSplit + 10, kRight, y, 0, {{"", 721}}) + 8;
+    y = group(TR_NOOP("Hard Drive Space"), kLeft, kRight, y, 0, {{"", 718}, {"", 719}, {"", 707}}) + 8;
+    group(TR_NOOP("Video Card"), kLeft, kVideoSplit, y, 0, {{"", 720}});
+    y = group(TR_NOOP("Printer"), kVideoSplit + 10, kRight, y, 0, {{"", 721}}) + 8;
     constexpr int kThird = (kWidth - 40) / 3;
-    const char* const kMemoryGroups[] = {"Memory and Swap", "Physical RAM", "Virtual RAM"};
+    const char* const kMemoryGroups[] = {TR_NOOP("Memory and Swap"), TR_NOOP("Physical RAM"), TR_NOOP("Virtual RAM")};
     constexpr int kMemoryIds[3][3] = {{710, 711, 708}, {712, 714, 716}, {713, 715, 717}};  // total, used, free
     int bottom = y;
     for (int g = 0; g < 3; ++g) {
       const int left = kLeft + g * (kThird + 10);
       bottom = group(kMemoryGroups[g], left, left + kThird, y, 48,
-                     {{"Total:", kMemoryIds[g][0]}, {"Used:", kMemoryIds[g][1]}, {"Free:", kMemoryIds[g][2]}});
+                     {{TR_NOOP("Total:"), kMemoryIds[g][0]}, {TR_NOOP("Used:"), kMemoryIds[g][1]}, {TR_NOOP("Free:"), kMemoryIds[g][2]}});
     }
     y = bottom + 12;
     // OK and Help centred; the hidden Cancel, which Escape reports, sits at the right.
     const int x0 = (kWidth - (2 * 90 + 20)) / 2;
-    add({kSystemInfoOk, ControlKind::DefaultButton, "OK", {x0, y, x0 + 90, y + 30}});
-    add({kSystemInfoHelp, ControlKind::Button, "Help", {x0 + 110, y, x0 + 200, y + 30}});
-    add({kSystemInfoCancel, ControlKind::Button, "Cancel", {kRight - 90, y, kRight, y + 30}});
+    add({kSystemInfoOk, ControlKind::DefaultButton, TR_NOOP("OK"), {x0, y, x0 + 90, y + 30}});
+    add({kSystemInfoHelp, ControlKind::Button, TR_NOOP("Help"), {x0 + 110, y, x0 + 200, y + 30}});
+    add({kSystemInfoCancel, ControlKind::Button, TR_NOOP("Cancel"), {kRight - 90, y, kRight, y + 30}});
     d.height = y + 30 + 12;
     return d;
   }();

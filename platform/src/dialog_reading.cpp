@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "resources/translate.h"
+
 namespace platform {
 namespace {
 
@@ -75,6 +77,20 @@ std::string Plain(std::string text) {
 bool IsLabel(const ControlSpec& c) { return c.kind == ControlKind::Static && !c.text.empty(); }
 
 }  // namespace
+
+DialogTemplate TranslatedTemplate(const DialogTemplate& t) {
+  const auto translate = [](std::string& text) {
+    if (!text.empty()) text = resources::Tr(text);
+  };
+  DialogTemplate out = t;
+  translate(out.caption);
+  for (ControlSpec& c : out.controls) {
+    if (c.kind != ControlKind::Picture && c.kind != ControlKind::Edit) translate(c.text);
+    translate(c.name);
+    translate(c.description);
+  }
+  return out;
+}
 
 std::vector<size_t> ReadingOrder(const DialogTemplate& t) {
   std::vector<size_t> out;

@@ -14,6 +14,8 @@
 #include <random>
 #include <string_view>
 
+#include "resources/translate.h"
+
 namespace platform {
 namespace {
 
@@ -29,17 +31,26 @@ std::string NameOf(const std::string& path) {
 }
 
 std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(mode)) return "it is a named pipe, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a file";
-  return "it is not a regular file";
+  // The reasons end the user's messages ("... cannot be read: %1"): in their language.
+  if (S_ISDIR(mode)) return resources::Tr("it is a folder, not a file");
+  if (S_ISFIFO(mode)) return resources::Tr("it is a named pipe, not a file");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return resources::Tr("it is a device, not a file");
+  if (S_ISSOCK(mode)) return resources::Tr("it is a socket, not a file");
+  return resources::Tr("it is not a regular file");
 }
 
 // Our temporary files are hidden and marked at both ends, ".<file>.tmp-" and six letters
 // or digits, a name no person gives a file of theirs.
 constexpr char kTemporaryMark[] = ".tmp-";
 constexpr size_t kTemporaryRandom = 6;
+
+std::string TooLarge(std::size_t limit) {
+  return resources::Fill(resources::Tr("it is larger than %1 KiB"), {std::to_string(limit / 1024)});
+}
+
+std::string CannotWrite(const std::string& path, const std::string& why) {
+  return resources::Fill(resources::Tr("cannot write %1: %2"), {path, why});
+}
 
 std::string TemporaryPrefix(const std::string& target) {
   return FolderOf(target) + "/." + NameOf(target) + kTemporaryMark;
@@ -104,7 +115,7 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t limit) {
     struct stat link {};
     if (openErrno == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       out.state = SmallFile::Unreadable;
-      out.reason = "it is a link to " + ResolveLinks(path) + ", which does not exist";
+      out.reason = resources::Fill(resources::Tr("it is a link to %1, which does not exist"), {ResolveLinks(path)});
     } else if (openErrno != ENOENT) {
       out.state = SmallFile::Unreadable;
       out.reason = std::strerror(openErrno);
@@ -118,7 +129,7 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t limit) {
   } else if (!S_ISREG(st.st_mode)) {
     out.reason = KindOf(st.st_mode);
   } else if (static_cast<std::size_t>(st.st_size) > limit) {
-    out.reason = "it is larger than " + std::to_string(limit / 1024) + " KiB";
+    out.reason = TooLarge(limit);
   } else {
     // Read one byte past the bound: a file that grows while we read is refused too.
     std::string text(limit + 1, '\0');
@@ -133,7 +144,7 @@ SmallFile ReadSmallFile(const std::string& path, std::size_t limit) {
       if (n == 0) break;
       got += static_cast<size_t>(n);
     }
-    if (out.reason.empty() && got > limit) out.reason = "it is larger than " + std::to_string(limit / 1024) + " KiB";
+    if (out.reason.empty() && got > limit) out.reason = TooLarge(limit);
     if (out.reason.empty()) {
       text.resize(got);
       out.text = std::move(text);
@@ -184,7 +195,7 @@ bool WriteAtomically(const std::string& path, const std::function<bool(const Byt
   struct stat st {};
   const bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
-    *error = "cannot write " + path + ": " + KindOf(st.st_mode);
+    *error = CannotWrite(path, KindOf(st.st_mode));
     return false;
   }
   // A document written over keeps its mode, a new one follows the umask; our own files
@@ -200,7 +211,7 @@ bool WriteAtomically(const std::string& path, const std::function<bool(const Byt
     named = true;
   }
   if (fd < 0) {
-    *error = "cannot create a file beside " + target + ": " + std::strerror(errno);
+    *error = resources::Fill(resources::Tr("cannot create a file beside %1: %2"), {target, std::strerror(errno)});
     return false;
   }
   bool ok = fchmod(fd, mode) == 0;
@@ -235,8 +246,7 @@ bool WriteAtomically(const std::string& path, const std::function<bool(const Byt
     savedErrno = errno;
   }
   if (!ok) {
-    *error = "cannot write " + path + ": " +
-             (abandoned ? std::string("the document was not finished") : std::strerror(savedErrno));
+    *error = CannotWrite(path, abandoned ? resources::Tr("the document was not finished") : std::strerror(savedErrno));
     if (named) unlink(temp.c_str());
     return false;
   }
@@ -287,12 +297,12 @@ bool KeepBackup(const std::string& path, std::string* error) {
   const std::string from = regular ? target : path;  // a link to a device is moved, never its device
   const std::string backup = from + ".bak";
   if (unlink(backup.c_str()) != 0 && errno != ENOENT) {
-    *error = "cannot keep " + path + " as " + backup + ": " + std::strerror(errno);
+    *error = resources::Fill(resources::Tr("cannot keep %1 as %2: %3"), {path, backup, std::strerror(errno)});
     return false;
   }
   if (regular && link(from.c_str(), backup.c_str()) == 0) return true;
   if (rename(from.c_str(), backup.c_str()) == 0) return true;
-  *error = "cannot keep " + path + " as " + backup + ": " + std::strerror(errno);
+  *error = resources::Fill(resources::Tr("cannot keep %1 as %2: %3"), {path, backup, std::strerror(errno)});
   return false;
 }
 

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "resources/translate.h"
+
 namespace platform {
 namespace {
 
@@ -38,11 +40,11 @@ std::string InstanceFolder(std::string* error) {
   const std::string folder =
       std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/sorvanta-" + std::to_string(getuid());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    *error = "cannot make " + folder + ": " + std::strerror(errno);
+    *error = resources::Fill(resources::Tr("cannot make %1: %2"), {folder, std::strerror(errno)});
     return "";
   }
   if (!Private(folder)) {
-    *error = folder + " is not a private folder of this user";
+    *error = resources::Fill(resources::Tr("%1 is not a private folder of this user"), {folder});
     return "";
   }
   return folder;
@@ -58,18 +60,19 @@ LockAttempt InstanceLock::TryTake(const std::string& folder) {
     struct stat st {};
     const bool isLink = openErrno == ELOOP && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     return {LockAttempt::Failed, nullptr,
-            "cannot open the lock file " + path + ": " + (isLink ? "it is a symbolic link" : std::strerror(openErrno))};
+            resources::Fill(resources::Tr("cannot open the lock file %1: %2"),
+                            {path, isLink ? resources::Tr("it is a symbolic link") : std::strerror(openErrno)})};
   }
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return {LockAttempt::Failed, nullptr, "the lock file " + path + " is not a regular file"};
+    return {LockAttempt::Failed, nullptr, resources::Fill(resources::Tr("the lock file %1 is not a regular file"), {path})};
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int lockErrno = errno;
     close(fd);
     if (lockErrno == EWOULDBLOCK) return {LockAttempt::HeldByAnother, nullptr, ""};
-    return {LockAttempt::Failed, nullptr, "cannot lock " + path + ": " + std::strerror(lockErrno)};
+    return {LockAttempt::Failed, nullptr, resources::Fill(resources::Tr("cannot lock %1: %2"), {path, std::strerror(lockErrno)})};
   }
   return {LockAttempt::Taken, std::unique_ptr<InstanceLock>(new InstanceLock(fd, InstanceSocketPath(folder))), ""};
 }

@@ -361,7 +361,7 @@ TEST(PrintModule, LoadsFromTheProgramsFolderAndAnswers) {
   std::string name = "junk";
   module->defaultPrinterName(&name);
   EXPECT_EQ(name, QPrinterInfo::defaultPrinterName().toStdString());
-  const std::unique_ptr<platform::Printer> printer(module->newPrinter(nullptr));
+  const std::unique_ptr<platform::Printer> printer(module->newPrinter(nullptr, "en"));
   EXPECT_NE(printer, nullptr);
 }
 

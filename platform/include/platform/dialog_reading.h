@@ -1,6 +1,7 @@
 #pragma once
-// How a dialog built from a template is read and walked: the order of its controls as
-// the eye reads them (for Tab), and the name a screen reader gives each field.
+// How a dialog built from a template is read and walked: its texts in the user's
+// language, the order of its controls as the eye reads them (for Tab), and the name a
+// screen reader gives each field.
 
 #include <cstddef>
 #include <string>
@@ -9,6 +10,12 @@
 #include "platform/dialog.h"
 
 namespace platform {
+
+// The template as the user reads it: the caption and every control's text, name and
+// description in the current language (resources::Tr; a text the catalogue lacks stays
+// as it is). A picture's text names its file and an edit's text is a value: both stay.
+// The real platform shows this; the fakes record the template as given (English).
+DialogTemplate TranslatedTemplate(const DialogTemplate& dialogTemplate);
 
 // The template's controls (their indexes) in reading order: rows from the top, within a
 // row the columns from the left, a group box's controls together where the box stands.

@@ -40,6 +40,7 @@
 #include "platform/qt/screen_place.h"
 #include "platform/qt/system_info_source.h"
 #include "platform/qt/template_dialog.h"
+#include "resources/translate.h"
 
 #include <dlfcn.h>
 
@@ -65,15 +66,19 @@ MouseEvent MakeMouse(MouseKind kind, QMouseEvent* e) {
           (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0};
 }
 
+// A text of ours as the user reads it: in the current language where the catalogue has it.
+QString Tr(std::string_view source) { return QString::fromStdString(resources::Tr(source)); }
+
+// The menu's items in the user's language; the logic hears only their ids.
 void AddItems(QMenu* menu, std::vector<MenuItem>& items, const std::function<void(int)>& chosen) {
   for (MenuItem& item : items) {
     if (item.separator) {
       menu->addSeparator();
     } else if (!item.popup.empty()) {
-      QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
+      QMenu* sub = menu->addMenu(Tr(item.text));
       AddItems(sub, item.popup, chosen);
     } else {
-      QAction* action = menu->addAction(QString::fromStdString(item.text));
+      QAction* action = menu->addAction(Tr(item.text));
       action->setEnabled(!item.greyed);
       action->setCheckable(item.checked);
       action->setChecked(item.checked);
@@ -149,11 +154,11 @@ class NoPrinter final : public Printer {
  public:
   explicit NoPrinter(QWidget* parent) : m_parent(parent) {}
   PrintResult Print(const PrintRequest&) override { return {PrintOutcome::Failed, Reason()}; }
-  void Setup() override { QMessageBox::warning(m_parent, "Printer Setup", QString::fromStdString(Reason())); }
+  void Setup() override { QMessageBox::warning(m_parent, Tr("Printer Setup"), QString::fromStdString(Reason())); }
 
  private:
   static std::string Reason() {
-    return std::string("Printing is not available: ") + kPrintModuleFile + " could not be loaded.";
+    return resources::Fill(resources::Tr("Printing is not available: %1 could not be loaded."), {kPrintModuleFile});
   }
   QWidget* m_parent;
 };
@@ -180,8 +185,8 @@ void Frame::CreateScrollBars(Rect yearBar, Rect monthBar) {
   m_years->setGeometry(yearBar.left, yearBar.top, yearBar.right - yearBar.left, yearBar.bottom - yearBar.top);
   m_months = new QScrollBar(Qt::Vertical, this);
   m_months->setGeometry(monthBar.left, monthBar.top, monthBar.right - monthBar.left, monthBar.bottom - monthBar.top);
-  m_years->setAccessibleName("Year");
-  m_months->setAccessibleName("Month");
+  m_years->setAccessibleName(Tr("Year"));
+  m_months->setAccessibleName(Tr("Month"));
   m_months->setRange(1, 12);
   m_months->setPageStep(1);
   // Stepping past December or before January moves into the next or previous year.
@@ -292,9 +297,9 @@ void Frame::StartTimer(int milliseconds) {
 
 void Frame::ShowSystemMenu() {
   QMenu menu(this);
-  QAction* minimize = menu.addAction("Mi&nimize");
+  QAction* minimize = menu.addAction(Tr("Mi&nimize"));
   connect(minimize, &QAction::triggered, this, [this] { Minimize(); });
-  QAction* close = menu.addAction("&Close\tAlt+F4");
+  QAction* close = menu.addAction(Tr("&Close\tAlt+F4"));
   connect(close, &QAction::triggered, this, [this] { this->close(); });
   if (systemMenu) {
     AddItems(&menu, systemMenu(), [this](int id) {
@@ -681,8 +686,9 @@ std::optional<std::string> Frame::ChooseFileToSave(const std::string& caption, c
 }
 
 std::optional<std::string> Frame::ChooseProgramToRun(const std::string& initialPath, int* filterIndex) {
-  const QStringList filters = {"Programs (*)", "All Files (*)", "Text Files (*.txt *.TXT)"};
-  QFileDialog dialog(this, "Run", QString::fromStdString(initialPath));
+  // The filters are found again by their place in the list, whatever the language.
+  const QStringList filters = {Tr("Programs (*)"), Tr("All Files (*)"), Tr("Text Files (*.txt *.TXT)")};
+  QFileDialog dialog(this, Tr("Run"), QString::fromStdString(initialPath));
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(std::max(0, *filterIndex - 1)));
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -696,7 +702,7 @@ void Frame::ShowPrinterSetup() { PrintService().Setup(); }
 Printer& Frame::PrintService() {
   if (!m_printer) {
     const PrintModule* module = LoadPrintModule();
-    if (module != nullptr) m_printer.reset(module->newPrinter(this));
+    if (module != nullptr) m_printer.reset(module->newPrinter(this, std::string(resources::CurrentLanguage()).c_str()));
     else m_printer = std::make_unique<NoPrinter>(this);
   }
   return *m_printer;

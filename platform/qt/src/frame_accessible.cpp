@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/qt/frame.h"
+#include "resources/translate.h"
 
 namespace platform::qt {
 
@@ -154,7 +155,7 @@ class GroupAccessible : public QAccessibleInterface, public QAccessibleTableInte
   }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || m_frame == nullptr) return {};
-    return m_kind == Kind::Toolbar ? QStringLiteral("Toolbar") : Q(m_frame->Reading().month.name);
+    return m_kind == Kind::Toolbar ? Q(resources::Tr("Toolbar")) : Q(m_frame->Reading().month.name);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {

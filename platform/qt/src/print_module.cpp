@@ -4,12 +4,14 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_printer.h"
+#include "resources/translate.h"
 
 #define SORVANTA_MODULE_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
 
-SORVANTA_MODULE_EXPORT platform::Printer* sorvanta_printer_new(QWidget* parent) {
+SORVANTA_MODULE_EXPORT platform::Printer* sorvanta_printer_new(QWidget* parent, const char* language) {
+  resources::SetLanguage(language);
   return new platform::qt::QtPrinter(parent);
 }
 

@@ -19,12 +19,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/translate.h"
+
 namespace platform::qt {
 
 namespace {
 
 // The largest size the printouts use; smaller only when the widest line needs it.
 constexpr double kPointSize = 10.0;
+
+QString Tr(std::string_view source) { return QString::fromStdString(resources::Tr(source)); }
 
 bool RunPrintDialog(QWidget* parent, QPrinter& device, const PrintRequest& request) {
   QPrintDialog dialog(&device, parent);
@@ -40,6 +44,11 @@ bool RunPrintDialog(QWidget* parent, QPrinter& device, const PrintRequest& reque
 QString DeviceName(const QPrinter& device) {
   if (device.outputFormat() == QPrinter::PdfFormat) return device.outputFileName();
   return device.printerName();
+}
+
+// Why a printout failed, in the user's language, naming the printer or file.
+std::string Failure(std::string_view pattern, const QPrinter& device) {
+  return resources::Fill(pattern, {DeviceName(device).toStdString()});
 }
 
 }  // namespace
@@ -125,7 +134,7 @@ PrintResult QtPrinter::Print(const PrintRequest& asked) {
 
   QPainter painter;
   if (!painter.begin(&device))
-    return {PrintOutcome::Failed, "The printer " + DeviceName(device).toStdString() + " could not be opened."};
+    return {PrintOutcome::Failed, Failure(resources::Tr("The printer %1 could not be opened."), device)};
 
   const QRect page = device.pageLayout().paintRectPixels(device.resolution());
   const QFont font = PrintFont(device, page, request);
@@ -140,7 +149,7 @@ PrintResult QtPrinter::Print(const PrintRequest& asked) {
   for (const int number : sequence) {
     if (!first && !device.newPage()) {
       painter.end();
-      return {PrintOutcome::Failed, "A new page could not be started on " + DeviceName(device).toStdString() + "."};
+      return {PrintOutcome::Failed, Failure(resources::Tr("A new page could not be started on %1."), device)};
     }
     first = false;
     const PrintPage& lines = request.pages[static_cast<size_t>(number - 1)];
@@ -153,27 +162,27 @@ PrintResult QtPrinter::Print(const PrintRequest& asked) {
   }
   painter.end();
   if (device.printerState() == QPrinter::Error)
-    return {PrintOutcome::Failed, "Printing to " + DeviceName(device).toStdString() + " failed."};
+    return {PrintOutcome::Failed, Failure(resources::Tr("Printing to %1 failed."), device)};
   return {};
 }
 
 void QtPrinter::Setup() {
   // Our own small dialog: a print dialog here would read as a print command.
   QDialog dialog(m_parent);
-  dialog.setWindowTitle("Printer Setup");
+  dialog.setWindowTitle(Tr("Printer Setup"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
   auto* printers = new QComboBox(&dialog);
   printers->setObjectName("printers");
   const QStringList names = QPrinterInfo::availablePrinterNames();
   printers->addItems(names);
-  printers->addItem("None (the printouts ask where to print, e.g. a PDF file)");
+  printers->addItem(Tr("None (the printouts ask where to print, e.g. a PDF file)"));
   const int current = names.indexOf(m_device->outputFormat() == QPrinter::NativeFormat ? m_device->printerName() : "");
   printers->setCurrentIndex(current >= 0 ? current : printers->count() - 1);
-  form->addRow("Printer:", printers);
+  form->addRow(Tr("Printer:"), printers);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QPushButton* paper = buttons->addButton("Page Setup...", QDialogButtonBox::ActionRole);
+  QPushButton* paper = buttons->addButton(Tr("Page Setup..."), QDialogButtonBox::ActionRole);
   layout->addWidget(buttons);
   const QPageLayout before = m_device->pageLayout();
   QObject::connect(paper, &QPushButton::clicked, &dialog, [&] {

@@ -67,7 +67,8 @@ class OneLineLabel final : public QLabel {
 
 }  // namespace
 
-TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& t) : QDialog(parent) {
+TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& given) : QDialog(parent) {
+  const DialogTemplate t = TranslatedTemplate(given);  // the user's language, from here on
   setObjectName(QString::fromStdString(t.name));
   setWindowTitle(QString::fromStdString(t.caption));
   // Modal to the main window, not to the whole program: the help window stays usable.

@@ -16,9 +16,11 @@ class Printer;
 }
 
 extern "C" {
-// A printer on Qt's print support (platform/qt/qt_printer.h), its dialogs over parent;
-// the caller owns it. Its code stays in the module, which is never unloaded.
-using SorvantaPrinterNew = platform::Printer* (*)(QWidget* parent);
+// A printer on Qt's print support (platform/qt/qt_printer.h), its dialogs over parent,
+// its texts in the language given ("en", "de", ...: the module holds its own copy of the
+// catalogues, which does not see the program's choice); the caller owns it. Its code
+// stays in the module, which is never unloaded.
+using SorvantaPrinterNew = platform::Printer* (*)(QWidget* parent, const char* language);
 // The system's default printer into *name, "" when none is set up.
 using SorvantaDefaultPrinterName = void (*)(std::string* name);
 }
