@@ -214,9 +214,10 @@ TEST_F(Reports, InGermanAFailureIsToldInGermanAndTheStoredChoiceIsTheSame) {
   const std::string german = storeUtf8("de");
   EXPECT_FALSE(english.empty());
   EXPECT_TRUE(german == english) << "the settings file does not follow the language";
-  EXPECT_TRUE(Logged(host, "message Dateifehler: Der Bericht LUN_1998.TXT konnte nicht geschrieben werden (cannot write " +
+  EXPECT_TRUE(Logged(host, "message Dateifehler: Der Bericht LUN_1998.TXT konnte nicht geschrieben werden (" +
                                (DataDir() / "LUN_1998.TXT").string() +
-                               ": it is a folder, not a file); die bisherige Datei bleibt erhalten."))
+                               " kann nicht geschrieben werden: es ist ein Ordner, keine Datei); die bisherige Datei "
+                               "bleibt erhalten."))
       << ::testing::PrintToString(host.log);
   EXPECT_EQ(FilesIn(DataDir()), (std::vector<std::string>{"CAL_1998.TXT", "LUN_1998.TXT"})) << "file names stay as they are";
 }
