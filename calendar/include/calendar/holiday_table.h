@@ -50,7 +50,7 @@ struct DatedEvent {
   EventKind kind = EventKind::Observance;
   std::string name;        // "Matariki", "Spring Begins", "Christmas Day (substitute)"
   std::string text;        // the name with its clock time where it has one: "Spring Begins (9:01 pm)"
-  std::string key;         // the English name: "Christmas Day (substitute)" also in German
+  std::string key = {};    // the English name: "Christmas Day (substitute)" also in German
   bool operator==(const DatedEvent&) const = default;
 };
 
