@@ -201,7 +201,7 @@ std::string SetTimeText(const std::string& timeText, bool nextMorning) {
 }
 
 std::string CompassPoint(double azimuth) {
-  // German and French write east and west with O.
+  // German writes east with O (Ost), French west (ouest).
   const std::string kPoints[] = {TrC("compass", "N"),   TrC("compass", "NNE"), TrC("compass", "NE"),
                                  TrC("compass", "ENE"), TrC("compass", "E"),   TrC("compass", "ESE"),
                                  TrC("compass", "SE"),  TrC("compass", "SSE"), TrC("compass", "S"),
