@@ -4,6 +4,10 @@
 // date, in precedence order, and all the events of a year, in date order. The day's
 // events, the month view's headline, the events window, the calendar report, the
 // iCalendar export, the command line and the development checker read only these.
+//
+// Languages: the table's names are English (TR_NOOP); the events a year gives carry them
+// as keys and show them translated (DatedEvent). KindWord and SubstituteSuffix are
+// English, for machine-readable output; KindText and SubstituteName are shown texts.
 
 #include <cstdint>
 #include <functional>
