@@ -3,6 +3,7 @@
 #include "calendar/numbers.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 
 namespace almanac {
 
@@ -19,7 +20,7 @@ std::string AngleDegrees(double degrees) { return Angle(degrees) + kDegreeSign; 
 std::string AzimuthText(double degrees) { return AngleDegrees(degrees) + " " + calendar::CompassPoint(degrees); }
 
 std::string EventTime(bool clock24, int hour, int minute) {
-  return hour == kNoEventHour ? "N/A" : calendar::CurrentTimeText(hour, minute, clock24);
+  return hour == kNoEventHour ? resources::Tr("N/A") : calendar::CurrentTimeText(hour, minute, clock24);
 }
 
 Real6 JulianDayOf(const orbit::Api& api, int day, int month, int year, int hour, int minute) {
@@ -70,21 +71,24 @@ bool MoonSetsFirst(int status) { return status == 2 || status == 4; }
 
 MoonFieldLabels MoonLabelsOf(int status) {
   // The library puts the set in the rise fields when it comes first.
-  if (MoonSetsFirst(status)) return {"Moonset: ", "Moonrise: "};
-  return {"Moonrise: ", "Moonset: "};
+  if (MoonSetsFirst(status)) return {resources::Tr("Moonset: "), resources::Tr("Moonrise: ")};
+  return {resources::Tr("Moonrise: "), resources::Tr("Moonset: ")};
 }
 
 std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon, bool risesAgain, bool setsAgain) {
   const MoonFieldLabels labels = MoonLabelsOf(moon.status);
   const bool setFirst = MoonSetsFirst(moon.status);
   // The first of each event is shown; " (twice)" says the date holds another.
-  const auto again = [](bool more) { return more ? std::string(" (twice)") : std::string(); };
-  const std::string first = labels.riseField + EventTime(clock24, moon.riseHour, moon.riseMinute) +
-                            again(setFirst ? setsAgain : risesAgain);
-  const std::string second = labels.setField + EventTime(clock24, moon.setHour, moon.setMinute) +
-                             again(setFirst ? risesAgain : setsAgain);
+  const auto again = [](const std::string& time, bool more) {
+    return more ? resources::Fill(resources::Tr("%1 (twice)"), {time}) : time;
+  };
+  const std::string first =
+      labels.riseField + again(EventTime(clock24, moon.riseHour, moon.riseMinute), setFirst ? setsAgain : risesAgain);
+  const std::string second =
+      labels.setField + again(EventTime(clock24, moon.setHour, moon.setMinute), setFirst ? risesAgain : setsAgain);
   // A day whose transit falls on the neighbouring dates has none of its own (hour 88).
-  const std::string transit = "Transit: " + EventTime(clock24, moon.transitHour, moon.transitMinute);
+  const std::string transit =
+      resources::Fill(resources::Tr("Transit: %1"), {EventTime(clock24, moon.transitHour, moon.transitMinute)});
   if (moon.status == 2) return first + ", " + second + ", " + transit;
   if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;
   return first + ", " + transit + ", " + second;

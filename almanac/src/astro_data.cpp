@@ -7,9 +7,14 @@
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "platform/printing.h"
+#include "resources/translate.h"
 
 namespace almanac {
 namespace {
+
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
 
 using orbit::Real6FromDouble;
 using orbit::Real6ToDouble;
@@ -55,42 +60,47 @@ double MoonsFraction(const orbit::Api& api, double jd) {
 }
 
 std::string AltitudeAtTransit(double altitude) {
-  return "Altitude at Transit: " + AngleDegrees(altitude) + " (" + AngleDegrees(180) + "), ";
+  return Fill(Tr("Altitude at Transit: %1 (%2)"), {AngleDegrees(altitude), AngleDegrees(180)}) + ", ";
 }
 
 std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Settings& s) {
-  const char* month = calendar::MonthName(t.month);
-  const std::string monthText = month ? month : "";
-  const std::string day = std::to_string(t.day);
-  const char* name = calendar::WeekdayName(weekday);
-  std::string line = std::string(name ? name : "") + ", ";
-  line += calendar::DayMonthText(s.DateFormatMDY, day, monthText);
-  line += ", " + (t.year > 0 ? std::to_string(t.year) + " AD" : std::to_string(1 - t.year) + " BC");
-  return line + " at " + Time(s.Clock24Hour, t.hour, t.minute);
+  const std::string year = t.year > 0 ? Fill(Tr("%1 AD"), {std::to_string(t.year)})
+                                      : Fill(Tr("%1 BC"), {std::to_string(1 - t.year)});
+  return DateTimeInWords(s.DateFormatMDY, weekday, t.day, t.month, year, Time(s.Clock24Hour, t.hour, t.minute));
 }
 
 }  // namespace
 
 // ---- The place and daylight-saving lines ----------------------------------------------------------------------
 
+std::string DateTimeInWords(bool monthFirst, int weekday, int day, int month, const std::string& year,
+                            const std::string& time) {
+  const std::string args[] = {calendar::WeekdayNameText(weekday), std::to_string(day), calendar::MonthNameText(month)};
+  // %1 the weekday, %2 the day, %3 the month, %4 the year, %5 the time.
+  return monthFirst ? Fill(TrC("date and time in words", "%1, %3 %2, %4 at %5"), {args[0], args[1], args[2], year, time})
+                    : Fill(TrC("date and time in words", "%1, %2 %3, %4 at %5"), {args[0], args[1], args[2], year, time});
+}
+
 std::string PlaceLine(const std::string& cityName, const Location& loc) {
-  return cityName + " at " + loc.LatitudeText + ", " + loc.LongitudeText;
+  return Fill(Tr("%1 at %2, %3"), {cityName, loc.LatitudeText, loc.LongitudeText});
 }
 
 std::string DaylightSavingLine(const calendar::Settings& s, const Location& loc, bool active) {
-  static constexpr const char* kModes[] = {"Automatic", "Manual", "None;"};
-  std::string line = "Daylight Saving: ";
-  line += s.DstMode >= 0 && s.DstMode <= 2 ? kModes[s.DstMode] : "";
-  line += active && s.DstMode < 2 ? " (Active);" : " (Inactive);";
+  // "None" keeps a semicolon of its own before the state.
+  const std::string mode = s.DstMode == 0   ? TrC("daylight saving", "Automatic")
+                           : s.DstMode == 1 ? TrC("daylight saving", "Manual")
+                           : s.DstMode == 2 ? TrC("daylight saving", "None") + ";"
+                                            : "";
   const double zone = loc.TimeZoneHours;
   const double magnitude = zone < 0 ? -zone : zone;
   const int whole = static_cast<int>(magnitude);
   const int tenths = static_cast<int>(std::lround((magnitude - whole) * 10)) % 10;
-  line += " Time Zone: (";
-  line += zone < 0 ? "-" : "+";
-  if (zone >= 0 && zone < 10) line += "0";
-  line += std::to_string(whole) + "." + std::to_string(tenths) + ")";
-  return line;
+  std::string zoneText = zone < 0 ? "-" : "+";
+  if (zone >= 0 && zone < 10) zoneText += "0";
+  zoneText += std::to_string(whole) + "." + std::to_string(tenths);
+  return Fill(active && s.DstMode < 2 ? Tr("Daylight Saving: %1 (Active); Time Zone: (%2)")
+                                      : Tr("Daylight Saving: %1 (Inactive); Time Zone: (%2)"),
+              {mode, zoneText});
 }
 
 bool DaylightSavingActive(const orbit::Api& api, const calendar::Settings& s, int day, int month, int year, int hour) {
@@ -103,6 +113,15 @@ PlaceLines PlaceAndDaylightSaving(const orbit::Api& api, const calendar::Setting
 }
 
 // ---- Format pieces ----------------------------------------------------------------------
+
+std::string ConstantlyLine(bool sun, bool above, const std::string& transitTime) {
+  const std::string text = sun ? (above ? Tr("The Sun is constantly above the horizon!")
+                                        : Tr("The Sun is constantly below the horizon!"))
+                               : (above ? Tr("The Moon is constantly above the horizon!")
+                                        : Tr("The Moon is constantly below the horizon!"));
+  if (transitTime.empty()) return text;
+  return Fill(TrC("constantly above or below, then the transit", "%1 Transit: %2"), {text, transitTime});
+}
 
 std::string CutCharacters(const std::string& text, size_t n) {
   size_t characters = 0;
@@ -117,18 +136,18 @@ std::string CutCharacters(const std::string& text, size_t n) {
 }
 
 std::string PhaseName(double f, bool waxing) {
-  const char* name;
+  std::string name;
   if (f < 5)
-    name = "New Moon";
+    name = Tr("New Moon");
   else if (f < 45)
-    name = waxing ? "Waxing Crescent" : "Waning Crescent";
+    name = waxing ? Tr("Waxing Crescent") : Tr("Waning Crescent");
   else if (f < 55)
-    name = waxing ? "First Quarter" : "Last Quarter";
+    name = waxing ? Tr("First Quarter") : Tr("Last Quarter");
   else if (f < 95)
-    name = waxing ? "Waxing Gibbous" : "Waning Gibbous";
+    name = waxing ? Tr("Waxing Gibbous") : Tr("Waning Gibbous");
   else
-    name = "Full Moon";
-  return std::string("Current Phase - ") + name;
+    name = Tr("Full Moon");
+  return Fill(Tr("Current Phase - %1"), {name});
 }
 
 std::string TwilightTimesLine(bool clock24, const Twilight& twilight) {
@@ -136,14 +155,14 @@ std::string TwilightTimesLine(bool clock24, const Twilight& twilight) {
   // next morning's, as the set is.
   const auto& dawn = twilight.dawn;
   const auto& dusk = twilight.dusk;
-  const std::string startText = dawn && !dawn->previousDay ? Time(clock24, dawn->hour, dawn->minute) : "N/A";
+  const std::string startText = dawn && !dawn->previousDay ? Time(clock24, dawn->hour, dawn->minute) : Tr("N/A");
   const std::string endText =
-      dusk ? calendar::SetTimeText(Time(clock24, dusk->hour, dusk->minute), dusk->nextDay) : "N/A";
-  return "Twilight Start: " + startText + ", Twilight End: " + endText;
+      dusk ? calendar::SetTimeText(Time(clock24, dusk->hour, dusk->minute), dusk->nextDay) : Tr("N/A");
+  return Fill(Tr("Twilight Start: %1, Twilight End: %2"), {startText, endText});
 }
 
 std::string DurationText(int minutes) {
-  return "(" + std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m)";
+  return Fill(Tr("(%1h %2m)"), {std::to_string(minutes / 60), std::to_string(minutes % 60)});
 }
 
 std::string EquationOfTimeText(double hours) {
@@ -153,16 +172,17 @@ std::string EquationOfTimeText(double hours) {
   // Whole minutes toward zero leave no sign to a value between -1 and 0 minutes: the
   // sign is written for itself ("-0 mins 9 secs"), unless nothing is left to show.
   const std::string sign = minutes < 0 && m == 0 && s > 0 ? "-" : "";
-  return "Time Equation: " + sign + std::to_string(m) + (std::abs(m) == 1 ? " min " : " mins ") + std::to_string(s) +
-         (s == 1 ? " sec" : " secs");
+  const std::string mins = sign + std::to_string(m), secs = std::to_string(s);
+  return Fill(Tr("Time Equation: %1 %2"), {Fill(std::abs(m) == 1 ? Tr("%1 min") : Tr("%1 mins"), {mins}),
+                                            Fill(s == 1 ? Tr("%1 sec") : Tr("%1 secs"), {secs})});
 }
 
 std::string DistanceText(double value, int unit, bool moon) {
   switch (unit) {
-    case 0: return Grouped(Fixed(value, 1)) + " miles";
-    case 1: return Grouped(Fixed(value, 1)) + " kilometres";
-    case 2: return Fixed(value, 3) + " Earth radii";
-    case 3: return Fixed(value, moon ? 5 : 6) + " AU";
+    case 0: return Fill(Tr("%1 miles"), {Grouped(Fixed(value, 1))});
+    case 1: return Fill(Tr("%1 kilometres"), {Grouped(Fixed(value, 1))});
+    case 2: return Fill(Tr("%1 Earth radii"), {Fixed(value, 3)});
+    case 3: return Fill(Tr("%1 AU"), {Fixed(value, moon ? 5 : 6)});
     default: return Fixed(value, 1);
   }
 }
@@ -192,7 +212,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   const int weekday =
       t.given ? static_cast<int>(((static_cast<long long>(std::floor(clockJd + 1.5)) % 7) + 7) % 7) : t.weekday;
   slot[0] = DateLine(weekday, shown, s);
-  slot[1] = "Julian Date: " + Fixed(jd, 4);
+  slot[1] = Fill(Tr("Julian Date: %1"), {Fixed(jd, 4)});
   const PlaceLines lines = PlaceAndDaylightSaving(api, s, loc, cityName, t.day, t.month, t.year, t.hour);
   slot[2] = lines.place;
   slot[3] = lines.daylightSaving;
@@ -202,16 +222,15 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   const bool sunRises = sun.status != 1 && sun.status != 2;
   const bool sunTransits = sun.transitHour != kNoEventHour;  // on polar days and nights too
   if (sunRises)
-    slot[4] = "Sunrise: " + EventTime(clock24, sun.riseHour, sun.riseMinute) + ", Transit: " +
-              Time(clock24, sun.transitHour, sun.transitMinute) + ", Sunset: " +
-              calendar::SetTimeText(EventTime(clock24, sun.setHour, sun.setMinute),
-                                    calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
-                                                                  sun.transitHour, sun.transitMinute, sun.setHour,
-                                                                  sun.setMinute));
+    slot[4] = Fill(Tr("Sunrise: %1, Transit: %2, Sunset: %3"),
+                   {EventTime(clock24, sun.riseHour, sun.riseMinute), Time(clock24, sun.transitHour, sun.transitMinute),
+                    calendar::SetTimeText(EventTime(clock24, sun.setHour, sun.setMinute),
+                                          calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
+                                                                        sun.transitHour, sun.transitMinute,
+                                                                        sun.setHour, sun.setMinute))});
   else
-    slot[4] = std::string(sun.alwaysAbove ? "The Sun is constantly above the horizon!"
-                                          : "The Sun is constantly below the horizon!") +
-              (sunTransits ? " Transit: " + Time(clock24, sun.transitHour, sun.transitMinute) : "");
+    slot[4] = ConstantlyLine(true, sun.alwaysAbove,
+                             sunTransits ? Time(clock24, sun.transitHour, sun.transitMinute) : std::string());
 
   Real6 extra{}, sunDistance{}, twilight{}, equation{};  // ASTROEXTRAS' twilight is not used
   Str255 twilightText{};
@@ -221,7 +240,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   // The twilight as its own crossings of the depression, not the rise's hour angle widened.
   const Twilight dayTwilight =
       TwilightAt(api, TwilightDepression(s.TwilightType), t.day, t.month, t.year, place, RulesOf(s));
-  slot[5] = "Distance to Earth: " + DistanceText(Real6ToDouble(sunDistance), s.DistanceUnit, false);
+  slot[5] = Fill(Tr("Distance to Earth: %1"), {DistanceText(Real6ToDouble(sunDistance), s.DistanceUnit, false)});
 
   slot[6].clear();
   if (sunTransits) {
@@ -230,9 +249,8 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   }
   slot[6] += EquationOfTimeText(Real6ToDouble(equation));
 
-  slot[7] = sunRises ? "Azimuth at rise: " + AzimuthText(sun.riseAzimuth) + ", Azimuth at set: " +
-                           AzimuthText(sun.setAzimuth)
-                     : "Azimuth at rise: N/A, Azimuth at set: N/A";
+  slot[7] = Fill(Tr("Azimuth at rise: %1"), {sunRises ? AzimuthText(sun.riseAzimuth) : Tr("N/A")}) + ", " +
+            Fill(Tr("Azimuth at set: %1"), {sunRises ? AzimuthText(sun.setAzimuth) : Tr("N/A")});
 
   // The twilight's length: the morning's, from its start to the rise; on a polar night the
   // whole of it, which still happens there.
@@ -244,32 +262,31 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   // A twilight that never ends (a white night) reads "Continuous" in place of the day
   // length too, as the polar day does.
   if ((sun.status == 1 && sun.alwaysAbove) || dayTwilight.alwaysAbove) {
-    dayLength = twilightLength = "Continuous";
+    dayLength = twilightLength = Tr("Continuous");
   } else {
-    dayLength = !sunUp ? "None" : sun.text.empty() ? "N/A" : sun.text;
+    dayLength = !sunUp ? TrC("day length", "None") : sun.text.empty() ? Tr("N/A") : sun.text;
     if (!dayTwilight.dawn && !dayTwilight.dusk) {
-      twilightLength = "No Twilight";
+      twilightLength = Tr("No Twilight");
     } else if (!sunUp && dayTwilight.dawn && dayTwilight.dusk) {
       twilightLength = DurationText(minutesOf(*dayTwilight.dusk) - minutesOf(*dayTwilight.dawn));
     } else if (dayTwilight.dawn && sun.riseHour != kNoEventHour) {
       const int rise = sun.riseHour * 60 + sun.riseMinute - (sun.status == 3 ? 1440 : 0);
       twilightLength = DurationText(std::max(0, rise - minutesOf(*dayTwilight.dawn)));
     } else {
-      twilightLength = "N/A";
+      twilightLength = Tr("N/A");
     }
   }
-  static constexpr const char* kTwilight[] = {", Civil Twilight: ", ", Nautical Twilight: ",
-                                              ", Astronomical Twilight: "};
-  slot[8] = "Daylight: " + dayLength + (s.TwilightType == 1 ? kTwilight[1] : s.TwilightType == 2 ? kTwilight[2]
-                                                                                                   : kTwilight[0]) +
-            twilightLength;
+  slot[8] = Fill(s.TwilightType == 1   ? Tr("Daylight: %1, Nautical Twilight: %2")
+                 : s.TwilightType == 2 ? Tr("Daylight: %1, Astronomical Twilight: %2")
+                                       : Tr("Daylight: %1, Civil Twilight: %2"),
+                 {dayLength, twilightLength});
   slot[9] = TwilightTimesLine(clock24, dayTwilight);
 
   // The Sun and the Moon at the instant; the Moon also as the place sees it.
   const SkyNow now = NowTimesAt(api, loc, clockJd, dst, 3);
   const MoonSeen seen = MoonSeenAt(api, loc, jd);
-  slot[17] = "Current Azimuth: " + AzimuthText(now.sunAzimuth) +
-             ", Current Altitude: " + AngleDegrees(now.sunAltitude);
+  slot[17] = Fill(Tr("Current Azimuth: %1, Current Altitude: %2"),
+                  {AzimuthText(now.sunAzimuth), AngleDegrees(now.sunAltitude)});
 
   // The Moon: events in the order of the day.
   const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, t.day, t.month, t.year, place, RulesOf(s));
@@ -277,10 +294,10 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   if (moon.status == 1) {
     // Constantly above or below, the Moon still culminates most days.
     moonTransits = moon.transitHour != kNoEventHour;
-    slot[10] = moonTransits ? "Moonrise: N/A, Transit: " + Time(clock24, moon.transitHour, moon.transitMinute) +
-                                  ", Moonset: N/A"
-                            : "Moonrise: N/A, Moonset: N/A";
-    slot[12] = moon.alwaysAbove ? "The Moon is constantly above the horizon!" : "The Moon is constantly below the horizon!";
+    slot[10] = moonTransits ? Fill(Tr("Moonrise: %1, Transit: %2, Moonset: %3"),
+                                   {Tr("N/A"), Time(clock24, moon.transitHour, moon.transitMinute), Tr("N/A")})
+                            : Fill(Tr("Moonrise: %1, Moonset: %2"), {Tr("N/A"), Tr("N/A")});
+    slot[12] = ConstantlyLine(false, moon.alwaysAbove, "");
   } else {
     const bool setFirst = MoonSetsFirst(moon.status);
     const bool hasFirst = moon.riseHour != kNoEventHour, hasSecond = moon.setHour != kNoEventHour;
@@ -292,21 +309,22 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
     // rise field for every status, as its times). NOWTIMES at the reported clock minute
     // agrees within about 0.2 degrees on ordinary days, but inherits the clock time's
     // faults on the days the library misplaces an event near midnight.
-    slot[12] = std::string(setFirst ? "Azimuth at set: " : "Azimuth at rise: ") +
-               (hasFirst ? AzimuthText(moon.riseAzimuth) : "N/A");
+    slot[12] = Fill(setFirst ? Tr("Azimuth at set: %1") : Tr("Azimuth at rise: %1"),
+                    {hasFirst ? AzimuthText(moon.riseAzimuth) : Tr("N/A")});
     if (hasSecond)
-      slot[12] += std::string(setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ") + AzimuthText(moon.setAzimuth);
+      slot[12] += ", " + Fill(setFirst ? Tr("Azimuth at rise: %1") : Tr("Azimuth at set: %1"), {AzimuthText(moon.setAzimuth)});
   }
 
   // Illuminated fraction and the bright limb at the instant, for now and a given day alike
   // (not RISEANDSET's coordinates, which are those of 0 h UT of the date).
-  slot[11] = "Illuminated Fraction: " + Fixed(now.moonPercent, 2) + "%, Angle of Limb: " +
-             Fixed(BrightLimbAngle(api, now.sunRa, now.sunDec, now.moonRa, now.moonDec), 2) + kDegreeSign;
+  slot[11] = Fill(Tr("Illuminated Fraction: %1%, Angle of Limb: %2"),
+                  {Fixed(now.moonPercent, 2),
+                   Fixed(BrightLimbAngle(api, now.sunRa, now.sunDec, now.moonRa, now.moonDec), 2) + kDegreeSign});
 
   // The distance between the centres at the instant, from its parallax.
   Real6 moonDistance{};
   api.ASTROEXTRAS2(s.DistanceUnit, Real6FromDouble(seen.parallax), &moonDistance);
-  slot[13] = "Distance to Earth: " + DistanceText(Real6ToDouble(moonDistance), s.DistanceUnit, true);
+  slot[13] = Fill(Tr("Distance to Earth: %1"), {DistanceText(Real6ToDouble(moonDistance), s.DistanceUnit, true)});
 
   slot[14].clear();
   if (moonTransits) {
@@ -322,7 +340,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
                                        s.DstMode,    s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
                                        LibraryMode(t.year), shown.given ? calendar::ModeOf(s) : calendar::CalendarMode{}};
   slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
-  slot[16] = "Current Azimuth: " + AzimuthText(seen.azimuth) + ", Current Altitude: " + AngleDegrees(seen.altitude);
+  slot[16] = Fill(Tr("Current Azimuth: %1, Current Altitude: %2"), {AzimuthText(seen.azimuth), AngleDegrees(seen.altitude)});
 
   for (std::string& line : slot) line = CutCharacters(line, kSnapshotLineCharacters);
   return slot;
@@ -340,7 +358,7 @@ std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot) {
 }
 
 std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot) {
-  std::vector<std::string> page = {"           Sorvanta Astronomical Snapshot",
+  std::vector<std::string> page = {"           " + Tr("Sorvanta Astronomical Snapshot"),
                                    "           " + std::string(59, '-'), ""};
   const auto lines = PrintedLines(snapshot);
   for (size_t k = 0; k < lines.size(); ++k) {

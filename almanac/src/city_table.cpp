@@ -5,19 +5,20 @@
 #include "calendar/numbers.h"
 #include "platform/ascii_case.h"
 #include "platform/files.h"
+#include "resources/translate.h"
 
 namespace almanac {
 
 const std::array<Region, kRegionCount> kRegions = {{
-    {1, 724, "North America", 3294, 130},
-    {2, 721, "GB and Eire", 4334, 221},
-    {3, 723, "Africa", 6102, 44},
-    {4, 728, "Australasia", 6454, 25},
-    {5, 725, "South America", 6654, 25},
-    {6, 727, "Asia", 6854, 42},
-    {7, 726, "Caribbean Islands", 7190, 12},
-    {8, 729, "Oceanic Islands", 7286, 17},
-    {9, 722, "Europe", 7422, 166},
+    {1, 724, TR_NOOP("North America"), 3294, 130},
+    {2, 721, TR_NOOP("GB and Eire"), 4334, 221},
+    {3, 723, TR_NOOP("Africa"), 6102, 44},
+    {4, 728, TR_NOOP("Australasia"), 6454, 25},
+    {5, 725, TR_NOOP("South America"), 6654, 25},
+    {6, 727, TR_NOOP("Asia"), 6854, 42},
+    {7, 726, TR_NOOP("Caribbean Islands"), 7190, 12},
+    {8, 729, TR_NOOP("Oceanic Islands"), 7286, 17},
+    {9, 722, TR_NOOP("Europe"), 7422, 166},
 }};
 
 const Region* RegionOf(int cityRegion) {
@@ -97,13 +98,13 @@ bool LooksLikeQuarterHour(std::string_view z) {
 std::optional<CityEntryError> CheckCityEntry(const CityRecord& r) {
   // The file keeps the zone in five characters that other readers take as whole and half
   // hours ("+05.5"), so a 45-minute zone has no form there: say so, and what to enter.
-  const char* zoneMessage = LooksLikeQuarterHour(r[7]) ? kQuarterHourZoneMessage : "Invalid zone entered!";
+  const char* zoneMessage = LooksLikeQuarterHour(r[7]) ? kQuarterHourZoneMessage : TR_NOOP("Invalid zone entered!");
   const CityEntryError checks[] = {
-      {r[0].empty() ? "You must give your city a name" : nullptr, 0},
-      {InRange(r[1], 0, 90) ? nullptr : "Latitude degrees must be between 0 and 90", 1},
-      {InRange(r[2], 0, 59) ? nullptr : "Latitude minutes must be between 0 and 59", 2},
-      {InRange(r[4], 0, 359) ? nullptr : "Longitude degrees must be between 0 and 359", 4},
-      {InRange(r[5], 0, 59) ? nullptr : "Longitude minutes must be between 0 and 59", 5},
+      {r[0].empty() ? TR_NOOP("You must give your city a name") : nullptr, 0},
+      {InRange(r[1], 0, 90) ? nullptr : TR_NOOP("Latitude degrees must be between 0 and 90"), 1},
+      {InRange(r[2], 0, 59) ? nullptr : TR_NOOP("Latitude minutes must be between 0 and 59"), 2},
+      {InRange(r[4], 0, 359) ? nullptr : TR_NOOP("Longitude degrees must be between 0 and 359"), 4},
+      {InRange(r[5], 0, 59) ? nullptr : TR_NOOP("Longitude minutes must be between 0 and 59"), 5},
       {ZoneTextValid(r[7]) ? nullptr : zoneMessage, 7},
   };
   for (const CityEntryError& c : checks)
@@ -186,18 +187,18 @@ UserCityFile ReadUserCityText(const std::string& text) {
   }
   out.complete = n == 8;
   const auto damaged = [&out](const std::string& what, int field) {
-    out.problem = "it is damaged: " + what + " (line " + std::to_string(field + 1) + ")";
+    out.problem = resources::Fill(resources::Tr("it is damaged: %1 (line %2)"), {what, std::to_string(field + 1)});
   };
   const std::string& pair = out.record[3];
   if (!out.complete) {
-    out.problem = "it is damaged: it has " + std::to_string(n) + " of its 8 lines";
+    out.problem = resources::Fill(resources::Tr("it is damaged: it has %1 of its 8 lines"), {std::to_string(n)});
   } else if (const auto error = CheckCityEntry(out.record)) {
-    damaged(error->message, error->field);
+    damaged(resources::Tr(error->message), error->field);
   } else if (pair.size() != 2 || (pair[0] != 'N' && pair[0] != 'S') || (pair[1] != 'W' && pair[1] != 'E')) {
-    damaged("the hemispheres must be N or S, then W or E", 3);
+    damaged(resources::Tr("the hemispheres must be N or S, then W or E"), 3);
   } else if (const std::optional<int> code = WholeNumber(out.record[6]);
              out.record[6].find_first_not_of("0123456789") != std::string::npos || !code || *code > 27) {
-    damaged("the daylight-saving rules must be a number from 0 to 27", 6);
+    damaged(resources::Tr("the daylight-saving rules must be a number from 0 to 27"), 6);
   }
   return out;
 }
@@ -206,7 +207,9 @@ UserCityFile ReadUserCityFile(const std::string& path) {
   const platform::SmallFile file = platform::ReadSmallFile(path);
   if (file.state == platform::SmallFile::Read) return ReadUserCityText(file.text);
   UserCityFile out;
-  out.problem = file.state == platform::SmallFile::Missing ? "it is missing" : "it cannot be read: " + file.reason;
+  out.problem = file.state == platform::SmallFile::Missing
+                    ? resources::Tr("it is missing")
+                    : resources::Fill(resources::Tr("it cannot be read: %1"), {file.reason});
   return out;
 }
 

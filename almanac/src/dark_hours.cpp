@@ -8,6 +8,7 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 
 namespace almanac {
 namespace {
@@ -174,18 +175,24 @@ std::string NightClockText(const orbit::Api& api, const DarkNight& night, int mi
 bool NightOfTheEveningBefore(int hour) { return hour < 12; }
 
 std::string DarkHoursLine(const orbit::Api& api, const DarkNight& night, const orbit::DstRules& rules) {
-  const std::string moon = ", Moon " + std::to_string(std::lround(night.moonFraction * 100)) + "%";
-  if (night.darkness == Darkness::NoDarkness) return "Dark: None, the Sun stays above -18\xC2\xB0" + moon;
+  using resources::Fill;
+  using resources::Tr;
+  const std::string percent = std::to_string(std::lround(night.moonFraction * 100));
+  if (night.darkness == Darkness::NoDarkness)
+    return Fill(Tr("Dark: None, the Sun stays above -18\xC2\xB0, Moon %1%"), {percent});
   const auto clock = [&](int minutes) { return NightClockText(api, night, minutes, rules); };
   const int length = night.dark.to - night.dark.from;
-  std::string line = "Dark: " + clock(night.dark.from) + " to " + clock(night.dark.to) + " (" +
-                     std::to_string(length / 60) + "h " + std::to_string(length % 60) + "m), Moonless: ";
-  if (night.moonless.empty()) line += "None";
+  std::string moonless;
+  if (night.moonless.empty()) moonless = resources::TrC("moonless", "None");
   // Two pieces keep the line within the dialog's 80 characters; a third is rare.
   for (size_t i = 0; i < night.moonless.size() && i < 2; ++i)
-    line += (i > 0 ? ", " : "") + clock(night.moonless[i].from) + "-" + clock(night.moonless[i].to);
-  if (night.moonless.size() > 2) line += " and more";
-  return line + moon;
+    moonless += (i > 0 ? ", " : "") + clock(night.moonless[i].from) + "-" + clock(night.moonless[i].to);
+  if (night.moonless.size() > 2) moonless = Fill(Tr("%1 and more"), {moonless});
+  // %1 and %2 the dark's start and end, %3 and %4 its hours and minutes, %5 the moonless
+  // parts, %6 the Moon's lit percent.
+  return Fill(Tr("Dark: %1 to %2 (%3h %4m), Moonless: %5, Moon %6%"),
+              {clock(night.dark.from), clock(night.dark.to), std::to_string(length / 60), std::to_string(length % 60),
+               moonless, percent});
 }
 
 DayCurves DayCurvesOf(const orbit::Api& api, int day, int month, int year, const orbit::Place& at, int stepMinutes,

@@ -8,9 +8,14 @@
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 
 namespace almanac {
 namespace {
+
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
 
 constexpr int kFirstEclipseYear = 1583, kLastEclipseYear = 2153;
 // The Moon's radius in units of its horizontal parallax (the ratio of the radii of the
@@ -39,19 +44,26 @@ std::string TimeOn(const LocalClock& c, const LocalClock& day, bool clock24) {
 
 bool OtherDay(const LocalClock& c, const LocalClock& day) { return DayNumberOf(c) != DayNumberOf(day); }
 
-std::string Capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
-}
-
-// The part seen, without the title: "visible 8:41 pm-10:09 pm", "not visible".
-std::string SeenPart(const Eclipse& e, bool clock24) {
-  if (!e.seen) return "not visible";
+// The part seen, without the title: "visible 8:41 pm-10:09 pm", "not visible"; capital
+// starts it as a sentence ("Visible ..."), each language its own way.
+std::string SeenPart(const Eclipse& e, bool clock24, bool capital = false) {
+  if (!e.seen) return capital ? Tr("Not visible") : Tr("not visible");
   const std::string from = TimeOn(e.visibleFrom, e.greatest, clock24);
   const std::string to = TimeOn(e.visibleTo, e.greatest, clock24);
   if (OtherDay(e.visibleFrom, e.greatest) || OtherDay(e.visibleTo, e.greatest))
-    return "visible from " + from + " to " + to;
-  return "visible " + from + "-" + to;
+    return Fill(capital ? Tr("Visible from %1 to %2") : Tr("visible from %1 to %2"), {from, to});
+  return Fill(capital ? Tr("Visible %1-%2") : Tr("visible %1-%2"), {from, to});
+}
+
+// "total", "annular" ... in the current language, as EclipseKindWord gives them in English.
+std::string KindWordShown(bool solar, int kind) {
+  const std::string word = EclipseKindWord(solar, kind);
+  if (word == "penumbral") return TrC("eclipse kind", "penumbral");
+  if (word == "partial") return TrC("eclipse kind", "partial");
+  if (word == "total") return TrC("eclipse kind", "total");
+  if (word == "annular") return TrC("eclipse kind", "annular");
+  if (word == "hybrid") return TrC("eclipse kind", "hybrid");
+  return TrC("eclipse kind", "none");
 }
 
 const EclipseContact* ContactNamed(const Eclipse& e, const char* name) {
@@ -122,12 +134,14 @@ const ShownEclipse* EclipseAtPhase(const std::vector<ShownEclipse>& eclipses, in
 
 // ---- An eclipse as an event of its day --------------------------------------------------
 
-std::string EclipseDayText(const Eclipse& e, bool clock24) { return EclipseTitle(e) + ", " + SeenPart(e, clock24); }
+std::string EclipseDayText(const Eclipse& e, bool clock24) {
+  return Fill(TrC("eclipse and what is seen of it", "%1, %2"), {EclipseTitle(e), SeenPart(e, clock24)});
+}
 
 calendar::DatedEvent EclipseEvent(const ShownEclipse& e, bool clock24) {
   const long n = DayNumberOf(e.eclipse.greatest);  // the library's date: the same weekday in either calendar
-  return {e.day, e.month, static_cast<int>(((n % 7) + 7) % 7), calendar::EventKind::Eclipse, EclipseTitle(e.eclipse),
-          EclipseDayText(e.eclipse, clock24)};
+  return {e.day,          e.month, static_cast<int>(((n % 7) + 7) % 7), calendar::EventKind::Eclipse,
+          EclipseTitle(e.eclipse), EclipseDayText(e.eclipse, clock24), EclipseTitleKey(e.eclipse)};
 }
 
 void InsertAfterDaysOff(std::vector<calendar::DatedEvent>& events, calendar::DatedEvent event) {
@@ -161,14 +175,14 @@ void AddEclipses(std::vector<EventEntry>& list, const std::vector<ShownEclipse>&
     auto at = list.begin();
     while (at != list.end() && (at->month < e.month || (at->month == e.month && at->day < e.day))) ++at;
     while (at != list.end() && at->month == e.month && at->day == e.day && at->holiday) ++at;
-    list.insert(at, {e.day, e.month, e.weekday, e.kind, e.name, e.text, false});
+    list.insert(at, {e.day, e.month, e.weekday, e.kind, e.name, e.text, false, e.key});
   }
 }
 
 // ---- The Eclipses window ----------------------------------------------------------------
 
 std::string EclipsesTitle(int year, const std::string& timeZoneText) {
-  return "Eclipses: " + std::to_string(year) + " AD (" + timeZoneText + ")";
+  return Fill(Tr("Eclipses: %1 AD (%2)"), {std::to_string(year), timeZoneText});
 }
 
 EclipseLines EclipseWindowLines(const ShownEclipse& shown, const calendar::Settings& s) {
@@ -176,42 +190,54 @@ EclipseLines EclipseWindowLines(const ShownEclipse& shown, const calendar::Setti
   const bool clock24 = s.Clock24Hour;
   EclipseLines lines;
   const long n = calendar::JulianDayNumber({shown.day, shown.month, shown.year}, s.JulianCalendar);
-  const char* weekday = calendar::WeekdayName(static_cast<int>((n + 1) % 7));
-  lines.title = EclipseTitle(e) + ", " + (weekday ? weekday : "") + " " +
-                calendar::DayMonthText(s.DateFormatMDY, std::to_string(shown.day), calendar::MonthName(shown.month));
+  const std::string weekday = calendar::WeekdayNameText(static_cast<int>((n + 1) % 7));
+  const std::string day = std::to_string(shown.day), month = calendar::MonthNameText(shown.month);
+  // %1 the eclipse, %2 the weekday, %3 the day, %4 the month.
+  lines.title = s.DateFormatMDY ? Fill(TrC("eclipse, weekday month day", "%1, %2 %4 %3"), {EclipseTitle(e), weekday, day, month})
+                                : Fill(TrC("eclipse, weekday day month", "%1, %2 %3 %4"), {EclipseTitle(e), weekday, day, month});
   const EclipseContact* greatest = ContactNamed(e, "max");
   if (!e.solar) {
-    lines.greatest = "Greatest " + calendar::CurrentTimeText(e.greatest.hour, e.greatest.minute, clock24) +
-                     ", umbral magnitude " + Fixed(e.magnitude, 3) + ", penumbral " + Fixed(e.penumbralMagnitude, 3);
+    lines.greatest = Fill(Tr("Greatest %1, umbral magnitude %2, penumbral %3"),
+                          {calendar::CurrentTimeText(e.greatest.hour, e.greatest.minute, clock24), Fixed(e.magnitude, 3),
+                           Fixed(e.penumbralMagnitude, 3)});
   } else if (e.localKind > 0 && greatest != nullptr) {
-    lines.greatest = "Greatest here " + TimeOn(greatest->clock, e.greatest, clock24) + ", magnitude " +
-                     Fixed(e.magnitude, 3) + ", " + Fixed(e.obscuration * 100, 1) + "% of the Sun covered";
+    lines.greatest = Fill(Tr("Greatest here %1, magnitude %2, %3% of the Sun covered"),
+                          {TimeOn(greatest->clock, e.greatest, clock24), Fixed(e.magnitude, 3),
+                           Fixed(e.obscuration * 100, 1)});
   } else {
-    lines.greatest = "Greatest " + calendar::CurrentTimeText(e.greatest.hour, e.greatest.minute, clock24) + " (" +
-                     EclipseKindWord(true, e.kind) + " on the Earth), none here";
+    lines.greatest = Fill(Tr("Greatest %1 (%2 on the Earth), none here"),
+                          {calendar::CurrentTimeText(e.greatest.hour, e.greatest.minute, clock24),
+                           KindWordShown(true, e.kind)});
   }
   for (const EclipseContact& c : e.contacts)
-    lines.contacts += (lines.contacts.empty() ? "" : ", ") + c.name + " " + TimeOn(c.clock, e.greatest, clock24);
-  const char* body = e.solar ? "the Sun" : "the Moon";
+    lines.contacts += (lines.contacts.empty() ? "" : ", ") + (c.name == "max" ? TrC("eclipse contact", "max") : c.name) +
+                      " " + TimeOn(c.clock, e.greatest, clock24);
   if (e.seen) {
-    lines.visibility = Capitalised(SeenPart(e, clock24));
-    if (greatest != nullptr)
-      lines.visibility += ", " + std::string(body) + " " + std::to_string(std::lround(greatest->altitude)) +
-                          kDegreeSign + (greatest->altitude >= 0 ? " high" : " below the horizon") + " at greatest";
+    lines.visibility = SeenPart(e, clock24, true);
+    if (greatest != nullptr) {
+      const std::string altitude = std::to_string(std::lround(greatest->altitude)) + kDegreeSign;
+      const bool above = greatest->altitude >= 0;
+      const std::string pattern = e.solar ? (above ? Tr("%1, the Sun %2 high at greatest")
+                                                   : Tr("%1, the Sun %2 below the horizon at greatest"))
+                                          : (above ? Tr("%1, the Moon %2 high at greatest")
+                                                   : Tr("%1, the Moon %2 below the horizon at greatest"));
+      lines.visibility = Fill(pattern, {lines.visibility, altitude});
+    }
   } else if (e.solar && e.localKind == 0) {
-    lines.visibility = "Not visible from here";
+    lines.visibility = Tr("Not visible from here");
   } else {
-    lines.visibility = std::string("Not visible: ") + body + " is below the horizon";
+    lines.visibility = e.solar ? Tr("Not visible: the Sun is below the horizon")
+                               : Tr("Not visible: the Moon is below the horizon");
   }
   return lines;
 }
 
 std::string EclipseReading(const ShownEclipse& shown, const calendar::Settings& s) {
   const EclipseLines l = EclipseWindowLines(shown, s);
-  const std::string drawing = shown.eclipse.solar ? " (drawing of the Moon on the Sun's disc)"
-                                                  : " (drawing of the Moon's path through the Earth's shadow)";
-  std::string line = l.title + drawing + ". " + l.greatest + ". ";
-  if (!l.contacts.empty()) line += "Contacts " + l.contacts + ". ";
+  const std::string drawing = shown.eclipse.solar ? Tr("drawing of the Moon on the Sun's disc")
+                                                  : Tr("drawing of the Moon's path through the Earth's shadow");
+  std::string line = l.title + " (" + drawing + "). " + l.greatest + ". ";
+  if (!l.contacts.empty()) line += Fill(Tr("Contacts %1."), {l.contacts}) + " ";
   return line + l.visibility + ".";
 }
 
@@ -306,19 +332,22 @@ std::string NextEclipseLine(const orbit::Api& api, const calendar::Settings& s, 
   const int shownYear = instant.given ? instant.year : calendar::ShownDate(library, mode).year;
   // There are at least four eclipses a year: the next is in this year or the one after.
   // Before the library's first year the eclipses in between are not known.
-  if (shownYear < kFirstEclipseYear) return "Next Eclipse: not computed before " + std::to_string(kFirstEclipseYear);
+  if (shownYear < kFirstEclipseYear)
+    return Fill(Tr("Next Eclipse: not computed before %1"), {std::to_string(kFirstEclipseYear)});
   const int last = std::min(shownYear + 1, kLastEclipseYear);
   for (int year = std::max(shownYear, kFirstEclipseYear); year <= last; ++year) {
     for (const ShownEclipse& shown : ShownEclipsesOfYear(api, year, loc, s)) {
       const Eclipse& e = shown.eclipse;
       const double end = e.contacts.empty() ? e.greatestJd : std::max(e.greatestJd, e.contacts.back().jdUt);
       if (end < now) continue;
-      return "Next Eclipse: " + EclipseTitle(e) + ", " +
-             calendar::DayMonthText(s.DateFormatMDY, std::to_string(shown.day), calendar::MonthName(shown.month)) +
-             " " + std::to_string(shown.year) + ", " + SeenPart(e, s.Clock24Hour);
+      const std::string day = std::to_string(shown.day), month = calendar::MonthNameText(shown.month),
+                        year = std::to_string(shown.year);
+      const std::string date = s.DateFormatMDY ? Fill(TrC("month day year", "%1 %2 %3"), {month, day, year})
+                                               : Fill(TrC("day month year", "%1 %2 %3"), {day, month, year});
+      return Fill(Tr("Next Eclipse: %1, %2, %3"), {EclipseTitle(e), date, SeenPart(e, s.Clock24Hour)});
     }
   }
-  return "Next Eclipse: none before " + std::to_string(kLastEclipseYear + 1);
+  return Fill(Tr("Next Eclipse: none before %1"), {std::to_string(kLastEclipseYear + 1)});
 }
 
 }  // namespace almanac

@@ -6,6 +6,7 @@
 
 #include "calendar/numbers.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 
 namespace almanac {
 namespace {
@@ -40,10 +41,29 @@ const char* EclipseKindWord(bool solar, int kind) {
   return solar ? sun[kind] : lunar[kind];
 }
 
-std::string EclipseTitle(const Eclipse& e) {
+std::string EclipseTitleKey(const Eclipse& e) {
   std::string kind = EclipseKindWord(e.solar, e.solar && e.localKind > 0 ? e.localKind : e.kind);
   kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
   return kind + (e.solar ? " Solar Eclipse" : " Lunar Eclipse");
+}
+
+std::string EclipseTitle(const Eclipse& e) {
+  const int kind = e.solar && e.localKind > 0 ? e.localKind : e.kind;
+  if (e.solar) {
+    switch (kind) {
+      case 1: return resources::Tr("Partial Solar Eclipse");
+      case 2: return resources::Tr("Annular Solar Eclipse");
+      case 3: return resources::Tr("Total Solar Eclipse");
+      case 4: return resources::Tr("Hybrid Solar Eclipse");
+      default: return resources::Tr("Solar Eclipse");
+    }
+  }
+  switch (kind) {
+    case 1: return resources::Tr("Penumbral Lunar Eclipse");
+    case 2: return resources::Tr("Partial Lunar Eclipse");
+    case 3: return resources::Tr("Total Lunar Eclipse");
+    default: return resources::Tr("Lunar Eclipse");
+  }
 }
 
 namespace {
@@ -76,6 +96,12 @@ std::string ContactsText(const Eclipse& e) {
 std::string VisibleText(const Eclipse& e) {
   if (!e.seen) return "not visible";
   return "visible " + ClockOn(e.visibleFrom, e.greatest) + "-" + ClockOn(e.visibleTo, e.greatest);
+}
+
+std::string VisibleTextShown(const Eclipse& e) {
+  if (!e.seen) return resources::Tr("not visible");
+  return resources::Fill(resources::Tr("visible %1-%2"),
+                         {ClockOn(e.visibleFrom, e.greatest), ClockOn(e.visibleTo, e.greatest)});
 }
 
 std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const orbit::Place& place,

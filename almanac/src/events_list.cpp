@@ -3,21 +3,30 @@
 #include <algorithm>
 
 #include "calendar/text_helpers.h"
+#include "calendar/text_mark.h"
+#include "resources/translate.h"
 
 namespace almanac {
 namespace {
 
 constexpr int kWorld = 8, kNewZealand = 10;
 
-constexpr const char* kCountries[] = {"England", "Wales",  "Scotland", "N. Ireland", "Eire",       "U.S.A",
-                                     "Europe",  "Canada", "World",    "Australia",  "New Zealand"};
-
-constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kCountries[] = {TR_NOOP("England"), TR_NOOP("Wales"),      TR_NOOP("Scotland"),
+                                     TR_NOOP("N. Ireland"), TR_NOOP("Eire"),    TR_NOOP("U.S.A"),
+                                     TR_NOOP("Europe"),  TR_NOOP("Canada"),     TR_NOOP("World"),
+                                     TR_NOOP("Australia"), TR_NOOP("New Zealand")};
 
 // "Mon 01 Jan: New Year's Day"
-std::string Cell(const EventEntry& e) { return EventDateText(e) + ": " + e.name; }
+std::string Cell(const EventEntry& e) {
+  return resources::Fill(resources::TrC("events report cell", "%1: %2"), {EventDateText(e), e.name});
+}
+
+// The characters of a UTF-8 text (the report's columns count what is printed).
+size_t Characters(const std::string& text) {
+  size_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
 
 }  // namespace
 
@@ -26,22 +35,25 @@ std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& sett
   const calendar::EventContext context{&settings, place.latitudeDeg, place.timeZoneHours, api, nullptr};
   std::vector<EventEntry> list;
   for (const calendar::DatedEvent& e : calendar::YearEvents(year, context))
-    list.push_back({e.day, e.month, e.weekday, e.kind, e.name, e.text, calendar::IsDayOff(e.kind)});
+    list.push_back({e.day, e.month, e.weekday, e.kind, e.name, e.text, calendar::IsDayOff(e.kind), e.key});
   return list;
 }
 
 std::string EventName(const EventEntry& e) { return e.name; }
 
 std::string EventDateText(const EventEntry& e) {
-  return std::string(kWeekdays[e.weekday]) + " " + calendar::TwoDigits(e.day) + " " + kMonths[e.month - 1];
+  // 0 = Monday here, 0 = Sunday for the names.
+  return resources::Fill(resources::TrC("weekday day month", "%1 %2 %3"),
+                         {calendar::WeekdayAbbrevText((e.weekday + 1) % 7), calendar::TwoDigits(e.day),
+                          calendar::MonthAbbrevText(e.month)});
 }
 
 std::string EventsCountry(int dstCountry) {
-  return kCountries[dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld];
+  return resources::Tr(kCountries[dstCountry >= 0 && dstCountry <= kNewZealand ? dstCountry : kWorld]);
 }
 
 std::string EventsTitle(int dstCountry, int year) {
-  return "Events (" + EventsCountry(dstCountry) + "): " + std::to_string(year) + " AD";
+  return resources::Fill(resources::Tr("Events (%1): %2 AD"), {EventsCountry(dstCountry), std::to_string(year)});
 }
 
 LineRun TodaysRun(const std::vector<EventEntry>& entries, int listYear, const Today& today) {
@@ -61,14 +73,15 @@ std::vector<std::string> EventsReportLines(const std::vector<EventEntry>& entrie
   const std::string indent = indentReport ? "      " : "";
   std::vector<std::string> lines;
   // Centred on the title without its " AD".
-  const int titleLength = static_cast<int>(title.size()) - (title.size() >= 3 && title.ends_with(" AD") ? 3 : 0);
+  const int titleLength = static_cast<int>(Characters(title)) - (title.size() >= 3 && title.ends_with(" AD") ? 3 : 0);
   lines.push_back(std::string((69 - titleLength) / 2 + (indentReport ? 6 : 0), ' ') + title);
   const size_t rows = (entries.size() + 1) / 2;
   size_t width = 36;  // the left column; a longer name widens it for every row
-  for (size_t r = 0; r < rows; ++r) width = std::max(width, Cell(entries[r]).size() + 2);
+  for (size_t r = 0; r < rows; ++r) width = std::max(width, Characters(Cell(entries[r])) + 2);
   for (size_t r = 0; r < rows; ++r) {
     std::string line = indent + Cell(entries[r]);
-    if (r + rows < entries.size()) line += std::string(width - Cell(entries[r]).size(), ' ') + Cell(entries[r + rows]);
+    if (r + rows < entries.size())
+      line += std::string(width - Characters(Cell(entries[r])), ' ') + Cell(entries[r + rows]);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -2,6 +2,7 @@
 
 #include "almanac/settings_file.h"
 #include "platform/files.h"
+#include "resources/translate.h"
 
 namespace almanac {
 
@@ -9,12 +10,14 @@ namespace {
 
 // "line 9", "lines 9 and 20", "lines 9, 20 and 33"; past five, "lines 9, 20, ... and 7 more".
 std::string LineList(const std::vector<int>& lines) {
-  if (lines.size() == 1) return "line " + std::to_string(lines[0]);
-  std::string text = "lines ";
+  using resources::Fill;
+  using resources::Tr;
+  if (lines.size() == 1) return Fill(Tr("line %1"), {std::to_string(lines[0])});
+  std::string text;
   const size_t shown = lines.size() > 5 ? 4 : lines.size() - 1;
   for (size_t i = 0; i < shown; ++i) text += std::to_string(lines[i]) + (i + 1 < shown ? ", " : "");
-  if (lines.size() > 5) return text + " and " + std::to_string(lines.size() - shown) + " more";
-  return text + " and " + std::to_string(lines.back());
+  if (lines.size() > 5) return Fill(Tr("lines %1 and %2 more"), {text, std::to_string(lines.size() - shown)});
+  return Fill(Tr("lines %1 and %2"), {text, std::to_string(lines.back())});
 }
 
 }  // namespace
@@ -43,9 +46,10 @@ LoadedSettings LoadOrCreateSettings(const std::string& folder, const platform::L
   if (file.state == platform::SmallFile::Unreadable) {
     // Never replaced unread: the user's settings may be behind a permission or a link.
     out.keepBeforeWrite = true;
-    out.warning = "The settings file " + path + " cannot be read: " + file.reason +
-                  ". Sorvanta runs on its default settings and leaves the file as it is; when you change a "
-                  "setting, it is kept as " + kSettingsFileName + ".bak before the new one is written.";
+    out.warning = resources::Fill(resources::Tr("The settings file %1 cannot be read: %2. Sorvanta runs on its default "
+                                                "settings and leaves the file as it is; when you change a setting, "
+                                                "it is kept as %3.bak before the new one is written."),
+                                  {path, file.reason, kSettingsFileName});
     return out;
   }
   const SettingsRead read = ReadSettingsText(file.text);
@@ -53,9 +57,9 @@ LoadedSettings LoadOrCreateSettings(const std::string& folder, const platform::L
   out.damagedLines = read.damagedLines;
   if (!read.damagedLines.empty()) {
     out.keepBeforeWrite = true;
-    out.warning = "The settings file " + path + " is damaged at " + LineList(read.damagedLines) +
-                  "; those settings take their defaults. The file is kept as " + kSettingsFileName +
-                  ".bak when a setting is next saved.";
+    out.warning = resources::Fill(resources::Tr("The settings file %1 is damaged at %2; those settings take their "
+                                                "defaults. The file is kept as %3.bak when a setting is next saved."),
+                                  {path, LineList(read.damagedLines), kSettingsFileName});
   }
   return out;
 }
@@ -76,7 +80,8 @@ std::optional<almanac::CityRecord> CityRecordOf(int region, int index, const alm
     const std::string path = folder + "/" + kUserCityFileName;
     const almanac::UserCityFile file = almanac::ReadUserCityFile(path);
     if (file.problem.empty()) return file.record;
-    if (problem != nullptr) *problem = "The file of your own city, " + path + ", cannot be used: " + file.problem + ".";
+    if (problem != nullptr)
+      *problem = resources::Fill(resources::Tr("The file of your own city, %1, cannot be used: %2."), {path, file.problem});
     return std::nullopt;
   }
   if (const auto r = table.Record(region, index)) return r;

@@ -18,6 +18,7 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 #include "platform/ascii_case.h"
+#include "resources/translate.h"
 #include "sorvanta/version.h"
 
 namespace almanac {
@@ -350,8 +351,8 @@ std::string ChangeText(const orbit::Api& api, int year, int jan1, const IcalPlac
   for (int h = 1; h < 24; ++h) {
     if (orbit::ClockShifted(api, year, jan1, rules, day, month, h) == atMidnight) continue;
     // Forward: standard h:00 becomes h+1:00. Back: the summer clock's h+1:00 becomes h:00.
-    return atMidnight ? TwoDigits(h + 1) + ":00 to " + TwoDigits(h) + ":00"
-                      : TwoDigits(h) + ":00 to " + TwoDigits(h + 1) + ":00";
+    const std::string from = TwoDigits(atMidnight ? h + 1 : h) + ":00", to = TwoDigits(atMidnight ? h : h + 1) + ":00";
+    return resources::Fill(resources::Tr("%1 to %2"), {from, to});
   }
   return "";
 }
@@ -379,14 +380,17 @@ void CountryEvents(const orbit::Api& api, int year, const IcalPlace& place, cons
     else if (e.kind == calendar::EventKind::ClockChange && content.dst) {
       const std::string change = ChangeText(api, year, jan1, place, e.day, e.month);
       w.AllDay("dst-" + key, year, e.month, e.day,
-               EventName(e) + (change.empty() ? "" : " (clocks " + change + " local time)"), "Daylight saving");
+               change.empty() ? EventName(e)
+                              : resources::Fill(resources::Tr("%1 (clocks %2 local time)"), {EventName(e), change}),
+               "Daylight saving");
     }
     // The season starts are exported as instants of their own (SeasonEvents).
   }
 }
 
 void PhaseEvents(const orbit::Api& api, int year, Writer& w) {
-  static constexpr const char* kNames[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+  const std::string kNames[] = {calendar::PhaseNameText(0), calendar::PhaseNameText(1), calendar::PhaseNameText(2),
+                                calendar::PhaseNameText(3)};
   const int jan1 = calendar::YearStartWeekday(year, {});
   for (int month = 1; month <= 12; ++month) {
     int32_t days[6] = {}, kinds[6] = {}, count = 0;
@@ -409,8 +413,8 @@ void PhaseEvents(const orbit::Api& api, int year, Writer& w) {
 }
 
 void SeasonEvents(const orbit::Api& api, int year, Writer& w) {
-  static constexpr const char* kNames[] = {"March equinox", "June solstice", "September equinox",
-                                           "December solstice"};
+  const std::string kNames[] = {resources::Tr("March equinox"), resources::Tr("June solstice"),
+                                resources::Tr("September equinox"), resources::Tr("December solstice")};
   const int jan1 = calendar::YearStartWeekday(year, {});
   for (int kind = 0; kind < 4; ++kind) {
     int16_t d = 0, m = 0, y = 0, h = 0, mi = 0;
@@ -424,8 +428,10 @@ void SeasonEvents(const orbit::Api& api, int year, Writer& w) {
 void RiseSetEvents(const orbit::Api& api, int year, const IcalPlace& place, bool sun, Writer& w) {
   const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
   const long zoneMinutes = std::lround(place.timeZoneHours * 60);
-  const std::string riseLine = Writer::SummaryLine((sun ? "Sunrise at " : "Moonrise at ") + place.name);
-  const std::string setLine = Writer::SummaryLine((sun ? "Sunset at " : "Moonset at ") + place.name);
+  const std::string riseLine = Writer::SummaryLine(
+      resources::Fill(sun ? resources::Tr("Sunrise at %1") : resources::Tr("Moonrise at %1"), {place.name}));
+  const std::string setLine = Writer::SummaryLine(
+      resources::Fill(sun ? resources::Tr("Sunset at %1") : resources::Tr("Moonset at %1"), {place.name}));
   std::string uid;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= calendar::DaysInMonth(month, year, {}); ++day) {
@@ -469,9 +475,13 @@ void EclipseEvents(const orbit::Api& api, int year, const IcalPlace& place, Writ
     uid += '-';
     uid.append(w.PlaceKey());
     const std::string description =
-        e.contacts.empty() ? std::string("Not seen at ") + place.name
-                           : "At " + place.name + ", local time and altitude: " + ContactsText(e);
-    w.Between(uid, from, to, EclipseTitle(e) + ", " + VisibleText(e), description, "Eclipse");
+        e.contacts.empty()
+            ? resources::Fill(resources::Tr("Not seen at %1"), {place.name})
+            : resources::Fill(resources::Tr("At %1, local time and altitude: %2"), {place.name, ContactsText(e)});
+    w.Between(uid, from, to,
+              resources::Fill(resources::TrC("eclipse and what is seen of it", "%1, %2"),
+                              {EclipseTitle(e), VisibleTextShown(e)}),
+              description, "Eclipse");
   }
 }
 
@@ -480,7 +490,7 @@ void EclipseEvents(const orbit::Api& api, int year, const IcalPlace& place, Writ
 void DarkEvents(const orbit::Api& api, int year, const IcalPlace& place, Writer& w) {
   const orbit::Place at{place.latitudeDeg, place.longitudeWestDeg, place.timeZoneHours};
   const orbit::DstRules rules{place.dstCountry, place.dstNotAutomatic, place.dstMode};
-  const std::string summary = "Astronomical darkness at " + place.name;
+  const std::string summary = resources::Fill(resources::Tr("Astronomical darkness at %1"), {place.name});
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= calendar::DaysInMonth(month, year, {}); ++day) {
       if (w.Failed()) return;
@@ -490,12 +500,14 @@ void DarkEvents(const orbit::Api& api, int year, const IcalPlace& place, Writer&
       AppendDate(uid, year, month, day);
       uid += '-';
       uid.append(w.PlaceKey());
-      std::string description = "Moonless: ";
-      if (night.moonless.empty()) description += "none";
+      std::string moonless;
+      if (night.moonless.empty()) moonless = resources::TrC("moonless", "none");
       for (size_t i = 0; i < night.moonless.size(); ++i)
-        description += (i > 0 ? ", " : "") + NightClockText(api, night, night.moonless[i].from, rules) + "-" +
-                       NightClockText(api, night, night.moonless[i].to, rules);
-      description += "; the Moon " + std::to_string(std::lround(night.moonFraction * 100)) + "% lit";
+        moonless += (i > 0 ? ", " : "") + NightClockText(api, night, night.moonless[i].from, rules) + "-" +
+                    NightClockText(api, night, night.moonless[i].to, rules);
+      const std::string description =
+          resources::Fill(resources::Tr("Moonless: %1; the Moon %2% lit"),
+                          {moonless, std::to_string(std::lround(night.moonFraction * 100))});
       w.Between(uid, NightJulianDay(night, night.dark.from), NightJulianDay(night, night.dark.to), summary, description,
                 "Dark hours");
     }
@@ -548,8 +560,9 @@ IcalPlace IcalPlaceOf(const std::string& name, const almanac::Location& location
 }
 
 std::string IcalExportScope(int year, const std::string& cityName, const almanac::Location& location, int dstCountry) {
-  return "The year " + std::to_string(year) + " AD at " + cityName + " " + location.LatitudeText + " " +
-         location.LongitudeText + ", with the holidays of " + EventsCountry(dstCountry);
+  return resources::Fill(resources::Tr("The year %1 AD at %2 %3 %4, with the holidays of %5"),
+                         {std::to_string(year), cityName, location.LatitudeText, location.LongitudeText,
+                          EventsCountry(dstCountry)});
 }
 
 }  // namespace almanac

@@ -9,6 +9,7 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 
 namespace almanac {
 
@@ -16,10 +17,9 @@ using orbit::Real6ToDouble;
 
 std::string MoonEventsLine(bool clock24, const orbit::RiseSetDay& moon, bool risesAgain, bool setsAgain) {
   if (moon.status == 1)
-    return std::string(moon.alwaysAbove ? "The Moon is constantly above the horizon!"
-                                        : "The Moon is constantly below the horizon!") +
-           (moon.transitHour != kNoEventHour ? " Transit: " + EventTime(clock24, moon.transitHour, moon.transitMinute)
-                                             : "");
+    return ConstantlyLine(false, moon.alwaysAbove,
+                          moon.transitHour != kNoEventHour ? EventTime(clock24, moon.transitHour, moon.transitMinute)
+                                                           : std::string());
   return MoonEventsInOrder(clock24, moon, risesAgain, setsAgain);
 }
 
@@ -50,14 +50,10 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
   const orbit::DstRules rules{s.DstCountry, s.DstNotAutomatic, s.DstMode};
   MoonData out;
 
-  const char* month = calendar::MonthName(now.month);
-  const std::string monthText = month ? month : "", dayText = std::to_string(now.day);
-  const char* weekday = calendar::WeekdayName(now.weekday);
-  out.dateTime = std::string(weekday ? weekday : "") + ", " +
-                 calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + ", " +
-                 std::to_string(now.year) + " at " + calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour);
+  out.dateTime = DateTimeInWords(s.DateFormatMDY, now.weekday, now.day, now.month, std::to_string(now.year),
+                                 calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour));
   out.city = cityName;
-  out.place = "Latitude: " + loc.LatitudeText + ", " + "Longitude: " + loc.LongitudeText;
+  out.place = resources::Fill(resources::Tr("Latitude: %1, Longitude: %2"), {loc.LatitudeText, loc.LongitudeText});
 
   const orbit::RiseSetDay moon = orbit::RiseAndSet(api, false, jan1, now.day, now.month, now.year,
                                                    {loc.Latitude, loc.Longitude, loc.TimeZoneHours}, rules);
@@ -72,12 +68,13 @@ MoonData BuildMoonData(const orbit::Api& api, const calendar::Settings& s, const
   const double ut = UniversalJulianDay(jd, loc, dst);
   // Where the Moon stands as the place sees it, and whether it is climbing.
   const MoonSeen seen = MoonSeenAt(api, loc, ut), seenLater = MoonSeenAt(api, loc, ut + 0.1);
-  out.azimuth = "Azimuth: " + AzimuthText(seen.azimuth) + ", Altitude: " + AngleDegrees(seen.altitude) +
+  out.azimuth = resources::Fill(resources::Tr("Azimuth: %1, Altitude: %2"),
+                                {AzimuthText(seen.azimuth), AngleDegrees(seen.altitude)}) +
                 (seenLater.altitude >= seen.altitude ? " (+)" : "");
-  out.fraction = "Illuminated Fraction: " + Fixed(at.moonPercent, 2) + "%";
+  out.fraction = resources::Fill(resources::Tr("Illuminated Fraction: %1%"), {Fixed(at.moonPercent, 2)});
   // The line gives the bright limb from north, the picture from the place's zenith.
-  out.limb = "Angle of Limb: " + Fixed(BrightLimbAngle(api, at.sunRa, at.sunDec, at.moonRa, at.moonDec), 2) +
-             kDegreeSign;
+  out.limb = resources::Fill(resources::Tr("Angle of Limb: %1"),
+                             {Fixed(BrightLimbAngle(api, at.sunRa, at.sunDec, at.moonRa, at.moonDec), 2) + kDegreeSign});
   const MoonPicture picture = MoonPictureAt(api, loc, jd, dst);
   out.percentNow = picture.percentNow;
   out.percentLater = picture.percentLater;

@@ -1,5 +1,7 @@
 #include "calendar/date_arithmetic.h"
 
+#include "calendar/text_mark.h"
+
 namespace calendar {
 
 bool IsLeapYear(int year, CalendarMode mode) {
@@ -158,9 +160,10 @@ const char* ZodiacSign(int year, int dayOfYear, CalendarMode mode) {
     const char* name;
   };
   static constexpr Range kSigns[] = {
-      {20, "Capricorn"}, {50, "Aquarius"}, {79, "Pisces"},  {110, "Aries"},   {141, "Taurus"},
-      {172, "Gemini"},   {204, "Cancer"},  {235, "Leo"},    {266, "Virgo"},   {296, "Libra"},
-      {326, "Scorpio"},  {355, "Sagittarius"}, {365, "Capricorn"},
+      {20, TR_NOOP("Capricorn")}, {50, TR_NOOP("Aquarius")}, {79, TR_NOOP("Pisces")},  {110, TR_NOOP("Aries")},
+      {141, TR_NOOP("Taurus")},   {172, TR_NOOP("Gemini")},  {204, TR_NOOP("Cancer")}, {235, TR_NOOP("Leo")},
+      {266, TR_NOOP("Virgo")},    {296, TR_NOOP("Libra")},   {326, TR_NOOP("Scorpio")}, {355, TR_NOOP("Sagittarius")},
+      {365, "Capricorn"},
   };
   const bool leap = IsLeapYear(year, mode);
   if (dayOfYear < 1 || dayOfYear > (leap ? 366 : 365)) return nullptr;

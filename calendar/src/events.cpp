@@ -4,6 +4,8 @@
 
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
+#include "calendar/text_mark.h"
+#include "resources/translate.h"
 
 namespace calendar {
 namespace {
@@ -12,15 +14,25 @@ constexpr int kUsa = 5;
 
 }  // namespace
 
+const char* SeasonName(int season, bool southern, int dstCountry) {
+  static constexpr const char* kNorth[] = {TR_NOOP("Spring Begins"), TR_NOOP("Summer Begins"),
+                                           TR_NOOP("Autumn Begins"), TR_NOOP("Winter Begins")};
+  static constexpr const char* kSouth[] = {"Autumn Begins", "Winter Begins", "Spring Begins", "Summer Begins"};
+  if (season == 2 && dstCountry == kUsa) return TR_NOOP("Fall Begins");
+  return (southern ? kSouth : kNorth)[season & 3];
+}
+
 std::string SeasonText(int season, int hour, int minute, bool southern, int dstCountry, bool clock24Hour) {
-  static constexpr const char* kNorth[] = {"Spring Begins (", "Summer Begins (", "Autumn Begins (", "Winter Begins ("};
-  static constexpr const char* kSouth[] = {"Autumn Begins (", "Winter Begins (", "Spring Begins (", "Summer Begins ("};
-  std::string text = (southern ? kSouth : kNorth)[season & 3];
-  if (season == 2 && dstCountry == kUsa) text = "Fall Begins (";
-  if (clock24Hour) return text + TwoDigits(hour) + ":" + TwoDigits(minute) + ")";
-  int h = hour;
-  const std::string suffix = ClockHour(false, h);
-  return text + std::to_string(h) + ":" + TwoDigits(minute) + suffix + ")";
+  std::string time;
+  if (clock24Hour) {
+    time = TwoDigits(hour) + ":" + TwoDigits(minute);
+  } else {
+    int h = hour;
+    const std::string suffix = ClockHour(false, h);
+    time = std::to_string(h) + ":" + TwoDigits(minute) + suffix;
+  }
+  return resources::Fill(resources::TrC("event and its clock time", "%1 (%2)"),
+                         {resources::Tr(SeasonName(season, southern, dstCountry)), time});
 }
 
 std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
@@ -31,7 +43,7 @@ std::string EventsOfDate(int day, int month, int year, const EventContext& c) {
 std::string FixedDateHeadline(int day, int month, int year, const EventContext& c) {
   const Settings& s = *c.settings;
   if (!s.ShowWorldwideEvents && !s.ShowSaints) return "";
-  if (day == 29 && month == 2) return s.ShowWorldwideEvents ? "Leap Year Day" : "";
+  if (day == 29 && month == 2) return s.ShowWorldwideEvents ? resources::Tr("Leap Year Day") : "";
   const CalendarMode mode{false, false};
   int id = DayOfYear(day, month, year, mode);
   if (IsLeapYear(year, mode) && month > 2) --id;

@@ -7,7 +7,9 @@
 #include "calendar/holiday_rules.h"
 #include "calendar/text_mark.h"
 #include "calendar/text_helpers.h"
+#include "calendar/text_mark.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 
 namespace calendar {
 namespace {
@@ -118,149 +120,149 @@ constexpr const char* kCustom = "customary day";
 // Rows of one date are listed by kind, then in this order.
 constexpr HolidayRow kRows[] = {
     // ---- Days off -----------------------------------------------------------------------
-    {kEnglandWalesNi, "New Year's Day", K::Observance, Fixed(1, 1), 0, 1973},
-    {kEnglandWalesNi, "New Year's Day", K::BankHoliday, Fixed(1, 1), 1974, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kScotland), "New Year's Day", K::Observance, Fixed(1, 1), 0, 1871},
+    {kEnglandWalesNi, TR_NOOP("New Year's Day"), K::Observance, Fixed(1, 1), 0, 1973},
+    {kEnglandWalesNi, TR_NOOP("New Year's Day"), K::BankHoliday, Fixed(1, 1), 1974, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    {CodeBit(kScotland), TR_NOOP("New Year's Day"), K::Observance, Fixed(1, 1), 0, 1871},
     {CodeBit(kScotland), TR_NOOP("New Year's Day"), K::BankHoliday, Fixed(1, 1), 1872, 1970, S::SundayToMonday, 0, {},
      kBank1871},
-    {CodeBit(kScotland), "New Year's Day", K::BankHoliday, Fixed(1, 1), 1971, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kScotland), TR_NOOP("New Year's Day"), K::BankHoliday, Fixed(1, 1), 1971, 9999, S::NextFreeWeekday, 0, {},
      kBankAct},
-    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "New Year's Day", K::PublicHoliday, Fixed(1, 1),
+    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), TR_NOOP("New Year's Day"), K::PublicHoliday, Fixed(1, 1),
      0, 9999, S::NextFreeWeekday},
-    {CodeBit(kEire), "New Year's Day", K::PublicHoliday, Fixed(1, 1), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
+    {CodeBit(kEire), TR_NOOP("New Year's Day"), K::PublicHoliday, Fixed(1, 1), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
-    {CodeBit(kUsa), "New Year's Day", K::PublicHoliday, Fixed(1, 1), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
-    {CodeBit(kEurope), "New Year's Day", K::PublicHoliday, Fixed(1, 1)},
-    {kCommonOnly, "New Year's Day", K::Observance, Fixed(1, 1)},
-    {CodeBit(kScotland), "New Year Bank Holiday", K::BankHoliday, Fixed(2, 1), 1971, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kUsa), TR_NOOP("New Year's Day"), K::PublicHoliday, Fixed(1, 1), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
+    {CodeBit(kEurope), TR_NOOP("New Year's Day"), K::PublicHoliday, Fixed(1, 1)},
+    {kCommonOnly, TR_NOOP("New Year's Day"), K::Observance, Fixed(1, 1)},
+    {CodeBit(kScotland), TR_NOOP("New Year Bank Holiday"), K::BankHoliday, Fixed(2, 1), 1971, 9999, S::NextFreeWeekday, 0, {},
      kBankAct},
-    {CodeBit(kNewZealand), "Day after New Year's Day", K::PublicHoliday, Fixed(2, 1), 0, 9999, S::NextFreeWeekday,
+    {CodeBit(kNewZealand), TR_NOOP("Day after New Year's Day"), K::PublicHoliday, Fixed(2, 1), 0, 9999, S::NextFreeWeekday,
      0, {}, kNzAct},
-    {CodeBit(kUsa), "Martin Luther King Day", K::PublicHoliday, Nth(3, kMon, 1), 1986, 9999, S::None, 0, {}, kUsCode},
-    {CodeBit(kAustralia), "Australia Day", K::PublicHoliday, Fixed(26, 1), 0, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kUsa), TR_NOOP("Martin Luther King Day"), K::PublicHoliday, Nth(3, kMon, 1), 1986, 9999, S::None, 0, {}, kUsCode},
+    {CodeBit(kAustralia), TR_NOOP("Australia Day"), K::PublicHoliday, Fixed(26, 1), 0, 9999, S::NextFreeWeekday, 0, {},
      kNswAct},
-    {CodeBit(kEire), "St. Brigid's Day", K::PublicHoliday, Special(StBrigidsDayDay), kStBrigidsDayFrom, 9999,
+    {CodeBit(kEire), TR_NOOP("St. Brigid's Day"), K::PublicHoliday, Special(StBrigidsDayDay), kStBrigidsDayFrom, 9999,
      S::None, 0, {}, "Organisation of Working Time Act 1997, Schedule 2 as amended in 2022"},
-    {CodeBit(kNewZealand), "Waitangi Day", K::PublicHoliday, Fixed(6, 2), 1974, 9999, S::NextFreeWeekday, 2014, {},
+    {CodeBit(kNewZealand), TR_NOOP("Waitangi Day"), K::PublicHoliday, Fixed(6, 2), 1974, 9999, S::NextFreeWeekday, 2014, {},
      "Waitangi Day Act 1976; Holidays (Full Recognition of Waitangi Day and ANZAC Day) Amendment Act 2013"},
-    {CodeBit(kUsa), "Washington's Birthday", K::PublicHoliday, Fixed(22, 2), 1885, 1970, S::None, 0, {}, kUsCode},
-    {CodeBit(kUsa), "Washington's Birthday", K::PublicHoliday, Nth(3, kMon, 2), 1971, 9999, S::None, 0, {},
+    {CodeBit(kUsa), TR_NOOP("Washington's Birthday"), K::PublicHoliday, Fixed(22, 2), 1885, 1970, S::None, 0, {}, kUsCode},
+    {CodeBit(kUsa), TR_NOOP("Washington's Birthday"), K::PublicHoliday, Nth(3, kMon, 2), 1971, 9999, S::None, 0, {},
      "Uniform Monday Holiday Act 1968"},
     {CodeBit(kNorthernIreland), TR_NOOP("St. Patrick's Day"), K::BankHoliday, Fixed(17, 3), 1903, 1970, S::None, 0, {},
      "Bank Holiday (Ireland) Act 1903"},
-    {CodeBit(kNorthernIreland), "St. Patrick's Day", K::BankHoliday, Fixed(17, 3), 1971, 9999, S::NextFreeWeekday, 0,
+    {CodeBit(kNorthernIreland), TR_NOOP("St. Patrick's Day"), K::BankHoliday, Fixed(17, 3), 1971, 9999, S::NextFreeWeekday, 0,
      {}, kBankAct},
-    {CodeBit(kEire), "St. Patrick's Day", K::PublicHoliday, Fixed(17, 3), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
+    {CodeBit(kEire), TR_NOOP("St. Patrick's Day"), K::PublicHoliday, Fixed(17, 3), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
-    {CodeBit(kEire), "Day of Remembrance and Recognition", K::PublicHoliday, OneOff(), 2022, 2022, S::None, 0,
+    {CodeBit(kEire), TR_NOOP("Day of Remembrance and Recognition"), K::PublicHoliday, OneOff(), 2022, 2022, S::None, 0,
      kRemembranceAndRecognition, "a one-off public holiday of 2022"},
-    {kEnglandWalesNi, "Good Friday", K::BankHoliday, Easter(-2), 0, 9999, S::None, 0, {}, "common law holiday"},
+    {kEnglandWalesNi, TR_NOOP("Good Friday"), K::BankHoliday, Easter(-2), 0, 9999, S::None, 0, {}, "common law holiday"},
     {CodeBit(kScotland), TR_NOOP("Good Friday"), K::BankHoliday, Easter(-2), 1872, 9999, S::None, 0, {},
      kBankBothActs},
-    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Good Friday", K::PublicHoliday, Easter(-2)},
-    {CodeBit(kAustralia), "Easter Saturday", K::PublicHoliday, Easter(-1), 0, 9999, S::None, 0, {}, kNswAct},
+    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), TR_NOOP("Good Friday"), K::PublicHoliday, Easter(-2)},
+    {CodeBit(kAustralia), TR_NOOP("Easter Saturday"), K::PublicHoliday, Easter(-1), 0, 9999, S::None, 0, {}, kNswAct},
     {kEnglandWalesNi, TR_NOOP("Easter Monday"), K::BankHoliday, Easter(1), 1872, 9999, S::None, 0, {},
      kBankBothActs},
     {CodeBit(kEire) | CodeBit(kEurope) | CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand),
-     "Easter Monday", K::PublicHoliday, Easter(1)},
-    {CodeBit(kAustralia), "Anzac Day", K::PublicHoliday, Fixed(25, 4), 0, 9999, S::SundayToMonday, 0, {}, kNswAct},
-    {CodeBit(kNewZealand), "Anzac Day", K::PublicHoliday, Fixed(25, 4), 0, 9999, S::NextFreeWeekday, 2014, {},
+     TR_NOOP("Easter Monday"), K::PublicHoliday, Easter(1)},
+    {CodeBit(kAustralia), TR_NOOP("Anzac Day"), K::PublicHoliday, Fixed(25, 4), 0, 9999, S::SundayToMonday, 0, {}, kNswAct},
+    {CodeBit(kNewZealand), TR_NOOP("Anzac Day"), K::PublicHoliday, Fixed(25, 4), 0, 9999, S::NextFreeWeekday, 2014, {},
      "ANZAC Day Act 1966; Holidays (Full Recognition of Waitangi Day and ANZAC Day) Amendment Act 2013"},
     {CodeBit(kScotland), TR_NOOP("May Day Bank Holiday"), K::BankHoliday, Nth(1, kMon, 5), 1872, 1977, S::None, 0, {},
      kBankBothActs},
-    {kUk, "May Day Bank Holiday", K::BankHoliday, Nth(1, kMon, 5), 1978, 9999, S::None, 0, kMayDayMoved, kBankAct},
-    {CodeBit(kEire), "May Day", K::PublicHoliday, Nth(1, kMon, 5), kEireMayDayFrom, 9999, S::None, 0, {},
+    {kUk, TR_NOOP("May Day Bank Holiday"), K::BankHoliday, Nth(1, kMon, 5), 1978, 9999, S::None, 0, kMayDayMoved, kBankAct},
+    {CodeBit(kEire), TR_NOOP("May Day"), K::PublicHoliday, Nth(1, kMon, 5), kEireMayDayFrom, 9999, S::None, 0, {},
      kIrishAct},
-    {CodeBit(kEurope), "Labour Day", K::PublicHoliday, Fixed(1, 5)},
-    {CodeBit(kCanada), "Victoria Day", K::PublicHoliday, Before(kMon, 25, 5), 0, 9999, S::None, 0, {}, kCanadaAct},
+    {CodeBit(kEurope), TR_NOOP("Labour Day"), K::PublicHoliday, Fixed(1, 5)},
+    {CodeBit(kCanada), TR_NOOP("Victoria Day"), K::PublicHoliday, Before(kMon, 25, 5), 0, 9999, S::None, 0, {}, kCanadaAct},
     {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("Whit Monday"), K::BankHoliday, Easter(50), 1871, 1966, S::None, 0,
      {}, kBank1871},
     {CodeBit(kNorthernIreland), TR_NOOP("Whit Monday"), K::BankHoliday, Easter(50), 1871, 1970, S::None, 0, {},
      kBank1871},
     {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("Spring Bank Holiday"), K::BankHoliday, Last(kMon, 5), 1967, 1970,
      S::None, 0, kTrialSpring, kTrialYears},
-    {kUk, "Spring Bank Holiday", K::BankHoliday, Last(kMon, 5), 1971, 9999, S::None, 0, kSpringMoved, kBankAct},
-    {CodeBit(kUsa), "Memorial Day", K::PublicHoliday, Fixed(30, 5), 1888, 1970, S::None, 0, {}, kUsCode},
-    {CodeBit(kUsa), "Memorial Day", K::PublicHoliday, Last(kMon, 5), 1971, 9999, S::None, 0, {},
+    {kUk, TR_NOOP("Spring Bank Holiday"), K::BankHoliday, Last(kMon, 5), 1971, 9999, S::None, 0, kSpringMoved, kBankAct},
+    {CodeBit(kUsa), TR_NOOP("Memorial Day"), K::PublicHoliday, Fixed(30, 5), 1888, 1970, S::None, 0, {}, kUsCode},
+    {CodeBit(kUsa), TR_NOOP("Memorial Day"), K::PublicHoliday, Last(kMon, 5), 1971, 9999, S::None, 0, {},
      "Uniform Monday Holiday Act 1968"},
-    {CodeBit(kEire), "June Bank Holiday", K::PublicHoliday, Nth(1, kMon, 6), 0, 9999, S::None, 0, {}, kIrishAct},
-    {CodeBit(kAustralia), "King's Birthday", K::PublicHoliday, Nth(2, kMon, 6), 0, 1951},
-    {CodeBit(kAustralia), "Queen's Birthday", K::PublicHoliday, Nth(2, kMon, 6), 1952, 2022},
-    {CodeBit(kAustralia), "King's Birthday", K::PublicHoliday, Nth(2, kMon, 6), 2023, 9999, S::None, 0, {}, kNswAct},
-    {CodeBit(kNewZealand), "King's Birthday", K::PublicHoliday, Nth(1, kMon, 6), 0, 1951},
-    {CodeBit(kNewZealand), "Queen's Birthday", K::PublicHoliday, Nth(1, kMon, 6), 1952, 2022},
-    {CodeBit(kNewZealand), "King's Birthday", K::PublicHoliday, Nth(1, kMon, 6), 2023, 9999, S::None, 0, {}, kNzAct},
-    {CodeBit(kUsa), "Juneteenth National Independence Day", K::PublicHoliday, Fixed(19, 6), kJuneteenthFrom, 9999,
+    {CodeBit(kEire), TR_NOOP("June Bank Holiday"), K::PublicHoliday, Nth(1, kMon, 6), 0, 9999, S::None, 0, {}, kIrishAct},
+    {CodeBit(kAustralia), TR_NOOP("King's Birthday"), K::PublicHoliday, Nth(2, kMon, 6), 0, 1951},
+    {CodeBit(kAustralia), TR_NOOP("Queen's Birthday"), K::PublicHoliday, Nth(2, kMon, 6), 1952, 2022},
+    {CodeBit(kAustralia), TR_NOOP("King's Birthday"), K::PublicHoliday, Nth(2, kMon, 6), 2023, 9999, S::None, 0, {}, kNswAct},
+    {CodeBit(kNewZealand), TR_NOOP("King's Birthday"), K::PublicHoliday, Nth(1, kMon, 6), 0, 1951},
+    {CodeBit(kNewZealand), TR_NOOP("Queen's Birthday"), K::PublicHoliday, Nth(1, kMon, 6), 1952, 2022},
+    {CodeBit(kNewZealand), TR_NOOP("King's Birthday"), K::PublicHoliday, Nth(1, kMon, 6), 2023, 9999, S::None, 0, {}, kNzAct},
+    {CodeBit(kUsa), TR_NOOP("Juneteenth National Independence Day"), K::PublicHoliday, Fixed(19, 6), kJuneteenthFrom, 9999,
      S::NearestWeekday, 0, {}, "Act of 17 June 2021; 5 U.S.C. 6103"},
-    {CodeBit(kNewZealand), "Matariki", K::PublicHoliday, Special(MatarikiDay), kMatarikiFrom, kMatarikiTo, S::None,
+    {CodeBit(kNewZealand), TR_NOOP("Matariki"), K::PublicHoliday, Special(MatarikiDay), kMatarikiFrom, kMatarikiTo, S::None,
      0, {}, "Te Kahui o Matariki Public Holiday Act 2022, Schedule 1"},
-    {CodeBit(kCanada), "Canada Day", K::PublicHoliday, Fixed(1, 7), 0, 9999, S::NextFreeWeekday, 0, {}, kCanadaAct},
-    {CodeBit(kUsa), "Independence Day", K::PublicHoliday, Fixed(4, 7), kIndependenceDayFrom, 9999, S::NearestWeekday,
+    {CodeBit(kCanada), TR_NOOP("Canada Day"), K::PublicHoliday, Fixed(1, 7), 0, 9999, S::NextFreeWeekday, 0, {}, kCanadaAct},
+    {CodeBit(kUsa), TR_NOOP("Independence Day"), K::PublicHoliday, Fixed(4, 7), kIndependenceDayFrom, 9999, S::NearestWeekday,
      0, {}, "Act of 28 June 1870; 5 U.S.C. 6103"},
     {CodeBit(kNorthernIreland), TR_NOOP("Orangemen's Day (Battle of the Boyne)"), K::BankHoliday, Fixed(12, 7), 1926,
      1970, S::None, 0, {}, "a holiday in Northern Ireland from 1926"},
-    {CodeBit(kNorthernIreland), "Orangemen's Day (Battle of the Boyne)", K::BankHoliday, Fixed(12, 7), 1971, 9999,
+    {CodeBit(kNorthernIreland), TR_NOOP("Orangemen's Day (Battle of the Boyne)"), K::BankHoliday, Fixed(12, 7), 1971, 9999,
      S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kScotland), "August Bank Holiday", K::BankHoliday, Nth(1, kMon, 8), 1871, 9999, S::None, 0, {},
+    {CodeBit(kScotland), TR_NOOP("August Bank Holiday"), K::BankHoliday, Nth(1, kMon, 8), 1871, 9999, S::None, 0, {},
      kBankBothActs},
-    {CodeBit(kEire), "August Bank Holiday", K::PublicHoliday, Nth(1, kMon, 8), 0, 9999, S::None, 0, {}, kIrishAct},
+    {CodeBit(kEire), TR_NOOP("August Bank Holiday"), K::PublicHoliday, Nth(1, kMon, 8), 0, 9999, S::None, 0, {}, kIrishAct},
     {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("August Bank Holiday"), K::BankHoliday, Nth(1, kMon, 8), 1871, 1964,
      S::None, 0, {}, kBank1871},
     {CodeBit(kEngland) | CodeBit(kWales), TR_NOOP("August Bank Holiday"), K::BankHoliday, Last(kMon, 8), 1965, 1970,
      S::None, 0, kTrialAugust, kTrialYears},
     {CodeBit(kNorthernIreland), TR_NOOP("August Bank Holiday"), K::BankHoliday, Nth(1, kMon, 8), 1871, 1970, S::None,
      0, {}, kBank1871},
-    {kEnglandWalesNi, "August Bank Holiday", K::BankHoliday, Last(kMon, 8), 1971, 9999, S::None, 0, {}, kBankAct},
-    {CodeBit(kUsa), "Labor Day", K::PublicHoliday, Nth(1, kMon, 9), 1894, 9999, S::None, 0, {}, kUsCode},
-    {CodeBit(kCanada), "Labour Day", K::PublicHoliday, Nth(1, kMon, 9), 0, 9999, S::None, 0, {}, kCanadaAct},
-    {CodeBit(kCanada), "National Day for Truth and Reconciliation", K::PublicHoliday, Fixed(30, 9),
+    {kEnglandWalesNi, TR_NOOP("August Bank Holiday"), K::BankHoliday, Last(kMon, 8), 1971, 9999, S::None, 0, {}, kBankAct},
+    {CodeBit(kUsa), TR_NOOP("Labor Day"), K::PublicHoliday, Nth(1, kMon, 9), 1894, 9999, S::None, 0, {}, kUsCode},
+    {CodeBit(kCanada), TR_NOOP("Labour Day"), K::PublicHoliday, Nth(1, kMon, 9), 0, 9999, S::None, 0, {}, kCanadaAct},
+    {CodeBit(kCanada), TR_NOOP("National Day for Truth and Reconciliation"), K::PublicHoliday, Fixed(30, 9),
      kTruthAndReconciliationFrom, 9999, S::None, 0, {}, "Act of 3 June 2021 (Bill C-5)"},
-    {CodeBit(kAustralia), "Labour Day", K::PublicHoliday, Nth(1, kMon, 10), 0, 9999, S::None, 0, {}, kNswAct},
-    {CodeBit(kUsa), "Columbus Day", K::PublicHoliday, Fixed(12, 10), 1937, 1970, S::None, 0, {}, kUsCode},
-    {CodeBit(kUsa), "Columbus Day", K::PublicHoliday, Nth(2, kMon, 10), 1971, 9999, S::None, 0, {},
+    {CodeBit(kAustralia), TR_NOOP("Labour Day"), K::PublicHoliday, Nth(1, kMon, 10), 0, 9999, S::None, 0, {}, kNswAct},
+    {CodeBit(kUsa), TR_NOOP("Columbus Day"), K::PublicHoliday, Fixed(12, 10), 1937, 1970, S::None, 0, {}, kUsCode},
+    {CodeBit(kUsa), TR_NOOP("Columbus Day"), K::PublicHoliday, Nth(2, kMon, 10), 1971, 9999, S::None, 0, {},
      "Uniform Monday Holiday Act 1968"},
-    {CodeBit(kCanada), "Thanksgiving Day", K::PublicHoliday, Nth(2, kMon, 10), 0, 9999, S::None, 0, {},
+    {CodeBit(kCanada), TR_NOOP("Thanksgiving Day"), K::PublicHoliday, Nth(2, kMon, 10), 0, 9999, S::None, 0, {},
      kCanadaAct},
-    {CodeBit(kNewZealand), "Labour Day", K::PublicHoliday, Nth(4, kMon, 10), 0, 9999, S::None, 0, {}, kNzAct},
-    {CodeBit(kEire), "October Bank Holiday", K::PublicHoliday, Last(kMon, 10), 0, 9999, S::None, 0, {}, kIrishAct},
-    {CodeBit(kUsa), "Veterans' Day", K::PublicHoliday, Fixed(11, 11), 1938, 1970, S::NearestWeekday, 0, {},
+    {CodeBit(kNewZealand), TR_NOOP("Labour Day"), K::PublicHoliday, Nth(4, kMon, 10), 0, 9999, S::None, 0, {}, kNzAct},
+    {CodeBit(kEire), TR_NOOP("October Bank Holiday"), K::PublicHoliday, Last(kMon, 10), 0, 9999, S::None, 0, {}, kIrishAct},
+    {CodeBit(kUsa), TR_NOOP("Veterans' Day"), K::PublicHoliday, Fixed(11, 11), 1938, 1970, S::NearestWeekday, 0, {},
      kUsCode},
-    {CodeBit(kUsa), "Veterans' Day", K::PublicHoliday, Nth(4, kMon, 10), 1971, 1977, S::None, 0, {},
+    {CodeBit(kUsa), TR_NOOP("Veterans' Day"), K::PublicHoliday, Nth(4, kMon, 10), 1971, 1977, S::None, 0, {},
      "Uniform Monday Holiday Act 1968"},
-    {CodeBit(kUsa), "Veterans' Day", K::PublicHoliday, Fixed(11, 11), 1978, 9999, S::NearestWeekday, 0, {},
+    {CodeBit(kUsa), TR_NOOP("Veterans' Day"), K::PublicHoliday, Fixed(11, 11), 1978, 9999, S::NearestWeekday, 0, {},
      "Public Law 94-97 (1975); 5 U.S.C. 6103"},
-    {CodeBit(kCanada), "Remembrance Day", K::PublicHoliday, Fixed(11, 11), 0, 9999, S::NextFreeWeekday, 0, {},
+    {CodeBit(kCanada), TR_NOOP("Remembrance Day"), K::PublicHoliday, Fixed(11, 11), 0, 9999, S::NextFreeWeekday, 0, {},
      kCanadaAct},
-    {CodeBit(kUsa), "Thanksgiving Day", K::PublicHoliday, Last(kThu, 11), 1863, 1938, S::None, 0, {},
+    {CodeBit(kUsa), TR_NOOP("Thanksgiving Day"), K::PublicHoliday, Last(kThu, 11), 1863, 1938, S::None, 0, {},
      "presidential proclamations"},
-    {CodeBit(kUsa), "Thanksgiving Day", K::PublicHoliday, Nth(4, kThu, 11), 1939, 9999, S::None, 0,
+    {CodeBit(kUsa), TR_NOOP("Thanksgiving Day"), K::PublicHoliday, Nth(4, kThu, 11), 1939, 9999, S::None, 0,
      kThanksgivingMoved, "Act of 26 December 1941"},
-    {CodeBit(kScotland), "St. Andrew's Day", K::Observance, Fixed(30, 11), 0, 2006, S::None, 0, {}, kCustom},
-    {CodeBit(kScotland), "St. Andrew's Day", K::BankHoliday, Fixed(30, 11), kStAndrewsSubstituteFrom, 9999,
+    {CodeBit(kScotland), TR_NOOP("St. Andrew's Day"), K::Observance, Fixed(30, 11), 0, 2006, S::None, 0, {}, kCustom},
+    {CodeBit(kScotland), TR_NOOP("St. Andrew's Day"), K::BankHoliday, Fixed(30, 11), kStAndrewsSubstituteFrom, 9999,
      S::NextFreeWeekday, 0, {}, "St Andrew's Day Bank Holiday (Scotland) Act 2007"},
     // Before 1971 a weekend Christmas or Boxing Day in England, Wales and Ireland had no other day.
     {kEnglandWalesNi, TR_NOOP("Christmas Day"), K::BankHoliday, Fixed(25, 12), 0, 1970, S::None, 0, {},
      "common law holiday"},
     {CodeBit(kScotland), TR_NOOP("Christmas Day"), K::BankHoliday, Fixed(25, 12), 1871, 1970, S::SundayToMonday, 0, {},
      kBank1871},
-    {kUk, "Christmas Day", K::BankHoliday, Fixed(25, 12), 1971, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
-    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Christmas Day", K::PublicHoliday,
+    {kUk, TR_NOOP("Christmas Day"), K::BankHoliday, Fixed(25, 12), 1971, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), TR_NOOP("Christmas Day"), K::PublicHoliday,
      Fixed(25, 12), 0, 9999, S::NextFreeWeekday},
-    {CodeBit(kEire), "Christmas Day", K::PublicHoliday, Fixed(25, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
+    {CodeBit(kEire), TR_NOOP("Christmas Day"), K::PublicHoliday, Fixed(25, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
-    {CodeBit(kUsa), "Christmas Day", K::PublicHoliday, Fixed(25, 12), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
-    {CodeBit(kEurope), "Christmas Day", K::PublicHoliday, Fixed(25, 12)},
-    {kCommonOnly, "Christmas Day", K::Feast, Fixed(25, 12)},
+    {CodeBit(kUsa), TR_NOOP("Christmas Day"), K::PublicHoliday, Fixed(25, 12), 0, 9999, S::NearestWeekday, 0, {}, kUsCode},
+    {CodeBit(kEurope), TR_NOOP("Christmas Day"), K::PublicHoliday, Fixed(25, 12)},
+    {kCommonOnly, TR_NOOP("Christmas Day"), K::Feast, Fixed(25, 12)},
     {kEnglandWalesNi, TR_NOOP("Boxing Day"), K::BankHoliday, Fixed(26, 12), 1871, 1970, S::None, 0, {}, kBank1871},
-    {kEnglandWalesNi, "Boxing Day", K::BankHoliday, Fixed(26, 12), 1971, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
+    {kEnglandWalesNi, TR_NOOP("Boxing Day"), K::BankHoliday, Fixed(26, 12), 1971, 9999, S::NextFreeWeekday, 0, {}, kBankAct},
     // Scotland's by proclamation from 1974.
     {CodeBit(kScotland), TR_NOOP("Boxing Day"), K::BankHoliday, Fixed(26, 12), 1974, 9999, S::NextFreeWeekday, 0, {},
      kBankAct},
-    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), "Boxing Day", K::PublicHoliday, Fixed(26, 12), 0,
+    {CodeBit(kCanada) | CodeBit(kAustralia) | CodeBit(kNewZealand), TR_NOOP("Boxing Day"), K::PublicHoliday, Fixed(26, 12), 0,
      9999, S::NextFreeWeekday},
-    {CodeBit(kEire), "St. Stephen's Day", K::PublicHoliday, Fixed(26, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
+    {CodeBit(kEire), TR_NOOP("St. Stephen's Day"), K::PublicHoliday, Fixed(26, 12), 0, 9999, S::SundayToNextFreeWeekday, 0, {},
      kIrishAct},
-    {CodeBit(kEurope), "Christmas Holiday", K::PublicHoliday, Fixed(26, 12)},
+    {CodeBit(kEurope), TR_NOOP("Christmas Holiday"), K::PublicHoliday, Fixed(26, 12)},
     // One-off days.
     {kUk, TR_NOOP("Golden Jubilee of Queen Victoria"), K::PublicHoliday, OneOff(), 1887, 1887, S::None, 0,
      kVictoriaGoldenJubilee, "royal proclamation of a public holiday (Hansard HC 20 May 1887)"},
@@ -280,102 +282,109 @@ constexpr HolidayRow kRows[] = {
      kVictoryOverJapanAfter, "the holidays announced by the Prime Minister on the night of 14-15 August 1945"},
     {kUk, TR_NOOP("Coronation of Queen Elizabeth II"), K::BankHoliday, OneOff(), 1953, 1953, S::None, 0,
      kElizabethCoronation, "royal proclamation under the Bank Holidays Act 1871"},
-    {kUk, "Silver Jubilee of Elizabeth II", K::BankHoliday, OneOff(), 1977, 1977, S::None, 0, kSilverJubilee,
+    {kUk, TR_NOOP("Silver Jubilee of Elizabeth II"), K::BankHoliday, OneOff(), 1977, 1977, S::None, 0, kSilverJubilee,
      kBankAct},
-    {kUk, "Royal Wedding", K::BankHoliday, OneOff(), 1981, 2011, S::None, 0, kRoyalWeddings, kBankAct},
-    {kUk, "Millennium Celebrations", K::BankHoliday, OneOff(), 1999, 1999, S::None, 0, kMillennium, kBankAct},
-    {kUk, "Golden Jubilee of Elizabeth II", K::BankHoliday, OneOff(), 2002, 2002, S::None, 0, kGoldenJubilee,
+    {kUk, TR_NOOP("Royal Wedding"), K::BankHoliday, OneOff(), 1981, 2011, S::None, 0, kRoyalWeddings, kBankAct},
+    {kUk, TR_NOOP("Millennium Celebrations"), K::BankHoliday, OneOff(), 1999, 1999, S::None, 0, kMillennium, kBankAct},
+    {kUk, TR_NOOP("Golden Jubilee of Elizabeth II"), K::BankHoliday, OneOff(), 2002, 2002, S::None, 0, kGoldenJubilee,
      kBankAct},
-    {kUk, "Diamond Jubilee of Elizabeth II", K::BankHoliday, OneOff(), 2012, 2012, S::None, 0, kDiamondJubilee,
+    {kUk, TR_NOOP("Diamond Jubilee of Elizabeth II"), K::BankHoliday, OneOff(), 2012, 2012, S::None, 0, kDiamondJubilee,
      kBankAct},
-    {kUk, "Platinum Jubilee of Elizabeth II", K::BankHoliday, OneOff(), 2022, 2022, S::None, 0, kPlatinumJubilee,
+    {kUk, TR_NOOP("Platinum Jubilee of Elizabeth II"), K::BankHoliday, OneOff(), 2022, 2022, S::None, 0, kPlatinumJubilee,
      kBankAct},
-    {kUk, "State Funeral of Queen Elizabeth II", K::BankHoliday, OneOff(), 2022, 2022, S::None, 0, kStateFuneral,
+    {kUk, TR_NOOP("State Funeral of Queen Elizabeth II"), K::BankHoliday, OneOff(), 2022, 2022, S::None, 0, kStateFuneral,
      kBankAct},
-    {kUk, "Coronation of King Charles III", K::BankHoliday, OneOff(), 2023, 2023, S::None, 0, kCoronation,
+    {kUk, TR_NOOP("Coronation of King Charles III"), K::BankHoliday, OneOff(), 2023, 2023, S::None, 0, kCoronation,
      kBankAct},
 
     // ---- Clock changes --------------------------------------------------------------------
-    {kUk, "British Summer Time Begins", K::ClockChange, Begins(kEngland), 0, 9999, S::None, 0, {}, kTz},
-    {kUk, "British Summer Time Ends", K::ClockChange, Ends(kEngland), 0, 9999, S::None, 0, {}, kTz},
+    {kUk, TR_NOOP("British Summer Time Begins"), K::ClockChange, Begins(kEngland), 0, 9999, S::None, 0, {}, kTz},
+    {kUk, TR_NOOP("British Summer Time Ends"), K::ClockChange, Ends(kEngland), 0, 9999, S::None, 0, {}, kTz},
     // Ireland's summer clock is, in its law, Irish Standard Time (Standard Time (Amendment)
     // Act 1971); winter is Greenwich Mean Time.
-    {CodeBit(kEire), "Irish Standard Time Begins", K::ClockChange, Begins(kEire), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kEire), "Irish Standard Time Ends", K::ClockChange, Ends(kEire), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kUsa), "US Daylight Saving Time Begins", K::ClockChange, Begins(kUsa), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kUsa), "US Daylight Saving Time Ends", K::ClockChange, Ends(kUsa), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kEurope) | CodeBit(kWorld), "European Summer Time Begins", K::ClockChange, Begins(kEurope), 0, 9999,
+    {CodeBit(kEire), TR_NOOP("Irish Standard Time Begins"), K::ClockChange, Begins(kEire), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kEire), TR_NOOP("Irish Standard Time Ends"), K::ClockChange, Ends(kEire), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kUsa), TR_NOOP("US Daylight Saving Time Begins"), K::ClockChange, Begins(kUsa), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kUsa), TR_NOOP("US Daylight Saving Time Ends"), K::ClockChange, Ends(kUsa), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kEurope) | CodeBit(kWorld), TR_NOOP("European Summer Time Begins"), K::ClockChange, Begins(kEurope), 0, 9999,
      S::None, 0, {}, kTz},
-    {CodeBit(kEurope) | CodeBit(kWorld), "European Summer Time Ends", K::ClockChange, Ends(kEurope), 0, 9999,
+    {CodeBit(kEurope) | CodeBit(kWorld), TR_NOOP("European Summer Time Ends"), K::ClockChange, Ends(kEurope), 0, 9999,
      S::None, 0, {}, kTz},
-    {CodeBit(kCanada), "Daylight Saving Time Begins", K::ClockChange, Begins(kCanada), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kCanada), "Daylight Saving Time Ends", K::ClockChange, Ends(kCanada), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kCanada), TR_NOOP("Daylight Saving Time Begins"), K::ClockChange, Begins(kCanada), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kCanada), TR_NOOP("Daylight Saving Time Ends"), K::ClockChange, Ends(kCanada), 0, 9999, S::None, 0, {}, kTz},
     // The World list: Europe's and North America's changes, and Britain's where they differ.
-    {CodeBit(kWorld), "Daylight Saving Time Begins", K::ClockChange, Begins(kUsa), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kWorld), "Daylight Saving Time Ends", K::ClockChange, Ends(kUsa), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kWorld), "British Summer Time Begins", K::ClockChange, Begins(kEngland, true), 0, 9999, S::None, 0, {},
+    {CodeBit(kWorld), TR_NOOP("Daylight Saving Time Begins"), K::ClockChange, Begins(kUsa), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kWorld), TR_NOOP("Daylight Saving Time Ends"), K::ClockChange, Ends(kUsa), 0, 9999, S::None, 0, {}, kTz},
+    {CodeBit(kWorld), TR_NOOP("British Summer Time Begins"), K::ClockChange, Begins(kEngland, true), 0, 9999, S::None, 0, {},
      kTz},
-    {CodeBit(kWorld), "British Summer Time Ends", K::ClockChange, Ends(kEngland, true), 0, 9999, S::None, 0, {},
+    {CodeBit(kWorld), TR_NOOP("British Summer Time Ends"), K::ClockChange, Ends(kEngland, true), 0, 9999, S::None, 0, {},
      kTz},
-    {CodeBit(kAustralia) | CodeBit(kNewZealand) | kOwnZones, "Daylight Saving Time Begins", K::ClockChange,
+    {CodeBit(kAustralia) | CodeBit(kNewZealand) | kOwnZones, TR_NOOP("Daylight Saving Time Begins"), K::ClockChange,
      Begins(-1), 0, 9999, S::None, 0, {}, kTz},
-    {CodeBit(kAustralia) | CodeBit(kNewZealand) | kOwnZones, "Daylight Saving Time Ends", K::ClockChange, Ends(-1),
+    {CodeBit(kAustralia) | CodeBit(kNewZealand) | kOwnZones, TR_NOOP("Daylight Saving Time Ends"), K::ClockChange, Ends(-1),
      0, 9999, S::None, 0, {}, kTz},
 
     // ---- Season starts (the names turn in the southern hemisphere) -------------------------
-    {kAll, "Spring Begins", K::Season, SeasonStart(0), 0, 9999, S::None, 0, {}, "the ephemeris"},
-    {kAll, "Summer Begins", K::Season, SeasonStart(1), 0, 9999, S::None, 0, {}, "the ephemeris"},
-    {kAll, "Autumn Begins", K::Season, SeasonStart(2), 0, 9999, S::None, 0, {}, "the ephemeris"},
-    {kAll, "Winter Begins", K::Season, SeasonStart(3), 0, 9999, S::None, 0, {}, "the ephemeris"},
+    {kAll, TR_NOOP("Spring Begins"), K::Season, SeasonStart(0), 0, 9999, S::None, 0, {}, "the ephemeris"},
+    {kAll, TR_NOOP("Summer Begins"), K::Season, SeasonStart(1), 0, 9999, S::None, 0, {}, "the ephemeris"},
+    {kAll, TR_NOOP("Autumn Begins"), K::Season, SeasonStart(2), 0, 9999, S::None, 0, {}, "the ephemeris"},
+    {kAll, TR_NOOP("Winter Begins"), K::Season, SeasonStart(3), 0, 9999, S::None, 0, {}, "the ephemeris"},
 
     // ---- Feasts shown with the national events ----------------------------------------------
     // Good Friday is no public holiday in Eire, but the day is kept.
-    {CodeBit(kEire), "Good Friday", K::Feast, Easter(-2), 0, 9999, S::None, 0, {}, kChurch},
-    {kCommonOnly, "Easter Monday", K::Feast, Easter(1), 0, 9999, S::None, 0, {}, kChurch},
+    {CodeBit(kEire), TR_NOOP("Good Friday"), K::Feast, Easter(-2), 0, 9999, S::None, 0, {}, kChurch},
+    {kCommonOnly, TR_NOOP("Easter Monday"), K::Feast, Easter(1), 0, 9999, S::None, 0, {}, kChurch},
 
     // ---- Christian feasts (Event Detail "Christian"; Europe's list always) ------------------
-    {kAll, "The Epiphany", K::Feast, Fixed(6, 1), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Ash Wednesday", K::Feast, Easter(-46), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Palm Sunday", K::Feast, Easter(-7), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Maundy Thursday", K::Feast, Easter(-3), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Good Friday", K::Feast, Easter(-2), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Easter Sunday", K::Feast, Easter(0), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Ascension Day", K::Feast, Easter(39), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Whit Sunday", K::Feast, Easter(49), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Whit Monday", K::Feast, Easter(50), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Trinity Sunday", K::Feast, Easter(56), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Corpus Christi", K::Feast, Easter(60), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "The Assumption", K::Feast, Fixed(15, 8), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "All Saints Day", K::Feast, Fixed(1, 11), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "All Souls Day", K::Feast, Fixed(2, 11), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Advent Sunday", K::Feast, Special(AdventSundayDay), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "The Immaculate Conception", K::Feast, Fixed(8, 12), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
-    {kAll, "Christmas Day", K::Feast, Fixed(25, 12), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("The Epiphany"), K::Feast, Fixed(6, 1), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Ash Wednesday"), K::Feast, Easter(-46), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Palm Sunday"), K::Feast, Easter(-7), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Maundy Thursday"), K::Feast, Easter(-3), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Good Friday"), K::Feast, Easter(-2), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Easter Sunday"), K::Feast, Easter(0), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Ascension Day"), K::Feast, Easter(39), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Whit Sunday"), K::Feast, Easter(49), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Whit Monday"), K::Feast, Easter(50), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Trinity Sunday"), K::Feast, Easter(56), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Corpus Christi"), K::Feast, Easter(60), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("The Assumption"), K::Feast, Fixed(15, 8), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("All Saints Day"), K::Feast, Fixed(1, 11), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("All Souls Day"), K::Feast, Fixed(2, 11), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Advent Sunday"), K::Feast, Special(AdventSundayDay), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("The Immaculate Conception"), K::Feast, Fixed(8, 12), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
+    {kAll, TR_NOOP("Christmas Day"), K::Feast, Fixed(25, 12), 0, 9999, S::None, 0, {}, kChurch, Shown::Christian},
 
     // ---- Observances ------------------------------------------------------------------------
-    {CodeBit(kEngland) | CodeBit(kWales) | CodeBit(kScotland) | CodeBit(kEire), "Shrove Tuesday", K::Observance,
+    {CodeBit(kEngland) | CodeBit(kWales) | CodeBit(kScotland) | CodeBit(kEire), TR_NOOP("Shrove Tuesday"), K::Observance,
      Easter(-47), 0, 9999, S::None, 0, {}, kCustom},
-    {CodeBit(kUsa), "Lincoln's Birthday", K::Observance, Fixed(12, 2), 0, 9999, S::None, 0, {}, kCustom},
-    {CodeBit(kWales), "St. David's Day", K::Observance, Fixed(1, 3), 0, 9999, S::None, 0, {}, kCustom},
-    {CodeBit(kCanada), "Commonwealth Day", K::Observance, Nth(2, kMon, 3), 0, 9999, S::None, 0, {}, kCustom},
-    {CodeRange(kEngland, kEire), "Mother's Day", K::Observance, Easter(-21), 0, 9999, S::None, 0, {},
+    {CodeBit(kUsa), TR_NOOP("Lincoln's Birthday"), K::Observance, Fixed(12, 2), 0, 9999, S::None, 0, {}, kCustom},
+    {CodeBit(kWales), TR_NOOP("St. David's Day"), K::Observance, Fixed(1, 3), 0, 9999, S::None, 0, {}, kCustom},
+    {CodeBit(kCanada), TR_NOOP("Commonwealth Day"), K::Observance, Nth(2, kMon, 3), 0, 9999, S::None, 0, {}, kCustom},
+    {CodeRange(kEngland, kEire), TR_NOOP("Mother's Day"), K::Observance, Easter(-21), 0, 9999, S::None, 0, {},
      "Mothering Sunday, the fourth Sunday of Lent"},
-    {CodeBit(kEngland), "St. George's Day", K::Observance, Fixed(23, 4), 0, 9999, S::None, 0, {}, kCustom},
-    {CodeBit(kUsa), "Mother's Day", K::Observance, Nth(2, kSun, 5), 1914, 9999, S::None, 0, {},
+    {CodeBit(kEngland), TR_NOOP("St. George's Day"), K::Observance, Fixed(23, 4), 0, 9999, S::None, 0, {}, kCustom},
+    {CodeBit(kUsa), TR_NOOP("Mother's Day"), K::Observance, Nth(2, kSun, 5), 1914, 9999, S::None, 0, {},
      "Joint Resolution of 8 May 1914"},
-    {CodeRange(kEngland, kUsa), "Father's Day", K::Observance, Nth(3, kSun, 6), 0, 9999, S::None, 0, {}, kCustom},
-    {kAll, "New Year's Eve", K::Observance, Fixed(31, 12), 0, 9999, S::None, 0, {}, kCustom},
+    {CodeRange(kEngland, kUsa), TR_NOOP("Father's Day"), K::Observance, Nth(3, kSun, 6), 0, 9999, S::None, 0, {}, kCustom},
+    {kAll, TR_NOOP("New Year's Eve"), K::Observance, Fixed(31, 12), 0, 9999, S::None, 0, {}, kCustom},
 };
 
 // One event while the year is being gathered: the day of the year may be 0 (the last day
-// of the year before) for a substitute kept before its holiday.
+// of the year before) for a substitute kept before its holiday. The key is the English
+// name, which the merging of a day's events compares; name and text are shown.
 struct Pending {
   int dayOfYear;
   int row;
   EventKind kind;
+  std::string key;
   std::string name;
   std::string text;
 };
+
+// A row's name with its clock time, in the current language: "Spring Begins (9:01 pm)".
+std::string WithTime(const std::string& shownName, const std::string& time) {
+  return resources::Fill(resources::TrC("event and its clock time", "%1 (%2)"), {shownName, time});
+}
 
 class YearRules {
  public:
@@ -445,12 +454,14 @@ void HolidaysOfYear(int year, const Settings& s, std::vector<Pending>& out) {
     if (kind == R::Season || kind == R::ClockBegins || kind == R::ClockEnds || !Applies(row, code, year, s)) continue;
     if (kind == R::OneOff) {
       for (const ProclaimedDate& p : row.proclaimed)
-        if (p.year == year) out.push_back({rules.DayOf(p.day, p.month), i, row.kind, row.text, row.text});
+        if (p.year == year)
+          out.push_back({rules.DayOf(p.day, p.month), i, row.kind, row.text, resources::Tr(row.text),
+                         resources::Tr(row.text)});
       continue;
     }
     const int day = rules.OwnDay(row);
     if (day == 0) continue;
-    out.push_back({day, i, row.kind, row.text, row.text});
+    out.push_back({day, i, row.kind, row.text, resources::Tr(row.text), resources::Tr(row.text)});
   }
   for (size_t k = start; k < out.size(); ++k)
     if (IsDayOff(out[k].kind)) daysOff.push_back(out[k].dayOfYear);
@@ -488,8 +499,9 @@ void HolidaysOfYear(int year, const Settings& s, std::vector<Pending>& out) {
         break;
     }
     if (day == 0 && row.substitute != S::NearestWeekday) continue;
-    const std::string name = std::string(row.text) + suffix;
-    substitutes.push_back({day, out[k].row, row.kind, name, name});
+    const std::string key = std::string(row.text) + suffix;
+    const std::string name = SubstituteName(code, resources::Tr(row.text));
+    substitutes.push_back({day, out[k].row, row.kind, key, name, name});
   }
   out.insert(out.end(), substitutes.begin(), substitutes.end());
 }
@@ -518,7 +530,8 @@ void ClockChangesOfYear(int year, const Settings& s, std::vector<Pending>& out) 
             return p.kind == K::ClockChange && p.dayOfYear == day;
           }))
         continue;
-      out.push_back({day, i, row.kind, row.text, std::string(row.text) + " (" + ChangeClockText(change.hour) + ")"});
+      out.push_back({day, i, row.kind, row.text, resources::Tr(row.text),
+                     WithTime(resources::Tr(row.text), ChangeClockText(change.hour))});
     }
   }
 }
@@ -539,14 +552,16 @@ void SeasonsOfYear(int year, const EventContext& c, std::vector<Pending>& out) {
                         static_cast<int16_t>(code), s.DstNotAutomatic, s.DstMode, &d, &m, &y, &h, &mi);
     // A start the zone moves into the next year belongs to that year's list.
     if (y != year || m < 1 || m > 12 || d < 1 || d > DaysInMonth(m, year, kGregorian)) continue;
-    const std::string text = SeasonText(row.date.a, h, mi, southern, code, s.Clock24Hour);
-    out.push_back({rules.DayOf(d, m), i, row.kind, text.substr(0, text.find(" (")), text});
+    const char* key = SeasonName(row.date.a, southern, code);
+    out.push_back({rules.DayOf(d, m), i, row.kind, key, resources::Tr(key),
+                   SeasonText(row.date.a, h, mi, southern, code, s.Clock24Hour)});
   }
 }
 
 struct CachedYear {
   bool valid = false;
   int year = 0;
+  std::string language;  // the texts' language
   Settings settings;
   double latitudeDeg = 0, timeZoneHours = 0;
   const orbit::Api* api = nullptr;
@@ -556,7 +571,7 @@ struct CachedYear {
 bool SameInputs(const CachedYear& k, int year, const EventContext& c) {
   const Settings& a = k.settings;
   const Settings& b = *c.settings;
-  return k.valid && k.year == year && k.api == c.api && k.latitudeDeg == c.latitudeDeg &&
+  return k.valid && k.year == year && k.language == resources::CurrentLanguage() && k.api == c.api && k.latitudeDeg == c.latitudeDeg &&
          k.timeZoneHours == c.timeZoneHours && a.DstCountry == b.DstCountry && a.DstMode == b.DstMode &&
          a.DstNotAutomatic == b.DstNotAutomatic && a.Clock24Hour == b.Clock24Hour &&
          a.ShowNationalEvents == b.ShowNationalEvents && a.ShowChristianEvents == b.ShowChristianEvents;
@@ -570,8 +585,26 @@ const char* KindWord(EventKind kind) {
   return kWords[static_cast<int>(kind)];
 }
 
+std::string KindText(EventKind kind) {
+  switch (kind) {
+    case EventKind::PublicHoliday: return resources::TrC("event kind", "public holiday");
+    case EventKind::BankHoliday: return resources::TrC("event kind", "bank holiday");
+    case EventKind::ClockChange: return resources::TrC("event kind", "clock change");
+    case EventKind::Season: return resources::TrC("event kind", "season");
+    case EventKind::Feast: return resources::TrC("event kind", "feast");
+    case EventKind::Observance: return resources::TrC("event kind", "observance");
+    case EventKind::Eclipse: return resources::TrC("event kind", "eclipse");
+  }
+  return "";
+}
+
 const char* SubstituteSuffix(int code) {
   return code >= kEngland && code <= kNorthernIreland ? " (substitute)" : " (observed)";
+}
+
+std::string SubstituteName(int code, const std::string& shownName) {
+  return code >= kEngland && code <= kNorthernIreland ? resources::Fill(resources::Tr("%1 (substitute)"), {shownName})
+                                                      : resources::Fill(resources::Tr("%1 (observed)"), {shownName});
 }
 
 std::span<const HolidayRow> HolidayTable() { return kRows; }
@@ -586,7 +619,7 @@ std::vector<DatedEvent> YearEvents(int year, const EventContext& c) {
   std::vector<Pending> next;
   HolidaysOfYear(year + 1, s, next);
   for (Pending& p : next)
-    if (p.dayOfYear < 1) pending.push_back({p.dayOfYear + length, p.row, p.kind, p.name, p.text});
+    if (p.dayOfYear < 1) pending.push_back({p.dayOfYear + length, p.row, p.kind, p.key, p.name, p.text});
   if (s.ShowNationalEvents) {
     ClockChangesOfYear(year, s, pending);
     SeasonsOfYear(year, c, pending);
@@ -603,10 +636,10 @@ std::vector<DatedEvent> YearEvents(int year, const EventContext& c) {
     // A feast and a holiday of one name on one day (Christmas Day, Good Friday) are one event.
     bool shown = false;
     for (size_t q = k; q-- > 0 && pending[q].dayOfYear == p.dayOfYear;)
-      if (pending[q].name == p.name) shown = true;
+      if (pending[q].key == p.key) shown = true;
     if (shown) continue;
     const WeekdayDate date = DateOfDayOfYear(p.dayOfYear, jan1, year, kGregorian);
-    events.push_back({date.day, date.month, date.weekday, p.kind, p.name, p.text});
+    events.push_back({date.day, date.month, date.weekday, p.kind, p.name, p.text, p.key});
   }
   return events;
 }
@@ -617,6 +650,7 @@ std::vector<DatedEvent> DayEvents(int day, int month, int year, const EventConte
     cache.events = YearEvents(year, c);
     cache.valid = true;
     cache.year = year;
+    cache.language = resources::CurrentLanguage();
     cache.settings = *c.settings;
     cache.latitudeDeg = c.latitudeDeg;
     cache.timeZoneHours = c.timeZoneHours;

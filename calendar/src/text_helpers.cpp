@@ -3,9 +3,14 @@
 #include <cstdio>
 
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 #include "sorvanta/version.h"
 
 namespace calendar {
+
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
 
 const char* WeekdayAbbrev(int w) {
   static constexpr const char* kNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -36,6 +41,86 @@ const char* MonthName(int m) {
   return m >= 1 && m <= 12 ? kNames[m - 1] : nullptr;
 }
 
+std::string WeekdayAbbrevText(int w) {
+  switch (w) {
+    case 0: return TrC("weekday", "Sun");
+    case 1: return TrC("weekday", "Mon");
+    case 2: return TrC("weekday", "Tue");
+    case 3: return TrC("weekday", "Wed");
+    case 4: return TrC("weekday", "Thu");
+    case 5: return TrC("weekday", "Fri");
+    case 6: return TrC("weekday", "Sat");
+    default: return "";
+  }
+}
+
+std::string WeekdayNameText(int w) {
+  switch (w) {
+    case 0: return TrC("weekday", "Sunday");
+    case 1: return TrC("weekday", "Monday");
+    case 2: return TrC("weekday", "Tuesday");
+    case 3: return TrC("weekday", "Wednesday");
+    case 4: return TrC("weekday", "Thursday");
+    case 5: return TrC("weekday", "Friday");
+    case 6: return TrC("weekday", "Saturday");
+    default: return "";
+  }
+}
+
+std::string MonthAbbrevText(int m) {
+  switch (m) {
+    case 1: return TrC("month", "Jan");
+    case 2: return TrC("month", "Feb");
+    case 3: return TrC("month", "Mar");
+    case 4: return TrC("month", "Apr");
+    case 5: return TrC("month abbreviation", "May");
+    case 6: return TrC("month", "Jun");
+    case 7: return TrC("month", "Jul");
+    case 8: return TrC("month", "Aug");
+    case 9: return TrC("month", "Sep");
+    case 10: return TrC("month", "Oct");
+    case 11: return TrC("month", "Nov");
+    case 12: return TrC("month", "Dec");
+    default: return "";
+  }
+}
+
+std::string MonthAbbrevUpperText(int m) {
+  switch (m) {
+    case 1: return TrC("month", "JAN");
+    case 2: return TrC("month", "FEB");
+    case 3: return TrC("month", "MAR");
+    case 4: return TrC("month", "APR");
+    case 5: return TrC("month", "MAY");
+    case 6: return TrC("month", "JUN");
+    case 7: return TrC("month", "JUL");
+    case 8: return TrC("month", "AUG");
+    case 9: return TrC("month", "SEP");
+    case 10: return TrC("month", "OCT");
+    case 11: return TrC("month", "NOV");
+    case 12: return TrC("month", "DEC");
+    default: return "";
+  }
+}
+
+std::string MonthNameText(int m) {
+  switch (m) {
+    case 1: return TrC("month", "January");
+    case 2: return TrC("month", "February");
+    case 3: return TrC("month", "March");
+    case 4: return TrC("month", "April");
+    case 5: return TrC("month", "May");
+    case 6: return TrC("month", "June");
+    case 7: return TrC("month", "July");
+    case 8: return TrC("month", "August");
+    case 9: return TrC("month", "September");
+    case 10: return TrC("month", "October");
+    case 11: return TrC("month", "November");
+    case 12: return TrC("month", "December");
+    default: return "";
+  }
+}
+
 std::string TwoDigits(int value) {
   std::string text = std::to_string(value);
   return value >= 0 && value < 10 ? "0" + text : text;
@@ -63,9 +148,23 @@ std::string OrdinalDay(int day) {
   return std::to_string(day) + suffix;
 }
 
+std::string OrdinalDayText(int day) {
+  const int lastTwo = day % 100, last = day % 10;
+  const std::string number = std::to_string(day);
+  if (lastTwo >= 11 && lastTwo <= 13) return Fill(TrC("ordinal day", "%1th"), {number});
+  if (day == 1) return TrC("ordinal day", "1st");  // French writes the first alone as "1er"
+  if (last == 1) return Fill(TrC("ordinal day", "%1st"), {number});
+  if (last == 2) return Fill(TrC("ordinal day", "%1nd"), {number});
+  if (last == 3) return Fill(TrC("ordinal day", "%1rd"), {number});
+  return Fill(TrC("ordinal day", "%1th"), {number});
+}
+
 std::string ReleaseDateText(bool commaBeforeYear) {
-  return OrdinalDay(sorvanta::kReleaseDay) + " " + MonthName(sorvanta::kReleaseMonth) + (commaBeforeYear ? ", " : " ") +
-         std::to_string(sorvanta::kReleaseYear);
+  const std::string day = OrdinalDayText(sorvanta::kReleaseDay), month = MonthNameText(sorvanta::kReleaseMonth),
+                    year = std::to_string(sorvanta::kReleaseYear);
+  // %1 the ordinal day ("1st"), %2 the month, %3 the year.
+  return commaBeforeYear ? Fill(TrC("release date", "%1 %2, %3"), {day, month, year})
+                         : Fill(TrC("release date", "%1 %2 %3"), {day, month, year});
 }
 
 std::string ClockHour(bool clock24Hour, int& hour) {
@@ -102,8 +201,13 @@ std::string SetTimeText(const std::string& timeText, bool nextMorning) {
 }
 
 std::string CompassPoint(double azimuth) {
-  static constexpr const char* kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                            "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+  // German writes east with O (Ost), French west (ouest).
+  const std::string kPoints[] = {TrC("compass", "N"),   TrC("compass", "NNE"), TrC("compass", "NE"),
+                                 TrC("compass", "ENE"), TrC("compass", "E"),   TrC("compass", "ESE"),
+                                 TrC("compass", "SE"),  TrC("compass", "SSE"), TrC("compass", "S"),
+                                 TrC("compass", "SSW"), TrC("compass", "SW"),  TrC("compass", "WSW"),
+                                 TrC("compass", "W"),   TrC("compass", "WNW"), TrC("compass", "NW"),
+                                 TrC("compass", "NNW")};
   // Sector k covers [k * 22.5 - 11.25, k * 22.5 + 11.25).
   int sector = 0;
   if (azimuth >= 11.25 && azimuth < 348.75) sector = static_cast<int>((azimuth + 11.25) / 22.5);
@@ -112,9 +216,6 @@ std::string CompassPoint(double azimuth) {
 }
 
 namespace {
-
-const char* const kNextKind[] = {"Next New Moon: ", "Next First Quarter: ", "Next Full Moon: ",
-                                 "Next Last Quarter: "};
 
 // The library's time text ("07:05", "07:05 pm") read back as a 24-hour hour and minute.
 void ReadTimeText(const std::string& text, int& hour, int& minute) {
@@ -131,13 +232,18 @@ std::string Str(const Str255& s) { return std::string(s.text, s.length); }
 
 std::string NextGivenPhaseText(int jan1Weekday, int day, int month, int year, int phaseKind,
                                const std::string& timeText, bool clock24Hour, CalendarMode mode) {
-  const char* kind = phaseKind >= 0 && phaseKind < 4 ? kNextKind[phaseKind] : "";
   const int weekday = (MonthStartWeekday(month, year, jan1Weekday, mode) + day) % 7;
   std::string time = timeText;
   if (!clock24Hour && !time.empty() && time[0] == '0') time.erase(0, 1);
-  const char* abbrev = MonthAbbrev(month);
-  return std::string(kind) + WeekdayAbbrev(weekday) + ", " + " " + std::to_string(day) + "  " +
-         (abbrev ? abbrev : "") + "  at  " + time;
+  // %1 the weekday, %2 the day, %3 the month, %4 the time.
+  const std::string args[] = {WeekdayAbbrevText(weekday), std::to_string(day), MonthAbbrevText(month), time};
+  switch (phaseKind) {
+    case 0: return Fill(Tr("Next New Moon: %1,  %2  %3  at  %4"), {args[0], args[1], args[2], args[3]});
+    case 1: return Fill(Tr("Next First Quarter: %1,  %2  %3  at  %4"), {args[0], args[1], args[2], args[3]});
+    case 2: return Fill(Tr("Next Full Moon: %1,  %2  %3  at  %4"), {args[0], args[1], args[2], args[3]});
+    case 3: return Fill(Tr("Next Last Quarter: %1,  %2  %3  at  %4"), {args[0], args[1], args[2], args[3]});
+    default: return Fill(Tr("%1,  %2  %3  at  %4"), {args[0], args[1], args[2], args[3]});
+  }
 }
 
 std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, int minute,
@@ -157,8 +263,6 @@ std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, i
     ReadTimeText(Str(times[i]), phaseHour, phaseMinute);
     if (hour > phaseHour || (hour == phaseHour && minute >= phaseMinute)) ++i;
   }
-  static constexpr const char* kWide[] = {"New Moon:  ", "First Quarter:  ", "Full Moon:  ", "Last Quarter:  "};
-  static constexpr const char* kNarrow[] = {"New Moon: ", "First Quarter: ", "Full Moon: ", "Last Quarter: "};
   const bool inMonth = i < count;
   const int phaseIndex = inMonth ? i : 5;
   const int kind = kinds[phaseIndex];
@@ -176,26 +280,27 @@ std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, i
   const Date written = ShownDate({phaseDay, phaseMonth, inMonth ? year : nextYear}, c.shownMode);
   phaseDay = written.day;
   phaseMonth = written.month;
-  const char* name = kind >= 0 && kind < 4 ? (narrow ? kNarrow[kind] : kWide[kind]) : "";
-  const std::string gap = narrow ? " " : "  ";
-  const char* abbrev = MonthAbbrev(phaseMonth);
-  const std::string dayText = std::to_string(phaseDay);
-  const std::string monthText = abbrev ? abbrev : "";
-  const std::string date = DayMonthText(c.dateFormatMDY, dayText, monthText, gap);
-  std::string text = std::string("Next Phase - ") + name + WeekdayAbbrev(weekday);
-  if (narrow)
-    text += ", ";
-  else
-    text += inMonth ? ",  " : "  ";
-  text += date + (narrow ? " at" : "  at ");
+  const std::string name = kind >= 0 && kind < 4 ? PhaseNameText(kind) : "";
+  const std::string date = DayMonthText(c.dateFormatMDY, std::to_string(phaseDay), MonthAbbrevText(phaseMonth),
+                                        narrow ? " " : "  ");
   std::string time = Str(times[phaseIndex]);
-  if (!c.clock24Hour && !time.empty() && time[0] == '0') {
-    time[0] = ' ';
-    text += time;
-  } else {
-    text += " " + time;
+  if (!c.clock24Hour && !time.empty() && time[0] == '0') time.erase(0, 1);
+  // %1 the phase, %2 the weekday, %3 the day and month, %4 the time. The wide form of a
+  // phase in the next month has no comma after the weekday.
+  const std::string wd = WeekdayAbbrevText(weekday);
+  if (narrow) return Fill(Tr("Next Phase - %1: %2, %3 at %4"), {name, wd, date, time});
+  if (inMonth) return Fill(Tr("Next Phase - %1:  %2,  %3  at  %4"), {name, wd, date, time});
+  return Fill(Tr("Next Phase - %1:  %2  %3  at  %4"), {name, wd, date, time});
+}
+
+std::string PhaseNameText(int phaseKind) {
+  switch (phaseKind) {
+    case 0: return Tr("New Moon");
+    case 1: return Tr("First Quarter");
+    case 2: return Tr("Full Moon");
+    case 3: return Tr("Last Quarter");
+    default: return "";
   }
-  return text;
 }
 
 InternalTime CheckInternalTime(const std::string& hourField, const std::string& minuteField) {

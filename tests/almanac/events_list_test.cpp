@@ -99,7 +99,7 @@ TEST_P(EventsList, TheListIsTheUnionOfTheDayEvents) {
             for (const calendar::DatedEvent& e : calendar::DayEvents(day, month, year, context)) days.push_back(e);
         std::vector<calendar::DatedEvent> listed;
         for (const EventEntry& e : almanac::BuildEventsList(year, settings, {latitude, zone}, &api())) {
-          listed.push_back({e.day, e.month, e.weekday, e.kind, e.name, e.text});
+          listed.push_back({e.day, e.month, e.weekday, e.kind, e.name, e.text, e.key});
           ASSERT_EQ(e.holiday, calendar::IsDayOff(e.kind)) << e.name;
         }
         ASSERT_EQ(listed, days) << "code " << code << ", " << year << (christian ? "" : ", no feasts");

@@ -1,7 +1,8 @@
 #pragma once
 // Text and ephemeris pieces that "Astronomical Data" and "Moon Data" both build their
 // lines from, kept in one place so the two dialogs cannot drift apart.
-// Pure logic over the bound ephemeris; no Qt.
+// Pure logic over the bound ephemeris; no Qt. Every text returned here is in the current
+// language (resources::Tr) already: a view shows it as it is.
 
 #include <cstdint>
 #include <string>
@@ -32,7 +33,7 @@ std::string AngleDegrees(double degrees);
 // "231.4° (SW)".
 std::string AzimuthText(double degrees);
 
-// An event's clock time, "N/A" for the library's hour 88.
+// An event's clock time, "N/A" (translated) for the library's hour 88.
 std::string EventTime(bool clock24Hour, int hour, int minute);
 
 // The Julian Day of a local clock date and time (GREGTOJUL of the day's fraction).
@@ -68,10 +69,11 @@ double BrightLimbAngle(const orbit::Api& api, double sunRa, double sunDec, doubl
 bool MoonSetsFirst(int status);
 
 // The labels of RISEANDSET's Moon fields, for any status but 1: the rise fields hold
-// the set ("Moonset: ") when it comes first, and the set fields then the rise.
+// the set ("Moonset: ") when it comes first, and the set fields then the rise. In the
+// current language, each ending in its own gap before the time.
 struct MoonFieldLabels {
-  const char* riseField;
-  const char* setField;
+  std::string riseField;
+  std::string setField;
 };
 MoonFieldLabels MoonLabelsOf(int status);
 

@@ -2,7 +2,9 @@
 // The lines of Astronomical Data: the eighteen text slots of one instant at the
 // Location, their order on paper, and the place and daylight-saving lines that World
 // Time Zones shares. Pure logic over the bound ephemeris (orbit::Api); the dialog
-// (dialogs/astro_data_dialog.h) and the printout are built on it.
+// (dialogs/astro_data_dialog.h) and the printout are built on it. Every line and piece
+// returned here is in the current language (resources::Tr) already: views show them as
+// they are.
 
 #include <array>
 #include <string>
@@ -67,6 +69,16 @@ std::array<std::string, kSnapshotSlots> PrintedLines(const Snapshot& snapshot);
 std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot);
 
 // ---- Format pieces (pure; the tests reach the rules through them) -----------------------
+
+// "Thursday, 24 December, 2026 AD at 7:05 pm" (monthFirst: "Thursday, December 24, ...")
+// in the current language: weekday 0 = Sunday, month 1..12, the year and the time as
+// given. Astronomical Data's first line and Moon Data's.
+std::string DateTimeInWords(bool monthFirst, int weekday, int day, int month, const std::string& year,
+                            const std::string& time);
+
+// "The Sun is constantly above the horizon!" (sun, above), followed by " Transit: 12:03"
+// when transitTime is not empty.
+std::string ConstantlyLine(bool sun, bool above, const std::string& transitTime);
 
 // The first n characters (code points) of a UTF-8 text.
 std::string CutCharacters(const std::string& utf8, size_t n);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/text_mark.h"
+
 namespace almanac {
 
 // The eight fields of a city record: name, latitude degrees and minutes, hemisphere pair
@@ -18,7 +20,7 @@ using CityRecord = std::array<std::string, 8>;
 struct Region {
   int code;             // CityRegion 1..9
   int buttonId;         // radio button of the position dialog
-  const char* label;
+  const char* label;    // English, marked for the catalogue: a view shows resources::Tr(label)
   int firstStringId;
   int count;
 };
@@ -80,9 +82,9 @@ std::optional<double> NumericValue(std::string_view text);
 
 // The message of a zone 45 minutes off the hour, which the city file cannot hold.
 inline constexpr const char* kQuarterHourZoneMessage =
-    "Invalid zone entered! Zones are kept in whole and half hours (+05.5, -03.5). For a zone 45 minutes past the "
-    "hour, such as +05:45 (Nepal) or +12:45 (the Chatham Islands), enter the half hour after it (+06.0, +13.0): "
-    "the times shown are then 15 minutes later than your clock.";
+    TR_NOOP("Invalid zone entered! Zones are kept in whole and half hours (+05.5, -03.5). For a zone 45 minutes past "
+            "the hour, such as +05:45 (Nepal) or +12:45 (the Chatham Islands), enter the half hour after it (+06.0, "
+            "+13.0): the times shown are then 15 minutes later than your clock.");
 
 // The zone check of Use: sign, two digits, point, 0 or 5, from minus 11.5 to plus 13.0.
 bool ZoneTextValid(const std::string& text);
@@ -91,7 +93,7 @@ bool ZoneTextValid(const std::string& text);
 // (name, degrees and minutes of both, the zone): the first that fails, with the record
 // field it concerns (0-7), or nothing when all pass.
 struct CityEntryError {
-  const char* message;
+  const char* message;  // English, marked for the catalogue: a view shows resources::Tr(message)
   int field;
 };
 std::optional<CityEntryError> CheckCityEntry(const CityRecord& record);
@@ -104,7 +106,8 @@ struct UserCityFile {
   CityRecord record;
   // Why the file cannot be used as the current city, "" when it can: missing, not
   // readable (the system's reason), or damaged (the first field that fails the dialog's
-  // checks, a hemisphere pair other than N/S then W/E, a code that is no rule set).
+  // checks, a hemisphere pair other than N/S then W/E, a code that is no rule set); in
+  // the current language, ready to show.
   std::string problem;
 };
 // Reads only a regular file of sane size (see platform::ReadSmallFile).

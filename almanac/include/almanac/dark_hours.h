@@ -75,7 +75,7 @@ std::string NightClockText(const orbit::Api& api, const DarkNight& night, int mi
 
 // The Astronomical Data line of a night, at most 80 characters: "Dark: 23:41 to 02:05 (2h
 // 24m), Moonless: 23:41-01:10, Moon 37%" (two moonless pieces at most, then "and more"),
-// or "Dark: None, the Sun stays above -18°, Moon 37%".
+// or "Dark: None, the Sun stays above -18°, Moon 37%"; in the current language.
 std::string DarkHoursLine(const orbit::Api& api, const DarkNight& night, const orbit::DstRules& rules);
 
 // The night Astronomical Data describes at a clock hour of a date: before noon the one

@@ -2,7 +2,9 @@
 // The eclipses as the windows show them: each as an event of its day (after the day's days
 // off), the mark of its day in the month view and in the moon phases window, the Eclipses
 // window's lines and drawings, and Astronomical Data's next eclipse. The eclipses are the
-// place's (almanac/eclipses.h); the dates are the settings' calendar's.
+// place's (almanac/eclipses.h); the dates are the settings' calendar's. Every text here
+// is in the current language already (resources::Tr): a view shows it as it is; an
+// eclipse event's key is its English title.
 
 #include <string>
 #include <vector>

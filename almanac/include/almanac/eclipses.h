@@ -54,16 +54,21 @@ std::vector<Eclipse> EclipsesOfYear(const orbit::Api& api, int year, const Locat
                                     const calendar::Settings& settings);
 
 // "Total Lunar Eclipse", "Annular Solar Eclipse", ...; the local kind's for the Sun where
-// the place sees one.
+// the place sees one. In the current language ("Totale Mondfinsternis"), ready to show.
 std::string EclipseTitle(const Eclipse& e);
-// "penumbral" "partial" "total" "annular" "hybrid", "none".
+// The same title in English in every language: the eclipse event's key.
+std::string EclipseTitleKey(const Eclipse& e);
+// "penumbral" "partial" "total" "annular" "hybrid", "none": English, machine-readable.
 const char* EclipseKindWord(bool solar, int kind);
 
 // The contacts as the command line and the export write them: "P1 22:44 (2026-03-02) +58.7,
 // U1 23:50 ..." (the local time, its date when not the eclipse's, the altitude in degrees).
 std::string ContactsText(const Eclipse& e);
-// "visible 22:44 (2026-03-02)-04:24", or "not visible".
+// "visible 22:44 (2026-03-02)-04:24", or "not visible": English, machine-readable (the
+// contacts too).
 std::string VisibleText(const Eclipse& e);
+// The same in the current language, to show (the export's summary).
+std::string VisibleTextShown(const Eclipse& e);
 
 // The place's clock for an instant (UT Julian Day), rounded to the minute.
 LocalClock ClockOfInstant(const orbit::Api& api, double jdUt, const orbit::Place& place, const orbit::DstRules& rules);

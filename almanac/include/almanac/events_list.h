@@ -19,7 +19,8 @@
 
 namespace almanac {
 
-// One line of the list: one event of the table.
+// One line of the list: one event of the table. name and text are in the language current
+// when the list was built, ready to show (calendar::DatedEvent's); key is the English name.
 struct EventEntry {
   int day = 0, month = 0;  // in the list's year; 1..31, 1..12
   int weekday = 0;         // 0 = Monday
@@ -27,6 +28,7 @@ struct EventEntry {
   std::string name;        // "New Year's Day", "Spring Begins"
   std::string text;        // the day's text: the name with its clock time where it has one
   bool holiday = false;    // a day off in the country (a public or bank holiday): drawn red
+  std::string key = {};    // the English name, the same in every language
 };
 
 // The place the season starts are computed for.
@@ -43,14 +45,15 @@ struct EventsPlace {
 std::vector<EventEntry> BuildEventsList(int year, const calendar::Settings& settings, const EventsPlace& place,
                                         const orbit::Api* api);
 
-// The name of a line ("New Year's Day").
+// The name of a line ("New Year's Day"), in the list's language (already translated).
 std::string EventName(const EventEntry& entry);
-// Its weekday and date, "Wed 01 Jan".
+// Its weekday and date, "Wed 01 Jan", in the current language ("Mi 01 Jan").
 std::string EventDateText(const EventEntry& entry);
 
-// "Events (England): 2025 AD": the country caption by code (11..27 read as World), the year.
+// "Events (England): 2025 AD": the country caption by code (11..27 read as World), the
+// year; in the current language.
 std::string EventsTitle(int dstCountry, int year);
-// The country of that caption: "England", "U.S.A", "World".
+// The country of that caption: "England", "U.S.A", "World"; in the current language.
 std::string EventsCountry(int dstCountry);
 
 struct Today {
@@ -65,7 +68,8 @@ struct LineRun {
 };
 LineRun TodaysRun(const std::vector<EventEntry>& entries, int listYear, const Today& today);
 
-// The calendar report's events section: line 0 the title centred in 69 columns, then
+// The calendar report's events section (in the entries' and the title's language; the
+// columns count characters, not bytes): line 0 the title centred in 69 columns, then
 // rows of two cells ("Mon 01 Jan: New Year's Day"), the left column holding the first
 // half of the list (the odd line in it) and the right column the rest; the left cells
 // padded to one width, at least 36 columns. `indentReport` (the report option "Indent

@@ -17,7 +17,8 @@ struct LoadedSettings {
   bool firstRun = false;     // nothing was at the path: the file was created with defaults
   std::vector<int> damagedLines;  // the file's damaged lines (from 1), which kept their defaults
   std::string error;         // a file that could not be created
-  std::string warning;       // what the user is told about a file that was not (wholly) read
+  std::string warning;       // what the user is told about a file that was not (wholly) read, in
+                             // the current language
   bool keepBeforeWrite = false;  // the file on disk is the user's: keep it as .bak before a rewrite
 };
 

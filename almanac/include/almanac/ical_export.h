@@ -2,7 +2,9 @@
 // The almanac as an iCalendar file (RFC 5545): holidays and feasts as all-day events, the
 // Moon's phases and the seasons as instants in UTC, the clock-change days, and on request
 // each day's rise and set of the Sun or the Moon at a place. Also the rise, transit and
-// set of a day in their true order, which the command line shares.
+// set of a day in their true order, which the command line shares. SUMMARY and
+// DESCRIPTION (and IcalExportScope) are in the current language; every other field is
+// English in every language.
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,8 @@
 // The lines of Moon Data: the Moon at the present moment for the Location, as eight
 // lines and the values its picture is drawn from (the lit share and the turn toward the
 // bright limb). The dialog and the picture are dialogs/moon_data_dialog.h's.
-// Pure logic over the bound ephemeris.
+// Pure logic over the bound ephemeris. The lines are in the current language already
+// (resources::Tr); the city is the caller's.
 
 #include <string>
 

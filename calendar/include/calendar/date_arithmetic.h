@@ -97,7 +97,8 @@ Date DateOfJulianDayNumber(long n, bool julianCalendar);
 long LibraryDayNumber(Date d);
 Date DateOfLibraryDayNumber(long n);
 
-// The sign of a day of the year, or nullptr for a day outside 1..365/366.
+// The sign of a day of the year, or nullptr for a day outside 1..365/366. The English
+// name ("Capricorn"), marked for the catalogue: a view shows resources::Tr of it.
 const char* ZodiacSign(int year, int dayOfYear, CalendarMode mode);
 
 }  // namespace calendar

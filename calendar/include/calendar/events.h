@@ -1,7 +1,8 @@
 #pragma once
 // What a calendar day is, as the month view and the command line show it: the events of
 // the date from the holiday table (calendar/holiday_table.h), and the headline the month
-// view prints for it.
+// view prints for it. Every line returned here is in the current language already (the
+// fixed-date texts as the context's provider gives them).
 
 #include <string>
 #include <vector>
@@ -35,8 +36,11 @@ std::string AllEventsLineOf(const std::vector<DatedEvent>& events, int day, int 
 // flags allow it, "Leap Year Day" on 29 February; "" for none.
 std::string FixedDateHeadline(int day, int month, int year, const EventContext& context);
 
-// The season text for season index 0..3 starting at a local hour and minute:
-// "Spring Begins (7:05 am)", "Winter Begins (21:48)".
+// The season text for season index 0..3 starting at a local hour and minute, in the
+// current language: "Spring Begins (7:05 am)", "Winter Begins (21:48)", "Winteranfang (21:48)".
 std::string SeasonText(int season, int hour, int minute, bool southern, int dstCountry, bool clock24Hour);
+// The English name of that season start ("Spring Begins", "Fall Begins" in the U.S.A.):
+// the event's key; Tr gives its shown name.
+const char* SeasonName(int season, bool southern, int dstCountry);
 
 }  // namespace calendar

@@ -4,6 +4,10 @@
 // date, in precedence order, and all the events of a year, in date order. The day's
 // events, the month view's headline, the events window, the calendar report, the
 // iCalendar export, the command line and the development checker read only these.
+//
+// Languages: the table's names are English (TR_NOOP); the events a year gives carry them
+// as keys and show them translated (DatedEvent). KindWord and SubstituteSuffix are
+// English, for machine-readable output; KindText and SubstituteName are shown texts.
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +28,10 @@ namespace calendar {
 enum class EventKind : uint8_t { PublicHoliday, BankHoliday, ClockChange, Season, Feast, Observance, Eclipse };
 
 // "public holiday", "bank holiday", "clock change", "season", "feast", "observance",
-// "eclipse".
+// "eclipse": English in every language, for machine-readable output.
 const char* KindWord(EventKind kind);
+// The same word in the current language, to show ("gesetzlicher Feiertag", "jour férié").
+std::string KindText(EventKind kind);
 // Public and bank holidays: the days off, drawn red.
 inline bool IsDayOff(EventKind kind) { return kind == EventKind::PublicHoliday || kind == EventKind::BankHoliday; }
 
@@ -39,13 +45,16 @@ struct EventContext {
   std::function<std::string(int id)> fixedDateText;
 };
 
-// One event of a date.
+// One event of a date. name and text are in the language current when the list was made
+// (resources::Tr), ready to show: a view must not translate them again. key is the English
+// name, the same in every language: compare it, never name or text.
 struct DatedEvent {
   int day = 0, month = 0;  // in the year asked about
   int weekday = 0;         // 0 = Monday
   EventKind kind = EventKind::Observance;
   std::string name;        // "Matariki", "Spring Begins", "Christmas Day (substitute)"
   std::string text;        // the name with its clock time where it has one: "Spring Begins (9:01 pm)"
+  std::string key = {};    // the English name: "Christmas Day (substitute)" also in German
   bool operator==(const DatedEvent&) const = default;
 };
 
@@ -58,7 +67,7 @@ std::vector<DatedEvent> YearEvents(int year, const EventContext& context);
 
 // The events of one date (day 1..31, month 1..12), in precedence order; empty for none.
 // The same as the date's lines of YearEvents: the year's list is kept for the last year
-// asked about, so sweeping the days of a year computes it once.
+// (and language) asked about, so sweeping the days of a year computes it once.
 std::vector<DatedEvent> DayEvents(int day, int month, int year, const EventContext& context);
 
 // ---- The table ---------------------------------------------------------------------------
@@ -114,7 +123,7 @@ enum class Shown : uint8_t { National, Christian };
 
 struct HolidayRow {
   CodeSet codes;
-  const char* text;       // the name; a season row names the northern hemisphere's season
+  const char* text;       // the English name (TR_NOOP); a season row names the northern hemisphere's season
   EventKind kind;
   DateRule date;
   int16_t firstYear = 0, lastYear = 9999;  // the years it applies, inclusive
@@ -130,7 +139,10 @@ struct HolidayRow {
 std::span<const HolidayRow> HolidayTable();
 
 // The suffix of a row's substitute day: " (substitute)" in the United Kingdom, else
-// " (observed)".
+// " (observed)" (English: the key's).
 const char* SubstituteSuffix(int code);
+// A substitute day's shown name from the row's shown name, in the current language:
+// "Christmas Day (substitute)", "1. Weihnachtstag (Ersatztag)".
+std::string SubstituteName(int code, const std::string& shownName);
 
 }  // namespace calendar

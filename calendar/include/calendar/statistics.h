@@ -1,6 +1,7 @@
 #pragma once
 // Counts between two dates: days as weeks and days, working days, weekends, each
-// weekday and the working hours, as the thirteen lines of the statistics dialog.
+// weekday and the working hours, as the thirteen lines of the statistics dialog, in the
+// current language (ready to show).
 
 #include <array>
 #include <string>

@@ -1,6 +1,13 @@
 #pragma once
 // The texts every window prints: names, padded numbers, clock hours, compass points,
 // the next-phase lines, and the check of the Internal Time dialog.
+//
+// Languages: the ...Abbrev/...Name functions returning const char* give the English names
+// (keys, machine-readable output; a view must not pass them through Tr: "Sun" and "May"
+// need a context), and the ...Text functions give the same names in the current language
+// (resources::Tr), ready to show. Every std::string line below (OrdinalDayText,
+// ReleaseDateText, CompassPoint, NextGivenPhaseText, NextPhaseText, PhaseNameText) is
+// already in the current language; OrdinalDay, TwoDigits and the clock texts are language-free.
 
 #include <string>
 
@@ -17,10 +24,19 @@ const char* MonthAbbrev(int month);       // "Jan"; nullptr outside 1..12
 const char* MonthAbbrevUpper(int month);  // "JAN"
 const char* MonthName(int month);         // "January"
 
+// The names above in the current language ("So", "Sonntag", "Jan", "JAN", "Januar";
+// "dim.", "dimanche", "janv.", "JAN", "janvier"); "" outside the range.
+std::string WeekdayAbbrevText(int sundayBasedWeekday);
+std::string WeekdayNameText(int sundayBasedWeekday);
+std::string MonthAbbrevText(int month);
+std::string MonthAbbrevUpperText(int month);
+std::string MonthNameText(int month);
+
 std::string TwoDigits(int value);                  // "07", "12", "123"
 std::string TwoDigitPair(int first, int second);   // "0705"
 std::string FourDigitYear(int year);               // "0005", "1998"
 std::string OrdinalDay(int day);                   // "1st", "12th", "22nd"
+std::string OrdinalDayText(int day);               // the same in the current language: "1.", "1er"
 
 // A day and a month in the order the Month/Day/Year setting asks for ("Jun 21" or
 // "21 Jun"), with gap between them; the texts are used as they come.
@@ -51,7 +67,8 @@ bool SunSetIsNextMorning(int status, int riseHour, int riseMinute, int transitHo
 // A set time's text as every window shows it: " (+1)" follows a next morning's set.
 std::string SetTimeText(const std::string& timeText, bool nextMorning);
 
-// "(NNE)": the sixteen-point compass sector of an azimuth in degrees.
+// "(NNE)": the sixteen-point compass sector of an azimuth in degrees, in the current
+// language ("(NNO)" in German and French).
 std::string CompassPoint(double azimuthDeg);
 
 // The month view's "Next Full Moon: ..." line from a NEXTGIVENPHASE result.
@@ -76,6 +93,10 @@ struct PhaseContext {
 // local moment; wide is the Moon data dialog's form, narrow the astronomical data one.
 std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, int minute,
                           const PhaseContext& context);
+
+// "New Moon", "First Quarter", "Full Moon", "Last Quarter" for phase kind 0..3, in the
+// current language; "" outside.
+std::string PhaseNameText(int phaseKind);
 
 // The Internal Time dialog's fields: two characters each, a missing or non-digit
 // character counting 0 (so "9" reads 90). Valid when hour <= 23 and minute <= 59.
