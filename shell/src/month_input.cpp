@@ -35,7 +35,7 @@ std::string YearText(int year) {
 
 std::string HeldEventText(const CellDate& held, const calendar::Settings& s, const calendar::EventContext& events,
                           const almanac::Location& location) {
-  if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return Tr("Leap Year Day");
+  if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return TrC("held day band", "Leap Year Day");
   return almanac::AllEventsLineAt(held.day, held.month, held.year, events, location);  // all of them
 }
 
@@ -118,11 +118,11 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
   const auto clock = [&](int hour, int minute) { return Clock(hour, minute, s.Clock24Hour); };
   if (day.status == 1) {
     if (sun)
-      out.sunBand = day.alwaysAbove ? Tr("The Sun is constantly above the horizon!")
-                                    : Tr("The Sun is constantly below the horizon!");
+      out.sunBand = day.alwaysAbove ? TrC("held day band", "The Sun is constantly above the horizon!")
+                                    : TrC("held day band", "The Sun is constantly below the horizon!");
     else
-      out.sunBand = day.alwaysAbove ? Tr("The Moon is constantly above the horizon!")
-                                    : Tr("The Moon is constantly below the horizon!");
+      out.sunBand = day.alwaysAbove ? TrC("held day band", "The Moon is constantly above the horizon!")
+                                    : TrC("held day band", "The Moon is constantly below the horizon!");
   } else if (!sun) {
     // The Moon's labels say which event each field holds, on every status: the library
     // puts the set in the rise fields when it comes first.
