@@ -4,8 +4,11 @@
 #include "main_window_fixture.h"
 #include "platform/fonts.h"
 #include "resources/translate.h"
+#include "almanac/moon_phase_list.h"
 #include "shell/month_input.h"
 #include "shell/month_reading.h"
+#include "shell/moon_phases_window.h"
+#include "shell/night_chart.h"
 
 // Qt, GoogleTest and the program come with the fixture.
 
@@ -20,6 +23,47 @@ struct RealMeasure {
   std::unique_ptr<platform::Painter> painter = platform::qt::MakePainter(qt);
   RealMeasure() { painter->SetFont(platform::LabelFont()); }
   int Width(const std::string& text) { return painter->TextWidth(text); }
+};
+
+// The Qt painter, writing down where each text it draws begins and ends by its own measure.
+class ExtentPainter final : public platform::Painter {
+ public:
+  struct Extent {
+    int left, right;
+    std::string text;
+  };
+  explicit ExtentPainter(platform::Painter& real) : m_real(real) {}
+  std::vector<Extent> texts;
+
+  void SetPen(platform::Color c) override { m_real.SetPen(c); }
+  void SetNoPen() override { m_real.SetNoPen(); }
+  void SetBrush(platform::Color c) override { m_real.SetBrush(c); }
+  void SetNoBrush() override { m_real.SetNoBrush(); }
+  void SetFont(const platform::FontSpec& f) override { m_real.SetFont(f); }
+  void SetTextColor(platform::Color c) override { m_real.SetTextColor(c); }
+  void Rectangle(int l, int t, int r, int b) override { m_real.Rectangle(l, t, r, b); }
+  void Ellipse(int l, int t, int r, int b) override { m_real.Ellipse(l, t, r, b); }
+  void Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2) override { m_real.Pie(l, t, r, b, x1, y1, x2, y2); }
+  void FloodFill(int x, int y, platform::Color border) override { m_real.FloodFill(x, y, border); }
+  void MoveTo(int x, int y) override { m_real.MoveTo(x, y); }
+  void LineTo(int x, int y) override { m_real.LineTo(x, y); }
+  void TextOut(int x, int y, std::string_view text) override {
+    texts.push_back({x, x + m_real.TextWidth(text), std::string(text)});
+    m_real.TextOut(x, y, text);
+  }
+  void DrawTextCentered(const platform::Rect& r, std::string_view text) override {
+    const int w = m_real.TextWidth(text), left = (r.left + r.right - w) / 2;
+    texts.push_back({left, left + w, std::string(text)});
+    m_real.DrawTextCentered(r, text);
+  }
+  int TextWidth(std::string_view text) override { return m_real.TextWidth(text); }
+  void DrawBitmap(const std::string& name, int x, int y, platform::BitmapMode mode) override {
+    m_real.DrawBitmap(name, x, y, mode);
+  }
+  void SetClip(const platform::Rect* r) override { m_real.SetClip(r); }
+
+ private:
+  platform::Painter& m_real;
 };
 
 almanac::Location City(const almanac::CityRecord& record) {
@@ -91,6 +135,60 @@ TEST_F(MainWindowUi, TheMonthViewInGermanAndFrench) {
       return false;
     };
     EXPECT_FALSE(inkAt(2) || inkAt(image.width() - 3)) << "the date band's text runs to the window's edge";
+  }
+}
+
+// The moon phases and night chart windows in both languages: every text inside its window
+// (the phase names before the date column), with screenshots of each.
+TEST(WindowsInLanguages, MoonPhasesAndNightChartTextsStayInside) {
+  std::string error;
+  const auto orbit = platform::OrbitLibrary::Load(platform::FindOrbitLibrary(platform::OrbitBuild::Fp), &error);
+  ASSERT_TRUE(orbit) << error;
+  const orbit::Api& api = orbit->Api();
+  const almanac::Location london = City({"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"});
+  for (const char* language : {"de", "fr"}) {
+    const resources::ScopedLanguage scoped(language);
+    for (const bool clock24 : {false, true}) {
+      SCOPED_TRACE(std::string(language) + (clock24 ? ", 24-hour" : ", 12-hour"));
+      calendar::Settings s;
+      s.Clock24Hour = clock24;
+      {
+        QImage image(shell::kMoonPhasesWidth, shell::kMoonPhasesTallHeight, QImage::Format_RGB32);
+        QPainter qt(&image);
+        const auto real = platform::qt::MakePainter(qt);
+        ExtentPainter p(*real);
+        // September 2027: a phase on a Wednesday (the widest weekday) among its four.
+        shell::PaintMoonPhases(p, s, almanac::MonthMoonPhases(api, s, london, 9, 2027));
+        qt.end();
+        if (!clock24) test::SaveScreenshot(image, std::string("moon_phases_") + language);
+        const int dateColumn = 147 + (clock24 ? 8 : 0);
+        for (const auto& t : p.texts) {
+          SCOPED_TRACE(t.text);
+          EXPECT_GE(t.left, shell::kPhaseNameMinX);
+          if (t.left < dateColumn) {
+            EXPECT_LT(t.right, dateColumn - 2) << "runs into the date";
+          }
+          EXPECT_LE(t.right, shell::kMoonPhasesWidth - 2);
+        }
+      }
+      for (const shell::NightPage page : {shell::NightPage::Day, shell::NightPage::Year}) {
+        QImage image(shell::kNightChartWidth, shell::kNightChartHeight, QImage::Format_RGB32);
+        QPainter qt(&image);
+        const auto real = platform::qt::MakePainter(qt);
+        ExtentPainter p(*real);
+        const shell::NightChartData data = shell::NightChartOf(api, s, {london.Latitude, london.Longitude, london.TimeZoneHours},
+                                                               "London, England", 22, 9, 2027, 22, 9, 2027);
+        shell::PaintNightChart(p, data, page, shell::LightNightColours());
+        qt.end();
+        if (!clock24)
+          test::SaveScreenshot(image, std::string("night_chart_") + (page == shell::NightPage::Day ? "day_" : "year_") + language);
+        for (const auto& t : p.texts) {
+          SCOPED_TRACE(t.text);
+          EXPECT_GE(t.left, 0);
+          EXPECT_LE(t.right, shell::kNightChartWidth - 4);
+        }
+      }
+    }
   }
 }
 
