@@ -7,6 +7,7 @@
 #include "almanac/moon_phase_list.h"
 #include "shell/month_input.h"
 #include "shell/month_reading.h"
+#include "shell/eclipses_window.h"
 #include "shell/moon_phases_window.h"
 #include "shell/night_chart.h"
 
@@ -138,7 +139,7 @@ TEST_F(MainWindowUi, TheMonthViewInGermanAndFrench) {
   }
 }
 
-// The moon phases and night chart windows in both languages: every text inside its window
+// The moon phases, night chart and eclipses windows in both languages: every text inside its window
 // (the phase names before the date column), with screenshots of each.
 TEST(WindowsInLanguages, MoonPhasesAndNightChartTextsStayInside) {
   std::string error;
@@ -157,7 +158,7 @@ TEST(WindowsInLanguages, MoonPhasesAndNightChartTextsStayInside) {
         QPainter qt(&image);
         const auto real = platform::qt::MakePainter(qt);
         ExtentPainter p(*real);
-        // September 2027: a phase on a Wednesday (the widest weekday) among its four.
+        // September 2027's four phases.
         shell::PaintMoonPhases(p, s, almanac::MonthMoonPhases(api, s, london, 9, 2027));
         qt.end();
         if (!clock24) test::SaveScreenshot(image, std::string("moon_phases_") + language);
@@ -170,6 +171,16 @@ TEST(WindowsInLanguages, MoonPhasesAndNightChartTextsStayInside) {
           }
           EXPECT_LE(t.right, shell::kMoonPhasesWidth - 2);
         }
+      }
+      {
+        // A year without computed eclipses: the window's one line.
+        QImage image(shell::kEclipsesWidth, shell::EclipsesWindowHeight(0), QImage::Format_RGB32);
+        QPainter qt(&image);
+        const auto real = platform::qt::MakePainter(qt);
+        ExtentPainter p(*real);
+        shell::PaintEclipses(p, {}, false);
+        ASSERT_EQ(p.texts.size(), 1u);
+        EXPECT_LE(p.texts[0].right, shell::kEclipsesWidth - 4) << p.texts[0].text;
       }
       for (const shell::NightPage page : {shell::NightPage::Day, shell::NightPage::Year}) {
         QImage image(shell::kNightChartWidth, shell::kNightChartHeight, QImage::Format_RGB32);
