@@ -147,7 +147,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     const char* english = s.WeekStartSunday ? kSundayFirst[c] : kMondayFirst[c];
     const std::string shown = WeekdayHeader(english);
     const int x = s.WeekStartSunday ? kSundayX[c] : kMondayX[c];
-    p.TextOut(shown == english ? x : x + p.TextWidth(english) / 2 - p.TextWidth(shown) / 2, 70, shown);
+    p.TextOut(x + p.TextWidth(english) / 2 - p.TextWidth(shown) / 2, 70, shown);
   }
 
   const bool todayShown = st.now.year == year && st.now.month == month;
