@@ -4,6 +4,7 @@
 
 #include "dialogs/position_dialog.h"
 #include "platform/system_facts.h"
+#include "resources/translate.h"
 #include "shell/modeless_window.h"
 #include "almanac/home.h"
 #include "shell/start_up.h"
@@ -48,7 +49,7 @@ void Desk::Show(bool runStartUpDialogs) {
   RefreshButtons();
   if (!m_store.StartWarning().empty())
     m_host.Post([this] {
-      Alert(m_host, m_store.Settings().DialogSounds, m_store.StartWarning(), std::string(String(msg::kSettings)),
+      Alert(m_host, m_store.Settings().DialogSounds, m_store.StartWarning(), resources::Tr(String(msg::kSettings)),
             MessageIcon::Exclamation);
     });
   if (!runStartUpDialogs) return;
@@ -299,10 +300,10 @@ void Desk::ModelessChanged(int handler, bool open) {
 
 void Desk::UserCityFileUnusable() {
   calendar::Settings& settings = m_store.Settings();
-  std::string problem(String(msg::kOwnCityUnusable));
+  std::string problem = resources::Tr(String(msg::kOwnCityUnusable));
   almanac::CityRecordOf(almanac::kUserCityRegion, -1, m_cities, m_store.ConfigDir(), &problem);
-  Alert(m_host, settings.DialogSounds, FillMessage(String(msg::kChooseCityAgain), {problem}),
-        std::string(String(msg::kCityFile)), MessageIcon::Exclamation);
+  Alert(m_host, settings.DialogSounds, FillMessage(resources::Tr(String(msg::kChooseCityAgain)), {problem}),
+        resources::Tr(String(msg::kCityFile)), MessageIcon::Exclamation);
   // London, the default city, holds in memory until one is chosen; the files stay as they are.
   settings.CityRegion = 2;
   settings.CityIndex = 135;
@@ -347,7 +348,8 @@ void Desk::RefreshButtons() {
 
 void Desk::WriteSettings() {
   std::string error;
-  if (!m_store.Write(&error)) Alert(m_host, m_store.Settings().DialogSounds, error, std::string(String(msg::kSettingsError)));
+  if (!m_store.Write(&error))
+    Alert(m_host, m_store.Settings().DialogSounds, error, resources::Tr(String(msg::kSettingsError)));
 }
 
 }  // namespace shell

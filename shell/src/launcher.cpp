@@ -2,6 +2,7 @@
 
 #include "platform/ascii_case.h"
 #include "platform/system_facts.h"
+#include "resources/translate.h"
 
 namespace shell {
 
@@ -18,20 +19,20 @@ bool EndsWithTxt(const std::string& path) {
 
 const std::vector<LauncherEntry>& LauncherEntries() {
   static const std::vector<LauncherEntry> entries = {
-      {688, "Terminal", {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "lxterminal", "xterm"}, {}},
-      {689, "Music Player", {"rhythmbox", "audacious", "elisa", "clementine", "vlc"}, {}},
-      {690, "System Settings", {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "lxqt-config"}, {}},
-      {691, "File Manager", {"nautilus", "dolphin", "thunar", "pcmanfm", "caja", "nemo"}, {}},
-      {692, "Media Player", {"totem", "celluloid", "vlc", "mpv", "parole"}, {}},
-      {693, "Sound Volume", {"pavucontrol", "pavucontrol-qt"}, {}},
-      {694, "System Monitor", {"gnome-system-monitor", "plasma-systemmonitor", "ksysguard", "xfce4-taskmanager"}, {}},
-      {695, "FreeCell", {"sol", "kpat"}, {}},
-      {696, "Solitaire", {"sol", "kpat"}, {}},
-      {697, "Calculator", {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"}, {}},
-      {698, "Disk Usage", {"baobab", "filelight", "qdirstat"}, {}},
-      {kTextEditorItem, "Text Editor", {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad"}, {}},
-      {701, "Paint", {"kolourpaint", "pinta", "gimp"}, {}},
-      {700, "Word Processor", {"libreoffice", "abiword"}, {"--writer"}},
+      {688, TR_NOOP("Terminal"), {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "lxterminal", "xterm"}, {}},
+      {689, TR_NOOP("Music Player"), {"rhythmbox", "audacious", "elisa", "clementine", "vlc"}, {}},
+      {690, TR_NOOP("System Settings"), {"gnome-control-center", "systemsettings", "xfce4-settings-manager", "lxqt-config"}, {}},
+      {691, TR_NOOP("File Manager"), {"nautilus", "dolphin", "thunar", "pcmanfm", "caja", "nemo"}, {}},
+      {692, TR_NOOP("Media Player"), {"totem", "celluloid", "vlc", "mpv", "parole"}, {}},
+      {693, TR_NOOP("Sound Volume"), {"pavucontrol", "pavucontrol-qt"}, {}},
+      {694, TR_NOOP("System Monitor"), {"gnome-system-monitor", "plasma-systemmonitor", "ksysguard", "xfce4-taskmanager"}, {}},
+      {695, TR_NOOP("FreeCell"), {"sol", "kpat"}, {}},
+      {696, TR_NOOP("Solitaire"), {"sol", "kpat"}, {}},
+      {697, TR_NOOP("Calculator"), {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"}, {}},
+      {698, TR_NOOP("Disk Usage"), {"baobab", "filelight", "qdirstat"}, {}},
+      {kTextEditorItem, TR_NOOP("Text Editor"), {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad"}, {}},
+      {701, TR_NOOP("Paint"), {"kolourpaint", "pinta", "gimp"}, {}},
+      {700, TR_NOOP("Word Processor"), {"libreoffice", "abiword"}, {"--writer"}},
   };
   return entries;
 }

@@ -8,6 +8,7 @@
 #include "almanac/city_table.h"
 #include "calendar/text_helpers.h"
 #include "platform/files.h"
+#include "resources/translate.h"
 
 namespace shell {
 namespace {
@@ -36,6 +37,12 @@ class PercentLine {
   int m_last = -1;
 };
 
+// "1 January": the research file's date, English in every language as the file's other texts are.
+std::string FileDateText(int day, int month) {
+  const char* name = calendar::MonthName(month);
+  return std::to_string(day) + " " + (name != nullptr ? name : "");
+}
+
 std::string IdField(int id) {
   char text[16];
   std::snprintf(text, sizeof text, "[%4d] ", id);
@@ -48,10 +55,11 @@ const platform::DialogTemplate& HistoryTemplate() {
   static const platform::DialogTemplate t = [] {
     using platform::ControlKind;
     constexpr int kWidth = 720, kLine = 22;
-    platform::DialogTemplate d{"HISTORY", "On This Day", kWidth, 376, {}};
+    platform::DialogTemplate d{"HISTORY", TR_NOOP("On This Day"), kWidth, 376, {}};
     d.controls.push_back({810, ControlKind::Static, "", {20, 10, kWidth - 20, 32}, 19, false, true});
     int y = 40;
-    for (const auto& [title, firstId] : {std::pair{"On this day:", 801}, std::pair{"Born this day:", 805}}) {
+    for (const auto& [title, firstId] :
+         {std::pair{TR_NOOP("On this day:"), 801}, std::pair{TR_NOOP("Born this day:"), 805}}) {
       d.controls.push_back({0, ControlKind::GroupBox, title, {10, y, kWidth - 10, y + 24 + 4 * kLine + 6}});
       for (int i = 0; i < 4; ++i) {
         const int top = y + 24 + i * kLine;
@@ -60,10 +68,10 @@ const platform::DialogTemplate& HistoryTemplate() {
       y += 24 + 4 * kLine + 6 + 8;
     }
     // y is now 300.
-    d.controls.push_back({809, ControlKind::Check, "Display On This Day at Startup", {20, y, 320, y + 22}});
-    d.controls.push_back({kOnThisDayCopy, ControlKind::Button, "Copy", {kWidth - 200, y + 32, kWidth - 120, y + 60}});
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {kWidth - 100, y + 32, kWidth - 20, y + 60}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {kWidth - 300, y + 32, kWidth - 220, y + 60}});
+    d.controls.push_back({809, ControlKind::Check, TR_NOOP("Display On This Day at Startup"), {20, y, 320, y + 22}});
+    d.controls.push_back({kOnThisDayCopy, ControlKind::Button, TR_NOOP("Copy"), {kWidth - 200, y + 32, kWidth - 120, y + 60}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {kWidth - 100, y + 32, kWidth - 20, y + 60}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {kWidth - 300, y + 32, kWidth - 220, y + 60}});
     return d;
   }();
   return t;
@@ -71,14 +79,18 @@ const platform::DialogTemplate& HistoryTemplate() {
 
 std::string OnThisDayDateText(int day, int month) {
   const char* name = calendar::MonthName(month);
-  return std::to_string(day) + " " + (name != nullptr ? name : "");
+  if (name == nullptr) return std::to_string(day) + " ";
+  // The order and the day's mark are the language's ("23. September", "1er janvier").
+  return resources::Fill(day == 1 ? resources::TrC("day and month, the first", "%1 %2")
+                                  : resources::TrC("day and month", "%1 %2"),
+                         {std::to_string(day), resources::Tr(name)});
 }
 
 std::string OnThisDayClipboardText(const std::string& dateText, const almanac::OnThisDayEntries& entries) {
-  std::string text = dateText + "\r\n\r" + "On This Day";
+  std::string text = dateText + "\r\n\r" + resources::Tr("On This Day");
   for (const std::string& e : entries.events) text += "\r" + e;
   text += "\r\n\r";
-  text += "Born This Day";
+  text += resources::Tr("Born This Day");
   for (const std::string& b : entries.births) text += "\r" + b;
   text += "\r\r";
   return text;
@@ -132,7 +144,7 @@ std::string OnThisDayFileText(const StringSource& strings, const std::function<v
   int id = 366, j = 0;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= kDays[month - 1]; ++day) {
-      text += IdField(id) + OnThisDayDateText(day, month) + " " + kCrLf;
+      text += IdField(id) + FileDateText(day, month) + " " + kCrLf;
       for (int i = 0; i < 8; ++i) text += std::string(strings(id + i)) + kCrLf;
       text += kCrLf;
       id += 8;
@@ -186,7 +198,7 @@ ResearchExportResult RunResearchExport(platform::Progress& progress, const std::
          write(kLocationFileName, LocationFileText(strings, std::ref(percent)));
        }},
   };
-  platform::RunWithProgress(progress, "Generating Sorvanta database...", steps);
+  platform::RunWithProgress(progress, resources::Tr("Generating Sorvanta database..."), steps);
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/preferences.h"
 
+#include "resources/translate.h"
+
 namespace shell {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr FlagControl kFlags[] = {
 
 const platform::DialogTemplate& PreferencesTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"PREFERENCES_3", "Preferences", 520, 530, {}};
+    platform::DialogTemplate d{"PREFERENCES_3", TR_NOOP("Preferences"), 520, 530, {}};
     struct Group {
       const char* title;
       int x, y;
@@ -34,20 +36,36 @@ const platform::DialogTemplate& PreferencesTemplate() {
       std::vector<std::pair<int, const char*>> items;
     };
     const Group groups[] = {
-        {"Clock", 10, 8, ControlKind::Radio, 1, {{700, "12 Hour Clock"}, {701, "24 Hour Clock"}}},
-        {"Date Format", 10, 88, ControlKind::Radio, 2, {{702, "DD/MM/YY"}, {703, "MM/DD/YY"}}},
-        {"Minimised Window", 10, 168, ControlKind::Check, 0,
-         {{750, "Moon phase"}, {751, "Current Date"}, {752, "Current Time"}, {753, "Seconds"}}},
-        {"Options", 10, 296, ControlKind::Check, 0,
-         {{760, "Astro Watch"}, {761, "GDI Alert"}, {762, "Julian Calendar"}, {763, "Week Start: Sun"},
-          {764, "Hourly chime"}, {765, "Dialog Sounds"}, {766, "Approx. phases"}, {767, "Always on top"}}},
-        {"Event Detail", 180, 8, ControlKind::Check, 0,
-         {{707, "National"}, {708, "Christian"}, {709, "Worldwide"}, {710, "Saints"}}},
-        {"Show", 180, 138, ControlKind::Check, 0, {{711, "Moon phases"}, {712, "Week numbers"}, {713, "Earth position"}}},
-        {"Distances", 180, 244, ControlKind::Radio, 6,
-         {{714, "Miles"}, {715, "Kilometres"}, {716, "Earth Radii"}, {717, "AU"}}},
-        {"Twilight", 350, 8, ControlKind::Radio, 7, {{718, "Civil"}, {719, "Nautical"}, {720, "Astronomical"}}},
-        {"Daylight Saving", 350, 112, ControlKind::Radio, 8, {{740, "Automatic"}, {741, "Manual"}, {742, "None"}}},
+        {TR_NOOP("Clock"), 10, 8, ControlKind::Radio, 1,
+         {{700, TR_NOOP("12 Hour Clock")}, {701, TR_NOOP("24 Hour Clock")}}},
+        {TR_NOOP("Date Format"), 10, 88, ControlKind::Radio, 2, {{702, TR_NOOP("DD/MM/YY")}, {703, TR_NOOP("MM/DD/YY")}}},
+        {TR_NOOP("Minimised Window"), 10, 168, ControlKind::Check, 0,
+         {{750, TR_NOOP("Moon phase")},
+          {751, TR_NOOP("Current Date")},
+          {752, TR_NOOP("Current Time")},
+          {753, TR_NOOP("Seconds")}}},
+        {TR_NOOP("Options"), 10, 296, ControlKind::Check, 0,
+         {{760, TR_NOOP("Astro Watch")},
+          {761, TR_NOOP("GDI Alert")},
+          {762, TR_NOOP("Julian Calendar")},
+          {763, TR_NOOP("Week Start: Sun")},
+          {764, TR_NOOP("Hourly chime")},
+          {765, TR_NOOP("Dialog Sounds")},
+          {766, TR_NOOP("Approx. phases")},
+          {767, TR_NOOP("Always on top")}}},
+        {TR_NOOP("Event Detail"), 180, 8, ControlKind::Check, 0,
+         {{707, TR_NOOP("National")},
+          {708, TR_NOOP("Christian")},
+          {709, TR_NOOP("Worldwide")},
+          {710, TR_NOOP("Saints")}}},
+        {TR_NOOP("Show"), 180, 138, ControlKind::Check, 0,
+         {{711, TR_NOOP("Moon phases")}, {712, TR_NOOP("Week numbers")}, {713, TR_NOOP("Earth position")}}},
+        {TR_NOOP("Distances"), 180, 244, ControlKind::Radio, 6,
+         {{714, TR_NOOP("Miles")}, {715, TR_NOOP("Kilometres")}, {716, TR_NOOP("Earth Radii")}, {717, TR_NOOP("AU")}}},
+        {TR_NOOP("Twilight"), 350, 8, ControlKind::Radio, 7,
+         {{718, TR_NOOP("Civil")}, {719, TR_NOOP("Nautical")}, {720, TR_NOOP("Astronomical")}}},
+        {TR_NOOP("Daylight Saving"), 350, 112, ControlKind::Radio, 8,
+         {{740, TR_NOOP("Automatic")}, {741, TR_NOOP("Manual")}, {742, TR_NOOP("None")}}},
     };
     for (const Group& g : groups) {
       const int height = 26 + 24 * static_cast<int>(g.items.size());
@@ -58,9 +76,9 @@ const platform::DialogTemplate& PreferencesTemplate() {
         y += 24;
       }
     }
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {390, 420, 470, 450}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {390, 456, 470, 486}});
-    d.controls.push_back({998, ControlKind::Button, "Help", {390, 492, 470, 522}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {390, 420, 470, 450}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {390, 456, 470, 486}});
+    d.controls.push_back({998, ControlKind::Button, TR_NOOP("Help"), {390, 492, 470, 522}});
     return d;
   }();
   return t;

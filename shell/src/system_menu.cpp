@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/text_helpers.h"
+#include "resources/translate.h"
 #include "shell/command_ids.h"
 #include "shell/launcher.h"
 #include "shell/month_keys.h"
@@ -10,14 +11,17 @@
 namespace shell {
 
 using platform::MenuItem;
+using resources::Tr;
 
 namespace {
 
+// The items are given in the user's language here, where the key column is added: the
+// words are translated, the key names ("F6", "Ctrl+M") stay as the keyboard has them.
 std::vector<MenuItem> WindowItems(std::span<const WindowUnit> windows, MenuPlace place) {
   std::vector<MenuItem> items;
   for (const WindowUnit& unit : windows) {
     if (unit.place != place) continue;
-    std::string text = unit.menuText;
+    std::string text = Tr(unit.menuText);
     if (unit.functionKey != 0) text += "\tF" + std::to_string(unit.functionKey);
     else if (*unit.shortcut != 0) text += std::string("\t") + unit.shortcut;
     items.push_back(MenuItem::Command(unit.handler, text));
@@ -38,7 +42,7 @@ std::vector<MenuItem> UtilityItems() {
     const int g = e.id <= 688 ? 0 : e.id <= 694 ? 1 : e.id <= 696 ? 2 : 3;
     if (g != group) utilities.push_back(MenuItem::Separator(687));
     group = g;
-    utilities.push_back(MenuItem::Command(e.id, e.text));
+    utilities.push_back(MenuItem::Command(e.id, Tr(e.text)));
   }
   return utilities;
 }
@@ -49,34 +53,35 @@ SystemMenu::SystemMenu(std::span<const WindowUnit> windows, bool alwaysOnTop) {
   std::vector<MenuItem> options = WindowItems(windows, MenuPlace::ClockItem);
   if (!options.empty()) options.push_back(MenuItem::Separator(896));
   options = Join(std::move(options), {
-                                         MenuItem::Command(ids::kRunProgram, "Run Program..."),
+                                         MenuItem::Command(ids::kRunProgram, Tr("Run Program...")),
                                          MenuItem::Separator(898),
-                                         MenuItem::Command(ids::kPrinterSetup, "Printer Setup..."),
+                                         MenuItem::Command(ids::kPrinterSetup, Tr("Printer Setup...")),
                                          MenuItem::Separator(901),
                                      });
   options = Join(std::move(options), WindowItems(windows, MenuPlace::Options));
   options = Join(std::move(options), {
                                          MenuItem::Separator(297),
-                                         MenuItem::Command(ids::kAlwaysOnTop, "Always on top\tF11"),
-                                         MenuItem::Command(ids::kArrangeWindows, "Arrange windows\tF12"),
+                                         MenuItem::Command(ids::kAlwaysOnTop, Tr("Always on top") + "\tF11"),
+                                         MenuItem::Command(ids::kArrangeWindows, Tr("Arrange windows") + "\tF12"),
                                      });
   m_items = {
       MenuItem::Separator(197),
-      MenuItem::Popup("Options", std::move(options)),
+      MenuItem::Popup(Tr("Options"), std::move(options)),
       MenuItem::Separator(196),
-      MenuItem::Popup("Utilities", UtilityItems()),
+      MenuItem::Popup(Tr("Utilities"), UtilityItems()),
       MenuItem::Separator(197),
-      MenuItem::Command(ids::kRestart, "&Restart Computer..."),
+      MenuItem::Command(ids::kRestart, Tr("&Restart Computer...")),
       MenuItem::Separator(199),
-      MenuItem::Command(ids::kHelp, "&Help...\tF1"),
+      MenuItem::Command(ids::kHelp, Tr("&Help...") + "\tF1"),
       MenuItem::Separator(201),
   };
   m_items = Join(std::move(m_items), WindowItems(windows, MenuPlace::DayWindows));
-  m_items.push_back(MenuItem::Popup("Selected da&y", DayMenuItems()));
+  m_items.push_back(MenuItem::Popup(Tr("Selected da&y"), DayMenuItems()));
   m_items.push_back(MenuItem::Separator(205));
   m_items = Join(std::move(m_items), WindowItems(windows, MenuPlace::AboutItem));
-  m_items = Join(std::move(m_items), {MenuItem::Separator(207), MenuItem::Command(ids::kShutDown, "S&hut Down...")});
+  m_items = Join(std::move(m_items), {MenuItem::Separator(207), MenuItem::Command(ids::kShutDown, Tr("S&hut Down..."))});
   SetAlwaysOnTop(alwaysOnTop);
+  SetInternalClock(12, 0);  // the clock's item carries its time: composed in the user's words
 }
 
 bool SystemMenu::Greyed(int id) const {
@@ -94,7 +99,7 @@ void SystemMenu::SetAlwaysOnTop(bool on) {
 
 void SystemMenu::SetInternalClock(int hour, int minute) {
   if (MenuItem* item = platform::FindMenuItem(m_items, ids::kInternalClock))
-    item->text = "Internal Clock (" + calendar::TwoDigits(hour) + ":" + calendar::TwoDigits(minute) + ") ...";
+    item->text = resources::Fill(Tr("Internal Clock (%1:%2) ..."), {calendar::TwoDigits(hour), calendar::TwoDigits(minute)});
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/window_context.h"
 
 #include "calendar/numbers.h"
+#include "resources/translate.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
 #include "shell/messages.h"
@@ -24,8 +25,9 @@ std::unique_ptr<platform::Dialog> WindowContext::MakeDialog(const platform::Dial
 void WindowContext::Print(const platform::PrintRequest& request) {
   const platform::PrintResult result = Host().PrintService().Print(request);
   if (result.outcome != platform::PrintOutcome::Failed) return;
-  Alert(Host(), Settings().DialogSounds, result.reason.empty() ? std::string(String(msg::kPrintFailed)) : result.reason,
-        request.title);
+  // The title stays English in the request (it names the PDF file); the box says it in the user's language.
+  Alert(Host(), Settings().DialogSounds, result.reason.empty() ? resources::Tr(String(msg::kPrintFailed)) : result.reason,
+        resources::Tr(request.title));
 }
 
 void WindowContext::RefreshModeless() { Modeless().RefreshAll(); }

@@ -15,6 +15,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/fake/recording_painter.h"
 #include "resources/strings.h"
+#include "resources/translate.h"
 #include "shell/window_table.h"
 #include "support/orbit_builds.h"
 #include "desk_fixture.h"
@@ -316,6 +317,70 @@ TEST_F(DeskTest, ExportToCalendarWritesTheShownYearAndSaysWhere) {
   std::filesystem::remove(file);
   desk->OnSystemCommand(shell::ids::kExportCalendar);
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A German run: what the windows compose at run time is German (pop-up captions, a dialog's
+// error, the message boxes and the save dialog), while the file names stay as they are.
+TEST_F(DeskTest, InGermanTheComposedTextsAreGerman) {
+  const resources::ScopedLanguage german("de");
+  desk->OnSystemCommand(shell::ids::kMoonPhases);
+  desk->OnSystemCommand(shell::kNightChartHandler);
+  EXPECT_TRUE(Logged(host, "popup Mondphasen")) << ::testing::PrintToString(host.log);
+  EXPECT_TRUE(Logged(host, "popup Nacht im Überblick"));
+
+  host.dialogScripts["INTERNAL_CLOCK"] = [](ScriptedDialog& d) {
+    d.SetText(4410, "25");
+    d.Press(1);
+    d.Press(2);
+  };
+  desk->OnSystemCommand(shell::ids::kInternalClock);
+  ASSERT_TRUE(host.lastDialog);
+  EXPECT_EQ(host.lastDialog->errors,
+            std::vector<std::string>{"Fehler der internen Zeit: Ungültige Zeit eingegeben!"});
+
+  host.SetYearRange(1753, 2153, 5, 2026);
+  host.documentsFolder = (m_dir / "Documents" / "Sorvanta").string();
+  const std::string file = (m_dir / "out" / "year.ics").string();
+  host.fileToSave = file;
+  host.dialogScripts["ICS_EXPORT"] = [](ScriptedDialog& d) { d.Press(1); };
+  desk->OnSystemCommand(shell::ids::kExportCalendar);
+  EXPECT_TRUE(Logged(host, "save dialog In Kalender exportieren " + host.documentsFolder + "/Sorvanta_2026.ics"));
+  const bool toldInGerman = std::any_of(host.log.begin(), host.log.end(), [](const std::string& line) {
+    return line.rfind("message In Kalender exportieren: ", 0) == 0 && line.find("2026") != std::string::npos;
+  });
+  EXPECT_TRUE(toldInGerman) << ::testing::PrintToString(host.log);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The settings file is machine-readable: Preferences and Position on Earth, confirmed in
+// German or French, write the same bytes as in English.
+TEST_F(DeskTest, TheSettingsWrittenAreTheSameInEveryLanguage) {
+  const auto written = [&](const char* code) {
+    const resources::ScopedLanguage language(code);
+    const std::filesystem::path dir = m_dir / code;
+    std::filesystem::create_directories(dir);
+    RecordingHost own;
+    own.dialogScripts["PREFERENCES_3"] = [](ScriptedDialog& d) {
+      d.SetChecked(712, false);  // no week numbers
+      d.Press(1);
+    };
+    own.dialogScripts["EARTH_POSITION"] = [](ScriptedDialog& d) { d.Press(1); };
+    shell::Desk languageDesk(dir.string(), m_orbit->Api(), clock, own, resources::String);
+    platform::fake::RecordingPainter painter;
+    languageDesk.Paint(painter);
+    languageDesk.OnSystemCommand(shell::ids::kPreferences);
+    languageDesk.OnSystemCommand(shell::ids::kPositionOnEarth);
+    EXPECT_TRUE(Logged(own, "dialog PREFERENCES_3"));
+    EXPECT_TRUE(Logged(own, "dialog EARTH_POSITION"));
+    std::ifstream in(dir / "SORVANT4.INI", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string english = written("en");
+  ASSERT_FALSE(english.empty());
+  for (const char* code : {"de", "fr"}) {
+    SCOPED_TRACE(code);
+    EXPECT_TRUE(written(code) == english) << "the settings follow the language";
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "calendar/date_arithmetic.h"
 #include "platform/fake/scripted_dialog.h"
 #include "resources/strings.h"
+#include "resources/translate.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST(OnThisDayDialog, CopyPutsTheLaidOutTextOnTheClipboard) {
   EXPECT_EQ(dialog.ClipboardText(), expected);
   EXPECT_TRUE(dialog.ShowAtStartup());
   EXPECT_FALSE(dialog.ShowAtStartupChanged());
+}
+
+// In German and French the dialog's date line and the copied headings are the language's,
+// with the day's mark each language gives it; English stays as it was.
+TEST(OnThisDayDialog, TheDateAndTheCopiedHeadingsFollowTheLanguage) {
+  struct Row {
+    const char* language;
+    int day;
+    const char* datePrefix;  // the month's name comes from the calendar's catalogue
+    const char* events;
+    const char* births;
+  };
+  const Row rows[] = {
+      {"en", 23, "23 ", "On This Day", "Born This Day"},
+      {"de", 23, "23. ", "An diesem Tag", "An diesem Tag geboren"},
+      {"fr", 23, "23 ", "Ce jour-là", "Nés ce jour-là"},
+      {"fr", 1, "1er ", "Ce jour-là", "Nés ce jour-là"},  // the first of a month
+      {"de", 1, "1. ", "An diesem Tag", "An diesem Tag geboren"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + " " + std::to_string(row.day));
+    const resources::ScopedLanguage language(row.language);
+    ScriptedDialog view;
+    shell::OnThisDayDialog dialog(view, row.day, 9, NamedEntries, true, nullptr);
+    dialog.SetUp();
+    const std::string date = view.Text(810);
+    EXPECT_EQ(date.rfind(row.datePrefix, 0), 0u) << date;
+    EXPECT_EQ(date, shell::OnThisDayDateText(row.day, 9));
+    EXPECT_EQ(dialog.ClipboardText().rfind(date + "\r\n\r" + row.events + "\r", 0), 0u) << dialog.ClipboardText();
+    EXPECT_NE(dialog.ClipboardText().find(std::string("\r\n\r") + row.births + "\r"), std::string::npos);
+  }
 }
 
 TEST(OnThisDayDialog, OkTakesOverTheCheckBox) {
@@ -308,6 +340,17 @@ TEST_F(ResearchExport, BothFilesInTheirFormat) {
       EXPECT_EQ(*(first + 1 + p), "3 " + name + " (" + std::to_string(p) + "%)") << p;
   }
   EXPECT_EQ(progress.lines.size(), 1u + 2 * (2 + 101));
+}
+
+// The research file is data: its dates stay English whatever the program speaks.
+TEST_F(ResearchExport, TheDayFileIsTheSameInEveryLanguage) {
+  const std::string english = shell::OnThisDayFileText(ExportStrings, nullptr);
+  for (const char* code : {"de", "fr"}) {
+    SCOPED_TRACE(code);
+    const resources::ScopedLanguage language(code);
+    EXPECT_TRUE(shell::OnThisDayFileText(ExportStrings, nullptr) == english);
+  }
+  EXPECT_EQ(english.rfind("[ 366] 1 January \r\n", 0), 0u);
 }
 
 TEST_F(ResearchExport, RealTableLineCountsAndLondon) {

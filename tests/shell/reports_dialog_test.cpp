@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/fake/recording_painter.h"
 #include "resources/strings.h"
+#include "resources/translate.h"
 #include "shell/desk.h"
 #include "support/orbit_builds.h"
 
@@ -153,6 +154,71 @@ TEST(ReportsCountryText, EveryCode) {
     SCOPED_TRACE(code);
     EXPECT_EQ(shell::ReportsCountryText(code), code <= 10 ? listed[static_cast<size_t>(code)] : "World      ");
   }
+}
+
+// The lines the dialog composes are the user's language; the country keeps its eleven
+// characters (counted as characters: "Écosse" has a letter of two bytes).
+TEST_F(Reports, TheComposedLinesAreTheLanguages) {
+  struct Row {
+    const char* language;
+    int country, dstMode;
+    bool clock24, mdy;
+    const char* year;
+    const char* countryText;
+    const char* saving;
+    const char* clock;
+    const char* order;
+  };
+  const Row rows[] = {
+      {"de", 6, 1, true, false, "1998 n. Chr.", "Europa     ", "Manuell", "24-Stunden-Uhr", "Tag/Monat/Jahr"},
+      {"fr", 2, 2, false, true, "1998 apr. J.-C.", "Écosse     ", "Aucune", "Horloge 12 h", "Mois/Jour/Année"},
+      {"fr", 10, 0, true, false, "1998 apr. J.-C.", "Nouvelle-Zélande", "Automatique", "Horloge 24 h", "Jour/Mois/Année"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + " " + row.countryText);
+    const resources::ScopedLanguage language(row.language);
+    desk->Settings().DstCountry = row.country;
+    desk->Settings().DstMode = row.dstMode;
+    desk->Settings().Clock24Hour = row.clock24;
+    desk->Settings().DateFormatMDY = row.mdy;
+    host.dialogScripts["REPORTS"] = [](ScriptedDialog& d) { d.Press(ids::kCancel); };
+    Run();
+    ASSERT_TRUE(host.lastDialog);
+    const ScriptedDialog& d = *host.lastDialog;
+    EXPECT_EQ(d.Text(ids::kYear), row.year);
+    EXPECT_EQ(d.Text(ids::kCountry), row.countryText);
+    EXPECT_EQ(d.Text(ids::kDaylightSaving), row.saving);
+    EXPECT_EQ(d.Text(ids::kClock), row.clock);
+    EXPECT_EQ(d.Text(ids::kDateOrder), row.order);
+    EXPECT_EQ(d.Text(ids::kLocation), "London, England") << "a city's name is the table's";
+  }
+}
+
+// A failed write is told in German, its file name and reason filled into the sentence; the
+// UTF-8 choice is stored in the settings file exactly as an English run stores it.
+TEST_F(Reports, InGermanAFailureIsToldInGermanAndTheStoredChoiceIsTheSame) {
+  const std::filesystem::path ini = m_root / "config" / "SORVANT4.INI";
+  const auto storeUtf8 = [&](const char* code) {
+    const resources::ScopedLanguage language(code);
+    desk->Settings().ReportsUtf8 = false;
+    desk->WriteSettings();
+    Answer([](ScriptedDialog& d) { d.SetChecked(ids::kUtf8, true); });
+    Run();
+    EXPECT_TRUE(desk->Settings().ReportsUtf8);
+    return ReadAll(ini);
+  };
+  const std::string english = storeUtf8("en");
+  std::filesystem::remove_all(DataDir());
+  std::filesystem::create_directories(DataDir() / "LUN_1998.TXT");  // a folder where a report goes
+  host.log.clear();
+  const std::string german = storeUtf8("de");
+  EXPECT_FALSE(english.empty());
+  EXPECT_TRUE(german == english) << "the settings file does not follow the language";
+  EXPECT_TRUE(Logged(host, "message Dateifehler: Der Bericht LUN_1998.TXT konnte nicht geschrieben werden (cannot write " +
+                               (DataDir() / "LUN_1998.TXT").string() +
+                               ": it is a folder, not a file); die bisherige Datei bleibt erhalten."))
+      << ::testing::PrintToString(host.log);
+  EXPECT_EQ(FilesIn(DataDir()), (std::vector<std::string>{"CAL_1998.TXT", "LUN_1998.TXT"})) << "file names stay as they are";
 }
 
 TEST_F(Reports, OptionsAreKeptForTheRunAndCancelLeavesThem) {

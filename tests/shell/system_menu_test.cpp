@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "resources/translate.h"
+
 namespace {
 
 using platform::MenuItem;
@@ -59,6 +61,39 @@ TEST(SystemMenu, MarksFollowTheRun) {
   EXPECT_FALSE(menu.Greyed(4242)) << "no such item";
   menu.SetInternalClock(7, 5);
   EXPECT_EQ(platform::FindMenuItem(menu.Items(), shell::ids::kInternalClock)->text, "Internal Clock (07:05) ...");
+}
+
+// In German the words are translated and the key column is kept as the keyboard names
+// it; the clock's item carries its time from the start, and ids and marks are the same.
+TEST(SystemMenu, GermanItemsKeepTheirKeysAndIds) {
+  const resources::ScopedLanguage german("de");
+  shell::SystemMenu menu(shell::WindowTable(), true);
+  struct Row {
+    int id;
+    const char* text;
+  };
+  const Row rows[] = {
+      {shell::ids::kInternalClock, "Interne Uhr (12:00) ..."},
+      {shell::ids::kSaveReports, "Berichte &speichern...\tF6"},
+      {shell::ids::kExportCalendar, "In Kalender exportieren..."},
+      {shell::ids::kAlwaysOnTop, "Im Vordergrund\tF11"},
+      {shell::ids::kHelp, "&Hilfe...\tF1"},
+      {shell::ids::kAstroData, "Astro&daten...    \tF5"},
+      {shell::kMoonDataHandler, "Mondda&ten...\tCtrl+M"},
+      {688, "Terminal"},
+      {697, "Rechner"},
+      {shell::ids::kShutDown, "He&runterfahren..."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const MenuItem* item = platform::FindMenuItem(menu.Items(), row.id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text, row.text);
+  }
+  EXPECT_TRUE(platform::FindMenuItem(menu.Items(), shell::ids::kAlwaysOnTop)->checked);
+  EXPECT_EQ(menu.Items()[1].text, "Optionen");
+  menu.SetInternalClock(7, 5);
+  EXPECT_EQ(platform::FindMenuItem(menu.Items(), shell::ids::kInternalClock)->text, "Interne Uhr (07:05) ...");
 }
 
 }  // namespace

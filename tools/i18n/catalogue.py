@@ -146,7 +146,7 @@ def catalogue(language):
     """{(context, source): (translation, where)} of a language's folder."""
     folder = os.path.join(TRANSLATIONS, language)
     out = {}
-    for name in sorted(os.listdir(folder)):
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
         if name.endswith('.po'):
             for ctx, source, text, fuzzy, line in read_po(os.path.join(folder, name)):
                 if text and not fuzzy:
@@ -195,6 +195,9 @@ def check(langs):
             print('%s/%s: note: %r is no longer a source text' % (language, have[key][1], key[1]))
         pages = os.path.join(HELP, language)
         lacking = [p for p in help_pages(HELP) if not os.path.isfile(os.path.join(pages, p))]
+        if not os.path.isdir(os.path.join(TRANSLATIONS, language)):
+            print('%s: no folder resources/translations/%s' % (language, language))
+            failed = True
         for page in lacking:
             print('%s: no help page %s' % (language, page))
         print('%s: %d of %d texts translated, %d of %d help pages' % (

@@ -21,7 +21,8 @@ const platform::DialogTemplate& HistoryTemplate();
 
 inline constexpr int kOnThisDayCopy = 14;  // the dialog's result after Copy
 
-// "23 September": the day and the full month name (the dialog's date line).
+// "23 September": the day and the full month name (the dialog's date line), in the
+// user's language.
 std::string OnThisDayDateText(int day, int month);
 
 // The clipboard's text: the date, then the events and the births, lines separated by a

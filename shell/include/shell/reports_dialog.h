@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/printing.h"
 #include "platform/progress.h"
+#include "resources/translate.h"
 #include "shell/command_ids.h"
 
 namespace shell {
@@ -86,7 +87,7 @@ class ReportsDialog {
 };
 
 inline constexpr std::uintmax_t kReportsFreeKilobytes = 40;
-inline constexpr const char* kReportsHeading = "Generating Sorvanta reports...";
+inline constexpr const char* kReportsHeading = TR_NOOP("Generating Sorvanta reports...");
 
 struct ReportsToDiskResult {
   bool tooLittleSpace = false;  // below 40 KB free: nothing was done

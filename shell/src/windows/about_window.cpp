@@ -2,6 +2,7 @@
 
 #include "calendar/text_helpers.h"
 #include "dialogs/position_dialog.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -19,7 +20,7 @@ const platform::DialogTemplate& VersionTemplate() {
     d.controls.push_back({400, platform::ControlKind::Static, "", {20, 16, 280, 40}, 79, false, true});
     d.controls.push_back({401, platform::ControlKind::Static, std::string("v") + sorvanta::kVersion, {20, 44, 280, 68}, 79, false, true});
     d.controls.push_back({402, platform::ControlKind::Static, calendar::ReleaseDateText(false), {20, 72, 280, 96}, 79, false, true});
-    d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {110, 112, 190, 142}});
+    d.controls.push_back({1, platform::ControlKind::DefaultButton, TR_NOOP("OK"), {110, 112, 190, 142}});
     return d;
   }();
   return t;

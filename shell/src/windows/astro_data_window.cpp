@@ -7,6 +7,7 @@
 #include "calendar/date_arithmetic.h"
 #include "dialogs/astro_data_dialog.h"
 #include "platform/printing.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -75,7 +76,7 @@ void OpenAstroData(WindowContext& context) {
     std::vector<std::string> page = almanac::SnapshotPrintout(lines);
     page.push_back(platform::CentredPrintLine(nextEclipse));
     page.push_back(platform::CentredPrintLine(nightLine));
-    context.Print({"Astronomical Snapshot", {page}, false});
+    context.Print({TR_NOOP("Astronomical Snapshot"), {page}, false});
   } else if (result == dialogs::kAstroNightChart) {
     context.OpenWindow(kNightChartHandler);
   }

@@ -3,6 +3,7 @@
 
 #include "almanac/ical_export.h"
 #include "platform/files.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -22,28 +23,28 @@ inline constexpr int kHolidays = 101, kFeasts = 102, kPhases = 103, kSeasons = 1
 const platform::DialogTemplate& CalendarExportTemplate() {
   static const platform::DialogTemplate t = [] {
     using platform::ControlKind;
-    platform::DialogTemplate d{"ICS_EXPORT", "Export to calendar", 340, 352, {}};
+    platform::DialogTemplate d{"ICS_EXPORT", TR_NOOP("Export to calendar"), 340, 352, {}};
     // Which year and place: the month view's year and the chosen city, said before OK.
     d.controls.push_back({export_ids::kScope, ControlKind::Static, "", {16, 10, 324, 52}});
-    d.controls.push_back({0, ControlKind::Static, "What the calendar file holds:", {16, 62, 324, 82}});
+    d.controls.push_back({0, ControlKind::Static, TR_NOOP("What the calendar file holds:"), {16, 62, 324, 82}});
     const struct {
       int id;
       const char* text;
-    } boxes[] = {{export_ids::kHolidays, "Holidays"},
-                 {export_ids::kFeasts, "Feasts and other days"},
-                 {export_ids::kPhases, "The Moon's phases"},
-                 {export_ids::kSeasons, "The seasons' beginnings"},
-                 {export_ids::kDst, "The clock changes"},
-                 {export_ids::kSun, "Sunrise and sunset of every day"},
-                 {export_ids::kMoon, "Moonrise and moonset of every day"}};
+    } boxes[] = {{export_ids::kHolidays, TR_NOOP("Holidays")},
+                 {export_ids::kFeasts, TR_NOOP("Feasts and other days")},
+                 {export_ids::kPhases, TR_NOOP("The Moon's phases")},
+                 {export_ids::kSeasons, TR_NOOP("The seasons' beginnings")},
+                 {export_ids::kDst, TR_NOOP("The clock changes")},
+                 {export_ids::kSun, TR_NOOP("Sunrise and sunset of every day")},
+                 {export_ids::kMoon, TR_NOOP("Moonrise and moonset of every day")}};
     int top = 88;
     for (const auto& box : boxes) {
       d.controls.push_back({box.id, ControlKind::Check, box.text, {24, top, 324, top + 24}});
       top += 28;
     }
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {30, top + 12, 110, top + 42}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {130, top + 12, 210, top + 42}});
-    d.controls.push_back({export_ids::kHelp, ControlKind::Button, "Help", {230, top + 12, 310, top + 42}});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {30, top + 12, 110, top + 42}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {130, top + 12, 210, top + 42}});
+    d.controls.push_back({export_ids::kHelp, ControlKind::Button, TR_NOOP("Help"), {230, top + 12, 310, top + 42}});
     return d;
   }();
   return t;
@@ -57,8 +58,9 @@ void OpenCalendarExport(WindowContext& context) {
   const calendar::Settings& settings = context.Settings();
   const int year = context.DisplayedYear();
   if (year < 1583 || year > 2153) {
-    host.ShowMessage(std::string(context.String(msg::kExportYears)), std::string(context.String(msg::kExportToCalendar)),
-                     platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    host.ShowMessage(resources::Tr(context.String(msg::kExportYears)),
+                     resources::Tr(context.String(msg::kExportToCalendar)), platform::MessageIcon::Information,
+                     platform::MessageButtons::Ok);
     return;
   }
 
@@ -83,7 +85,9 @@ void OpenCalendarExport(WindowContext& context) {
   if (dialog->Run() != 1) return;
 
   const std::string suggested = host.DocumentsFolder() + "/Sorvanta_" + std::to_string(year) + ".ics";
-  const auto file = host.ChooseFileToSave("Export to calendar", suggested, "Calendar files (*.ics)");
+  // The file name and its pattern stay as they are: only the words around them are the user's.
+  const auto file =
+      host.ChooseFileToSave(resources::Tr("Export to calendar"), suggested, resources::Tr("Calendar files") + " (*.ics)");
   if (!file) return;
 
   const almanac::IcalPlace place = almanac::IcalPlaceOf(context.CityName(), location, settings);
@@ -95,12 +99,12 @@ void OpenCalendarExport(WindowContext& context) {
   };
   std::string error;
   if (!platform::WriteDocumentStreamed(*file, write, &error)) {
-    Alert(host, settings.DialogSounds, FillMessage(context.String(msg::kExportNotWritten), {error}),
-          std::string(context.String(msg::kFileError)));
+    Alert(host, settings.DialogSounds, FillMessage(resources::Tr(context.String(msg::kExportNotWritten)), {error}),
+          resources::Tr(context.String(msg::kFileError)));
     return;
   }
-  host.ShowMessage(FillMessage(context.String(msg::kExportSaved), {std::to_string(year), *file}),
-                   std::string(context.String(msg::kExportToCalendar)), platform::MessageIcon::Information,
+  host.ShowMessage(FillMessage(resources::Tr(context.String(msg::kExportSaved)), {std::to_string(year), *file}),
+                   resources::Tr(context.String(msg::kExportToCalendar)), platform::MessageIcon::Information,
                    platform::MessageButtons::Ok);
 }
 

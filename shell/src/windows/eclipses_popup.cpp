@@ -2,6 +2,7 @@
 // year, the place and the rules; a block per eclipse with its drawing and its lines.
 
 #include "almanac/eclipse_views.h"
+#include "resources/translate.h"
 #include "shell/eclipses_window.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
@@ -16,7 +17,7 @@ namespace {
 class EclipsesPopup final : public PopupModeless {
  public:
   explicit EclipsesPopup(WindowContext& context)
-      : PopupModeless(context, kEclipsesHandler, "Eclipses",
+      : PopupModeless(context, kEclipsesHandler, resources::Tr("Eclipses"),
                       EclipsesWindowPlace(context.Window().X(), context.Window().Y(), 4,
                                           ScreenHeightOf(context.Host()))) {
     m_window->onPaint = [this](platform::Painter& p) { PaintEclipses(p, m_blocks, m_context.Host().DarkPalette()); };

@@ -2,6 +2,7 @@
 // the country's rules and the place's eclipses; closed by the Julian calendar, which has
 // no such list.
 
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -19,7 +20,7 @@ namespace {
 class EventsPopup final : public PopupModeless {
  public:
   explicit EventsPopup(WindowContext& context)
-      : PopupModeless(context, ids::kEvents, "Events",
+      : PopupModeless(context, ids::kEvents, resources::Tr("Events"),
                       EventsWindowPlace(context.Window().X(), context.Window().Y(), context.Host().IsMinimized(),
                                         context.Window().WindowOpen(ids::kMoonPhases), ScreenHeightOf(context.Host()))),
         m_screenHeight(ScreenHeightOf(context.Host())) {

@@ -2,6 +2,7 @@
 
 #include "calendar/text_helpers.h"
 #include "dialogs/position_dialog.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -23,7 +24,7 @@ void OpenInternalClock(WindowContext& context) {
     if (id != 1) return;
     const calendar::InternalTime t = calendar::CheckInternalTime(dialog->Text(4410), dialog->Text(4411));
     if (!t.valid) {
-      dialog->ShowError("Invalid time entered!", "Internal Time Error");
+      dialog->ShowError(resources::Tr("Invalid time entered!"), resources::Tr("Internal Time Error"));
       return;  // the dialog stays open
     }
     window.SetInternalClock(t.hour, t.minute);

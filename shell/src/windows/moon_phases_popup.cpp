@@ -1,6 +1,7 @@
 // The moon phases window: at most one, beside the main window, following the month
 // the view shows, the place and the rules; an eclipse marked at its new or full moon.
 
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -17,7 +18,7 @@ namespace {
 class MoonPhasesPopup final : public PopupModeless {
  public:
   explicit MoonPhasesPopup(WindowContext& context)
-      : PopupModeless(context, ids::kMoonPhases, "Moon Phases",
+      : PopupModeless(context, ids::kMoonPhases, resources::Tr("Moon Phases"),
                       MoonPhasesWindowPlace(context.Window().X(), context.Window().Y(), ScreenHeightOf(context.Host()))) {
     m_window->onPaint = [this](platform::Painter& p) {
       PaintMoonPhases(p, m_context.Settings(), m_phases, m_eclipses);

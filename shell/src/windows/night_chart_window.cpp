@@ -2,6 +2,7 @@
 // year's day lengths and dark hours, as one window of two pages beside the main window.
 
 #include "calendar/date_arithmetic.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/modeless_window.h"
@@ -22,7 +23,7 @@ platform::Rect NightChartPlace(WindowContext& context) {
 class NightChartPopup final : public PopupModeless {
  public:
   explicit NightChartPopup(WindowContext& context)
-      : PopupModeless(context, kNightChartHandler, "Night at a Glance", NightChartPlace(context)) {
+      : PopupModeless(context, kNightChartHandler, resources::Tr("Night at a Glance"), NightChartPlace(context)) {
     m_window->onPaint = [this](platform::Painter& p) {
       PaintNightChart(p, m_data, m_page,
                       m_context.Host().DarkPalette() ? DarkNightColours() : LightNightColours());

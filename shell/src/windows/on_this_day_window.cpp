@@ -1,6 +1,7 @@
 // On This Day for the held day or today, and the research export hidden behind it.
 
 #include "platform/progress.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -31,7 +32,7 @@ void OpenOnThisDay(WindowContext& context) {
   const ResearchExportResult export_ =
       RunResearchExport(host.ProgressWindow(), host.DocumentsFolder() + "/RESEARCH", strings);
   if (!export_.ok) {
-    Alert(host, context.Settings().DialogSounds, export_.error, std::string(context.String(msg::kFileError)));
+    Alert(host, context.Settings().DialogSounds, export_.error, resources::Tr(context.String(msg::kFileError)));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "almanac/home.h"
 #include "dialogs/position_dialog.h"
+#include "resources/translate.h"
 #include "shell/apply_location.h"
 #include "shell/main_window.h"
 #include "shell/month_input.h"
@@ -44,7 +45,7 @@ void OpenPositionOnEarth(WindowContext& context) {
     };
     const int result = dialog->Run();
     if (!logic.StoreError().empty())
-      Alert(host, context.Settings().DialogSounds, logic.StoreError(), std::string(context.String(msg::kFileError)));
+      Alert(host, context.Settings().DialogSounds, logic.StoreError(), resources::Tr(context.String(msg::kFileError)));
     return result;
   });
   if (fatal) {

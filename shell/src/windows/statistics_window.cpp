@@ -2,6 +2,7 @@
 
 #include "calendar/statistics.h"
 #include "dialogs/statistics_dialog.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/modeless_registry.h"
 #include "shell/settings_store.h"
@@ -24,7 +25,7 @@ void OpenStatistics(WindowContext& context) {
   dialogs::ShowStatistics(*dialog, lines);
   dialog->onControl = [&](int id) { dialogs::OnStatisticsControl(*dialog, id); };
   if (dialog->Run() == dialogs::kStatisticsPrint)
-    context.Print({"Calendar Statistics", {dialogs::StatisticsPrintout(lines)}, false});
+    context.Print({TR_NOOP("Calendar Statistics"), {dialogs::StatisticsPrintout(lines)}, false});
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // World Time Zones: the place and its daylight saving above the world's zones.
 
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/month_view.h"
 #include "shell/modeless_registry.h"
@@ -11,12 +12,12 @@ namespace shell {
 
 const platform::DialogTemplate& WorldTimeZonesTemplate() {
   static const platform::DialogTemplate t = [] {
-    platform::DialogTemplate d{"WORLDNEW", "World Time Zones", 520, 330, {}};
+    platform::DialogTemplate d{"WORLDNEW", TR_NOOP("World Time Zones"), 520, 330, {}};
     d.controls.push_back({501, platform::ControlKind::Static, "", {20, 10, 500, 32}, 80, false, true});
     d.controls.push_back({502, platform::ControlKind::Static, "", {20, 34, 500, 56}, 80, false, true});
     d.controls.push_back({988, platform::ControlKind::Picture, "world_zones", {16, 62, 504, 282}});
-    d.controls.back().description = "Map of the world's time zones";
-    d.controls.push_back({1, platform::ControlKind::DefaultButton, "OK", {220, 292, 300, 322}});
+    d.controls.back().description = TR_NOOP("Map of the world's time zones");
+    d.controls.push_back({1, platform::ControlKind::DefaultButton, TR_NOOP("OK"), {220, 292, 300, 322}});
     return d;
   }();
   return t;
