@@ -116,9 +116,10 @@ TEST_F(MainWindowUi, TheMonthViewInGermanAndFrench) {
     const char* language;
     const char* title;      // kNow's month as the grid's title
     const char* dateStart;  // the date band for kNow, Tuesday 17 November 2009
+    const char* heldStart;  // a held Monday's date band
   };
-  const Case cases[] = {{"de", "November", "Di., 17. Nov. 2009, "},
-                        {"fr", "novembre", "mar. 17 nov. 2009, "}};
+  const Case cases[] = {{"de", "November", "Di., 17. Nov. 2009, ", "Mo., "},
+                        {"fr", "novembre", "mar. 17 nov. 2009, ", "lun. "}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     const resources::ScopedLanguage scoped(c.language);
@@ -136,6 +137,20 @@ TEST_F(MainWindowUi, TheMonthViewInGermanAndFrench) {
       return false;
     };
     EXPECT_FALSE(inkAt(2) || inkAt(image.width() - 3)) << "the date band's text runs to the window's edge";
+
+    // A held day (row 3, column 1, a Monday) shows its own bands in the language.
+    QWidget& frame = m_program->Frame();
+    const auto press = [&](QEvent::Type type) {
+      QMouseEvent e(type, QPointF(30, 130), frame.mapToGlobal(QPointF(30, 130)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&frame, &e);
+      QApplication::processEvents();
+    };
+    press(QEvent::MouseButtonPress);
+    ASSERT_TRUE(m_program->Held());
+    EXPECT_EQ(m_program->Held()->dateBand.rfind(c.heldStart, 0), 0u) << m_program->Held()->dateBand;
+    test::SaveScreenshot(frame.grab(), std::string("held_day_") + c.language);
+    press(QEvent::MouseButtonRelease);
   }
 }
 
