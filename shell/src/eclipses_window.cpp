@@ -5,6 +5,7 @@
 
 #include "platform/accessible.h"
 #include "platform/fonts.h"
+#include "resources/translate.h"
 
 namespace shell {
 namespace {
@@ -141,7 +142,7 @@ void PaintEclipses(Painter& p, const std::vector<EclipseBlock>& blocks, bool dar
   p.SetFont(platform::LabelFont());
   if (blocks.empty()) {
     p.SetTextColor(g.text);
-    p.TextOut(kEclipseSkyX, 8, "No eclipses are computed for this year (1583-2153 only).");
+    p.TextOut(kEclipseSkyX, 8, resources::Tr("No eclipses are computed for this year (1583-2153 only)."));
     return;
   }
   for (size_t i = 0; i < blocks.size(); ++i) {
@@ -160,8 +161,8 @@ void PaintEclipses(Painter& p, const std::vector<EclipseBlock>& blocks, bool dar
     p.SetClip(nullptr);
     p.SetFont(platform::LabelFont());
     p.SetTextColor(kSkyLabel);
-    p.TextOut(sky.left + kEclipseSkyWidth / 2 - 2, sky.top + 1, "N");
-    p.TextOut(sky.left + 3, sky.top + kEclipseSkyHeight / 2 - 5, "E");
+    p.TextOut(sky.left + kEclipseSkyWidth / 2 - 2, sky.top + 1, resources::TrC("compass point", "N"));
+    p.TextOut(sky.left + 3, sky.top + kEclipseSkyHeight / 2 - 5, resources::TrC("compass point", "E"));
     p.SetTextColor(g.text);
     const std::string* lines[] = {&b.lines.title, &b.lines.greatest, &b.lines.contacts, &b.lines.visibility};
     for (int k = 0; k < 4; ++k) p.TextOut(kEclipseTextX, top + 4 + kEclipseLinePitch * k, *lines[k]);
@@ -178,7 +179,7 @@ std::vector<std::string> EclipsesReading(const std::vector<almanac::ShownEclipse
   std::vector<std::string> lines;
   for (const almanac::ShownEclipse& e : eclipses)
     lines.push_back(platform::ReadingText(almanac::EclipseReading(e, settings)));
-  if (lines.empty()) lines.push_back("No eclipses are computed for this year (1583-2153 only).");
+  if (lines.empty()) lines.push_back(resources::Tr("No eclipses are computed for this year (1583-2153 only)."));
   return lines;
 }
 

@@ -5,7 +5,9 @@
 #include "calendar/text_helpers.h"
 #include "platform/accessible.h"
 #include "platform/fonts.h"
+#include "resources/translate.h"
 #include "shell/month_colours.h"
+#include "shell/month_view.h"
 
 namespace shell {
 namespace {
@@ -46,8 +48,11 @@ void PaintEvents(platform::Painter& p, const std::vector<almanac::EventEntry>& e
     if (!inRun && e.holiday) p.SetTextColor(red);
     const int y = 13 * i + 5 + margin / 2;
     // An eclipse's line says what the place sees of it, where that fits before the dates.
-    const bool seen = e.kind == calendar::EventKind::Eclipse && p.TextWidth(e.text) < kEventsDateX - kEventsNameX - 4;
-    p.TextOut(kEventsNameX, y, seen ? e.text : e.name);
+    // The names are the holiday table's English; Tr leaves a text the almanac gave in the
+    // user's language as it stands.
+    const std::string line = resources::Tr(e.text), name = resources::Tr(e.name);
+    const bool seen = e.kind == calendar::EventKind::Eclipse && p.TextWidth(line) < kEventsDateX - kEventsNameX - 4;
+    p.TextOut(kEventsNameX, y, seen ? line : name);
     p.TextOut(kEventsDateX, y, almanac::EventDateText(e));
     if ((!inRun && e.holiday) || (inRun && i == run.last - 1)) p.SetTextColor(text);
   }
@@ -57,9 +62,10 @@ std::vector<std::string> EventsReading(const std::vector<almanac::EventEntry>& e
   std::vector<std::string> lines;
   for (const almanac::EventEntry& e : entries) {
     // Read whole: "Christmas Day: Thursday 25 December".
-    std::string line = platform::ReadingText(e.text + ": " + calendar::WeekdayName((e.weekday + 1) % 7) + " " +
-                                             std::to_string(e.day) + " " + calendar::MonthName(e.month));
-    if (e.holiday) line += ", holiday";
+    std::string line = platform::ReadingText(resources::Fill(resources::TrC("event, weekday, day, month", "%1: %2 %3 %4"),
+                                                             {resources::Tr(e.text), NameOfWeekday((e.weekday + 1) % 7),
+                                                              std::to_string(e.day), NameOfMonth(e.month)}));
+    if (e.holiday) line += ", " + resources::TrC("events reading", "holiday");
     lines.push_back(line);
   }
   return lines;

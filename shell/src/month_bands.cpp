@@ -11,9 +11,85 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 #include "shell/month_view.h"
 
 namespace shell {
+
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
+
+// Each abbreviation is a literal of its own, so that the catalogue holds it; the
+// context keeps the bands' short forms apart from the names elsewhere.
+std::string ShortWeekdayText(int sundayBasedWeekday) {
+  switch (sundayBasedWeekday) {
+    case 0: return TrC("abbreviated weekday", "Sun");
+    case 1: return TrC("abbreviated weekday", "Mon");
+    case 2: return TrC("abbreviated weekday", "Tue");
+    case 3: return TrC("abbreviated weekday", "Wed");
+    case 4: return TrC("abbreviated weekday", "Thu");
+    case 5: return TrC("abbreviated weekday", "Fri");
+    case 6: return TrC("abbreviated weekday", "Sat");
+    default: return "";
+  }
+}
+
+std::string ShortMonthText(int month) {
+  switch (month) {
+    case 1: return TrC("abbreviated month", "Jan");
+    case 2: return TrC("abbreviated month", "Feb");
+    case 3: return TrC("abbreviated month", "Mar");
+    case 4: return TrC("abbreviated month", "Apr");
+    case 5: return TrC("abbreviated month", "May");
+    case 6: return TrC("abbreviated month", "Jun");
+    case 7: return TrC("abbreviated month", "Jul");
+    case 8: return TrC("abbreviated month", "Aug");
+    case 9: return TrC("abbreviated month", "Sep");
+    case 10: return TrC("abbreviated month", "Oct");
+    case 11: return TrC("abbreviated month", "Nov");
+    case 12: return TrC("abbreviated month", "Dec");
+    default: return "";
+  }
+}
+
+std::string ShortDayMonthText(bool monthFirst, const std::string& day, int month) {
+  return Fill(monthFirst ? TrC("month then day", "%2 %1") : TrC("day then month", "%1 %2"),
+              {day, ShortMonthText(month)});
+}
+
+// The same keys as the calendar's own names in the user's language, so that one
+// catalogue entry serves both.
+std::string NameOfMonth(int month) {
+  switch (month) {
+    case 1: return TrC("month", "January");
+    case 2: return TrC("month", "February");
+    case 3: return TrC("month", "March");
+    case 4: return TrC("month", "April");
+    case 5: return TrC("month", "May");
+    case 6: return TrC("month", "June");
+    case 7: return TrC("month", "July");
+    case 8: return TrC("month", "August");
+    case 9: return TrC("month", "September");
+    case 10: return TrC("month", "October");
+    case 11: return TrC("month", "November");
+    case 12: return TrC("month", "December");
+    default: return "";
+  }
+}
+
+std::string NameOfWeekday(int sundayBasedWeekday) {
+  switch (sundayBasedWeekday) {
+    case 0: return TrC("weekday", "Sunday");
+    case 1: return TrC("weekday", "Monday");
+    case 2: return TrC("weekday", "Tuesday");
+    case 3: return TrC("weekday", "Wednesday");
+    case 4: return TrC("weekday", "Thursday");
+    case 5: return TrC("weekday", "Friday");
+    case 6: return TrC("weekday", "Saturday");
+    default: return "";
+  }
+}
 
 SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                              int day, int month, int year) {
@@ -35,38 +111,36 @@ SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s,
 
 std::string SunBandText(const calendar::Settings& s, const almanac::Location& loc, const SunRiseSet& sun) {
   std::string text;
-  if (s.ShowEarthPosition) text += loc.LatitudeText;
   if (sun.riseHour == -1) {
-    text += sun.alwaysAbove ? " Sun constantly above the horizon!" : " Sun constantly below the horizon!";
+    text = sun.alwaysAbove ? Tr("Sun constantly above the horizon!") : Tr("Sun constantly below the horizon!");
   } else {
-    text += s.ShowEarthPosition ? " Sunrise: " : "Sunrise: ";
     // Days with a rise or a set come here (their Status 0 or 3); the first or last day of a
     // polar day or night lacks one of them.
     const auto time = [&](int hour, int minute) {
-      return hour == 88 ? std::string("N/A") : calendar::CurrentTimeText(hour, minute, s.Clock24Hour);
+      return hour == 88 ? TrC("no time", "N/A") : calendar::CurrentTimeText(hour, minute, s.Clock24Hour);
     };
-    text += time(sun.riseHour, sun.riseMinute) + ", Sunset: " +
-            calendar::SetTimeText(time(sun.setHour, sun.setMinute),
-                                  calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
-                                                                sun.transitHour, sun.transitMinute, sun.setHour,
-                                                                sun.setMinute));
+    text = Fill(Tr("Sunrise: %1, Sunset: %2"),
+                {time(sun.riseHour, sun.riseMinute),
+                 calendar::SetTimeText(time(sun.setHour, sun.setMinute),
+                                       calendar::SunSetIsNextMorning(sun.status, sun.riseHour, sun.riseMinute,
+                                                                     sun.transitHour, sun.transitMinute, sun.setHour,
+                                                                     sun.setMinute))});
   }
-  if (s.ShowEarthPosition) text += " " + loc.LongitudeText;
-  return text;
+  if (s.ShowEarthPosition) return loc.LatitudeText + " " + text + " " + loc.LongitudeText;
+  return sun.riseHour == -1 ? " " + text : text;  // the polar text has always stood one space in
 }
 
 std::string DateBandText(const calendar::Settings& s, const platform::LocalDateTime& now) {
   const calendar::CalendarMode mode{false, false};
   const calendar::MonthLayoutResult layout = calendar::MonthLayout(now.month, now.year, mode);
   const int sundayBased = (layout.firstWeekday + now.day) % 7;
-  const std::string day = std::to_string(now.day), month = calendar::MonthAbbrev(now.month);
   const int week = layout.weekNumbers[(layout.firstWeekday + now.day - 1) / 7];
   const int dayOfYear = calendar::DayOfYear(now.day, now.month, now.year, mode);
-  return std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " +
-         calendar::DayMonthText(s.DateFormatMDY, day, month) + ", " + std::to_string(now.year) + ", " +
-         calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour) + ", Week: " + std::to_string(week) +
-         ", Day: " + std::to_string(dayOfYear) + "-" +
-         std::to_string(calendar::DaysLeftInYear(dayOfYear, now.year, mode));
+  return Fill(Tr("%1, %2, %3, %4, Week: %5, Day: %6-%7"),
+              {ShortWeekdayText(sundayBased), ShortDayMonthText(s.DateFormatMDY, std::to_string(now.day), now.month),
+               std::to_string(now.year), calendar::CurrentTimeText(now.hour, now.minute, s.Clock24Hour),
+               std::to_string(week), std::to_string(dayOfYear),
+               std::to_string(calendar::DaysLeftInYear(dayOfYear, now.year, mode))});
 }
 
 bool DaylightSavingNow(const orbit::Api& api, const calendar::Settings& s, const platform::LocalDateTime& now) {
@@ -82,8 +156,8 @@ std::string AstroWatchText(const orbit::Api& api, const calendar::Settings& s, c
   // The Moon as the place sees it, as Astronomical Data and Moon Data show it.
   const almanac::MoonSeen moon = almanac::MoonSeenAt(api, loc, almanac::UniversalJulianDay(jd, loc, dst));
   using almanac::AngleDegrees;
-  return "SAz: " + AngleDegrees(sun.sunAzimuth) + ", SAlt: " + AngleDegrees(sun.sunAltitude) +
-         "; MAz: " + AngleDegrees(moon.azimuth) + ", MAlt: " + AngleDegrees(moon.altitude);
+  return Fill(Tr("SAz: %1, SAlt: %2; MAz: %3, MAlt: %4"), {AngleDegrees(sun.sunAzimuth), AngleDegrees(sun.sunAltitude),
+                                                          AngleDegrees(moon.azimuth), AngleDegrees(moon.altitude)});
 }
 
 std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTime& now) {
@@ -91,8 +165,7 @@ std::string IconCaption(const calendar::Settings& s, const platform::LocalDateTi
   std::string text = " ";
   if (s.IconDate) {
     const int sundayBased = calendar::SundayBasedWeekday(now.weekday);
-    const std::string day = std::to_string(now.day), month = calendar::MonthAbbrev(now.month);
-    text += std::string(calendar::WeekdayAbbrev(sundayBased)) + ", " + calendar::DayMonthText(s.DateFormatMDY, day, month);
+    text += ShortWeekdayText(sundayBased) + ", " + ShortDayMonthText(s.DateFormatMDY, std::to_string(now.day), now.month);
     text += s.IconTime ? ", " : "  ";
   }
   if (s.IconTime) {

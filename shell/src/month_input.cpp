@@ -10,27 +10,32 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
+#include "resources/translate.h"
 #include "shell/month_zones.h"
 
 namespace shell {
+
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
+
 namespace {
 
 // 88 is the library's mark of an event that does not happen on the day.
 std::string Clock(int hour, int minute, bool clock24) {
-  return hour == 88 ? "N/A" : calendar::CurrentTimeText(hour, minute, clock24);
+  return hour == 88 ? TrC("no time", "N/A") : calendar::CurrentTimeText(hour, minute, clock24);
 }
 
 }  // namespace
 
 std::string YearText(int year) {
-  if (year == 0) return "1 BC";
-  if (year < 0) return std::to_string(1 - year) + " BC";
-  return year < 100 ? std::to_string(year) + " AD" : std::to_string(year);
+  if (year < 1) return Fill(Tr("%1 BC"), {std::to_string(1 - year)});  // year 0 is 1 BC
+  return year < 100 ? Fill(Tr("%1 AD"), {std::to_string(year)}) : std::to_string(year);
 }
 
 std::string HeldEventText(const CellDate& held, const calendar::Settings& s, const calendar::EventContext& events,
                           const almanac::Location& location) {
-  if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return "Leap Year Day";
+  if (held.day == 29 && held.month == 2 && s.ShowWorldwideEvents) return TrC("held day band", "Leap Year Day");
   return almanac::AllEventsLineAt(held.day, held.month, held.year, events, location);  // all of them
 }
 
@@ -105,27 +110,31 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
                         {s.DstCountry, s.DstNotAutomatic, s.DstMode});
 
   HeldBands out;
-  const std::string dayText = std::to_string(held.day), monthText = calendar::MonthAbbrev(held.month);
-  out.dateBand = std::string(calendar::WeekdayAbbrev(weekday)) + ", " +
-                 calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + ", " +
-                 YearText(held.year) + ", Week: " + std::to_string(week) + ", Day: " + std::to_string(dayOfYear) +
-                 "-" + std::to_string(daysLeft) + " (" + std::to_string(difference) + ")";
+  out.dateBand = Fill(Tr("%1, %2, %3, Week: %4, Day: %5-%6 (%7)"),
+                     {ShortWeekdayText(weekday), ShortDayMonthText(s.DateFormatMDY, std::to_string(held.day), held.month),
+                      YearText(held.year), std::to_string(week), std::to_string(dayOfYear), std::to_string(daysLeft),
+                      std::to_string(difference)});
 
+  const auto clock = [&](int hour, int minute) { return Clock(hour, minute, s.Clock24Hour); };
   if (day.status == 1) {
-    out.sunBand = std::string(sun ? "The Sun" : "The Moon") + (day.alwaysAbove ? " is constantly above the horizon!"
-                                                                    : " is constantly below the horizon!");
+    if (sun)
+      out.sunBand = day.alwaysAbove ? TrC("held day band", "The Sun is constantly above the horizon!")
+                                    : TrC("held day band", "The Sun is constantly below the horizon!");
+    else
+      out.sunBand = day.alwaysAbove ? TrC("held day band", "The Moon is constantly above the horizon!")
+                                    : TrC("held day band", "The Moon is constantly below the horizon!");
+  } else if (!sun) {
+    // The Moon's labels say which event each field holds, on every status: the library
+    // puts the set in the rise fields when it comes first.
+    out.sunBand = Fill(almanac::MoonSetsFirst(day.status) ? Tr("Moonset: %1, Moonrise: %2")
+                                                          : Tr("Moonrise: %1, Moonset: %2"),
+                       {clock(day.riseHour, day.riseMinute), day.setHour == 88 ? clock(88, 0) + " " : clock(day.setHour, day.setMinute)});
+  } else if (day.setHour == 88) {
+    // The library's day length follows the times as it gives it.
+    out.sunBand = Fill(Tr("Sr: %1, Ss: %2"), {clock(day.riseHour, day.riseMinute), clock(88, 0)}) + " " + day.text;
   } else {
-    // The Moon's labels say which event each field holds, on every status.
-    const almanac::MoonFieldLabels moon = almanac::MoonLabelsOf(day.status);
-    out.sunBand = (sun ? "Sr: " : moon.riseField) + Clock(day.riseHour, day.riseMinute, s.Clock24Hour) +
-                  (sun ? ", Ss: " : std::string(", ") + moon.setField);
-    if (day.setHour == 88) {
-      out.sunBand += "N/A ";
-      if (sun) out.sunBand += day.text;
-    } else {
-      out.sunBand += Clock(day.setHour, day.setMinute, s.Clock24Hour);
-      if (sun) out.sunBand += " " + day.text + " - " + (zodiac ? zodiac : "");
-    }
+    out.sunBand = Fill(Tr("Sr: %1, Ss: %2"), {clock(day.riseHour, day.riseMinute), clock(day.setHour, day.setMinute)}) +
+                  " " + day.text + " - " + (zodiac ? Tr(zodiac) : std::string());
   }
 
   out.eventBand = HeldEventText(held, s, {&s, loc.Latitude, loc.TimeZoneHours, &api, fixedDateText}, loc);
@@ -152,8 +161,7 @@ std::string NextEventText(const orbit::Api& api, const calendar::Settings& s, co
       year = now.year + 1;
       easter = calendar::EasterDate(year);
     }
-    return "Easter Sunday: " + std::to_string(easter.day) + "  " + calendar::MonthName(easter.month) + "  " +
-           std::to_string(year);
+    return Fill(Tr("Easter Sunday: %1  %2  %3"), {std::to_string(easter.day), NameOfMonth(easter.month), std::to_string(year)});
   }
   const calendar::PhaseContext context{&api,          loc.TimeZoneHours, s.DstCountry,    s.DstNotAutomatic,
                                        s.DstMode,     s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,
@@ -243,7 +251,7 @@ std::vector<RecentCityItem> RecentCitiesMenu(const orbit::Api& api, const calend
 
 std::vector<std::string> MonthMenuTexts(int displayedMonth) {
   std::vector<std::string> out;
-  for (int m = 1; m <= 12; ++m) out.push_back(std::string(calendar::MonthName(m)) + (m == displayedMonth ? "*" : ""));
+  for (int m = 1; m <= 12; ++m) out.push_back(NameOfMonth(m) + (m == displayedMonth ? "*" : ""));
   return out;
 }
 
@@ -269,12 +277,12 @@ std::optional<ReformJump> ReformJumpAfter(int month, int year, const calendar::S
 const platform::DialogTemplate& TwoDateTemplate() {
   static const platform::DialogTemplate t = [] {
     using platform::ControlKind;
-    platform::DialogTemplate d{"TWODATE", "Calendar Statistics", 300, 150, {}};
-    d.controls.push_back({0, ControlKind::Static, "Starting date selected!", {16, 12, 284, 30}, 79, false, true});
+    platform::DialogTemplate d{"TWODATE", TR_NOOP("Calendar Statistics"), 300, 150, {}};
+    d.controls.push_back({0, ControlKind::Static, TR_NOOP("Starting date selected!"), {16, 12, 284, 30}, 79, false, true});
     d.controls.push_back({100, ControlKind::Static, "", {16, 36, 284, 60}, 50, false, true});
-    d.controls.push_back({0, ControlKind::Static, "Hold Alt and click the end date.", {16, 68, 284, 86}, 79, false, true});
-    d.controls.push_back({1, ControlKind::DefaultButton, "OK", {60, 104, 140, 132}});
-    d.controls.push_back({2, ControlKind::Button, "Cancel", {160, 104, 240, 132}});
+    d.controls.push_back({0, ControlKind::Static, TR_NOOP("Hold Alt and click the end date."), {16, 68, 284, 86}, 79, false, true});
+    d.controls.push_back({1, ControlKind::DefaultButton, TR_NOOP("OK"), {60, 104, 140, 132}});
+    d.controls.push_back({2, ControlKind::Button, TR_NOOP("Cancel"), {160, 104, 240, 132}});
     return d;
   }();
   return t;

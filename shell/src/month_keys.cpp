@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "resources/translate.h"
 #include "shell/command_ids.h"
 #include "shell/window_table.h"
 
@@ -44,13 +45,13 @@ KeyAction MonthKeyAction(const platform::KeyEvent& k) {
 std::vector<platform::MenuItem> DayMenuItems() {
   using platform::MenuItem;
   return {
-      MenuItem::Command(ids::kDayAstroData, "&Astro data for the day...\tReturn"),
-      MenuItem::Command(ids::kDayOnThisDay, "&On this day for the day...\tShift+Return"),
-      MenuItem::Command(ids::kDaySunBands, "The day's &Sun and event\tSpace"),
-      MenuItem::Command(ids::kDayMoonBands, "The day's &Moon and event\tCtrl+Space"),
+      MenuItem::Command(ids::kDayAstroData, TR_NOOP("&Astro data for the day...\tReturn")),
+      MenuItem::Command(ids::kDayOnThisDay, TR_NOOP("&On this day for the day...\tShift+Return")),
+      MenuItem::Command(ids::kDaySunBands, TR_NOOP("The day's &Sun and event\tSpace")),
+      MenuItem::Command(ids::kDayMoonBands, TR_NOOP("The day's &Moon and event\tCtrl+Space")),
       MenuItem::Separator(5600),
-      MenuItem::Command(ids::kDayStatisticsStart, "&Begin statistics at the day...\tCtrl+Shift+S"),
-      MenuItem::Command(ids::kDayStatistics, "&Calendar statistics to the day...\tCtrl+S"),
+      MenuItem::Command(ids::kDayStatisticsStart, TR_NOOP("&Begin statistics at the day...\tCtrl+Shift+S")),
+      MenuItem::Command(ids::kDayStatistics, TR_NOOP("&Calendar statistics to the day...\tCtrl+S")),
   };
 }
 

@@ -4,6 +4,7 @@
 #include "calendar/text_helpers.h"
 #include "ephemeris/real6.h"
 #include "platform/menu.h"
+#include "resources/translate.h"
 #include "shell/main_window.h"
 #include "shell/month_zones.h"
 #include "shell/settings_store.h"
@@ -78,11 +79,11 @@ void MonthMouse::Down(const platform::MouseEvent& e) {
     std::vector<platform::MenuItem> items = {
         platform::MenuItem::Command(ids::kCmdAbout, std::string("Sorvanta v") + sorvanta::kVersion),
         platform::MenuItem::Separator(11111),
-        platform::MenuItem::Command(ids::kCmdPrinterSetup, "Printer Setup..."),
-        platform::MenuItem::Command(ids::kCmdRunProgram, "Run Program..."),
-        platform::MenuItem::Command(ids::kCmdArrangeWindows, "Arrange Windows"),
+        platform::MenuItem::Command(ids::kCmdPrinterSetup, TR_NOOP("Printer Setup...")),
+        platform::MenuItem::Command(ids::kCmdRunProgram, TR_NOOP("Run Program...")),
+        platform::MenuItem::Command(ids::kCmdArrangeWindows, TR_NOOP("Arrange Windows")),
         platform::MenuItem::Separator(11112),
-        platform::MenuItem::Command(ids::kCmdTerminal, "Terminal"),
+        platform::MenuItem::Command(ids::kCmdTerminal, TR_NOOP("Terminal")),
     };
     if (const auto chosen = host.ShowPopupMenu(items, e.x, e.y)) m_context.OnCommand(*chosen);
   } else if (zones::kRecentCities.ContainsY(e.y)) {
@@ -174,10 +175,11 @@ void MonthMouse::StartTwoDateSelection(const CellDate& date, int column) {
   const calendar::Date asked = calendar::LibraryDate({date.day, date.month, date.year}, calendar::ModeOf(settings));
   m_context.Api().GREGTOJUL(orbit::Real6FromDouble(asked.day), asked.month, asked.year, &jd);
   const int weekday = calendar::SundayBasedWeekday(calendar::WeekdayOfJulianDay(orbit::Real6ToDouble(jd)));
-  const std::string day = std::to_string(date.day), month = calendar::MonthName(date.month);
-  const std::string text = std::string(calendar::WeekdayName(weekday)) + ", " +
-                           calendar::DayMonthText(settings.DateFormatMDY, day, month) + ", " +
-                           std::to_string(date.year);
+  // "Monday, 23 September, 1996" ("Montag, 23. September 1996", "lundi 23 septembre 1996").
+  const std::string text =
+      resources::Fill(settings.DateFormatMDY ? resources::TrC("weekday, month, day, year", "%1, %3 %2, %4")
+                                             : resources::TrC("weekday, day, month, year", "%1, %2 %3, %4"),
+                      {NameOfWeekday(weekday), std::to_string(date.day), NameOfMonth(date.month), std::to_string(date.year)});
   if (settings.DialogSounds) m_context.Host().Beep();
   m_twoDateStart = dialogs::TwoDateStart{date.day, date.month, date.year, column};
   auto dialog = m_context.MakeDialog(TwoDateTemplate());

@@ -4,20 +4,27 @@
 #include "almanac/moon_phase_list.h"
 #include "calendar/events.h"
 #include "calendar/text_helpers.h"
+#include "resources/translate.h"
 #include "shell/month_zones.h"
 
 #include <cctype>
 
 namespace shell {
 
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
+
 std::string DayCellName(const CellDate& day, int weekday, const std::string& headline, int phaseKind, bool today) {
-  static constexpr const char* kPhases[] = {"new moon", "first quarter", "full moon", "last quarter"};
-  const char* weekdayName = calendar::WeekdayName((weekday + 1) % 7);  // it counts from Sunday
-  std::string name = std::string(weekdayName ? weekdayName : "") + " " + std::to_string(day.day) + " " +
-                     calendar::MonthName(day.month) + " " + YearText(day.year);
+  const std::string phases[] = {TrC("day cell", "new moon"), TrC("day cell", "first quarter"),
+                                TrC("day cell", "full moon"), TrC("day cell", "last quarter")};
+  // The whole date as one pattern: the languages order and punctuate it differently.
+  std::string name = Fill(TrC("weekday, day, month, year", "%1 %2 %3 %4"),
+                          {NameOfWeekday((weekday + 1) % 7), std::to_string(day.day), NameOfMonth(day.month),
+                           YearText(day.year)});  // the weekday counts from Sunday
   if (!headline.empty()) name += ", " + headline;
-  if (phaseKind >= 0 && phaseKind <= 3) name += std::string(", ") + kPhases[phaseKind];
-  if (today) name += ", today";
+  if (phaseKind >= 0 && phaseKind <= 3) name += ", " + phases[phaseKind];
+  if (today) name += ", " + TrC("day cell", "today");
   return name;
 }
 
@@ -50,21 +57,21 @@ platform::AccessibleWindow ReadMonthView(const MonthViewState& st, const CellDat
   platform::AccessibleWindow out;
   const BandTexts texts = BandTextsOf(st);
   out.bands = {
-      {AccessibleRole::Label, texts.date, "Date", kDateBand},
-      {AccessibleRole::Label, texts.sun, s.AstroWatch ? "Sun" : "Sunrise and sunset", kSunBand},
-      {AccessibleRole::Label, texts.event, "Event", kEventBand},
+      {AccessibleRole::Label, texts.date, TrC("band", "Date"), kDateBand},
+      {AccessibleRole::Label, texts.sun, s.AstroWatch ? TrC("band", "Sun") : TrC("band", "Sunrise and sunset"), kSunBand},
+      {AccessibleRole::Label, texts.event, TrC("band", "Event"), kEventBand},
   };
 
   platform::AccessibleTable& table = out.month;
   const int month = st.displayedMonth, year = st.displayedYear;
-  table.name = std::string(calendar::MonthName(month)) + " " + YearText(year);
+  table.name = NameOfMonth(month) + " " + YearText(year);
   table.rows = grid::kRows;
   table.columns = grid::kColumns;
   const Zone first = CellZone(1, 1), last = CellZone(grid::kRows, grid::kColumns);
   table.place = {first.left, first.top, last.right + 1, last.bottom + 1};
   for (int c = 0; c < 7; ++c) {
     const int mondayBased = s.WeekStartSunday ? (c + 6) % 7 : c;
-    table.columnHeaders.push_back(calendar::WeekdayName((mondayBased + 1) % 7));
+    table.columnHeaders.push_back(NameOfWeekday((mondayBased + 1) % 7));
   }
 
   // The phases of the three months the grid shows, looked up by date.
@@ -95,7 +102,7 @@ platform::AccessibleWindow ReadMonthView(const MonthViewState& st, const CellDat
         const int mondayBased = s.WeekStartSunday ? (c + 5) % 7 : c - 1;
         cell.name = DayCellName(d, mondayBased, HeldEventText(d, s, events, *st.location), phaseOn(d),
                                 d.day == st.now.day && d.month == st.now.month && d.year == st.now.year);
-        if (outside) cell.description = "from another month";
+        if (outside) cell.description = Tr("from another month");
         cell.enabled = !outside;
       }
       if (d.day == selected.day && d.month == selected.month && d.year == selected.year && !outside)
@@ -118,11 +125,12 @@ std::string PlainName(std::string text) {
 }  // namespace
 
 ToolTexts ToolbarButtonTexts(int command, std::span<const WindowUnit> windows) {
-  if (command == ids::kCmdHelp) return {"Help", "Help (F1)"};
-  if (command == ids::kCmdHelpMode) return {"Context help", "Context help (Shift+F1)"};
+  if (command == ids::kCmdHelp) return {TrC("toolbar", "Help"), TrC("toolbar", "Help (F1)")};
+  if (command == ids::kCmdHelpMode) return {TrC("toolbar", "Context help"), TrC("toolbar", "Context help (Shift+F1)")};
   const WindowUnit* unit = FindWindowOfCommand(windows, command);
   if (unit == nullptr) return {};
-  ToolTexts texts{PlainName(unit->menuText), ""};
+  // The window table's menu texts are the catalogue's (marked where the table stands).
+  ToolTexts texts{PlainName(Tr(unit->menuText)), ""};
   if (!texts.name.empty()) texts.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texts.name[0])));
   texts.tooltip = texts.name;
   if (unit->functionKey != 0) texts.tooltip += " (F" + std::to_string(unit->functionKey) + ")";

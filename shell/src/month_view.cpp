@@ -1,6 +1,8 @@
 #include "shell/month_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "almanac/almanac_text.h"
 #include "almanac/astro_data.h"
@@ -13,6 +15,7 @@
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "platform/fonts.h"
+#include "resources/translate.h"
 #include "shell/month_input.h"
 #include "shell/month_reading.h"
 #include "shell/month_zones.h"
@@ -27,6 +30,18 @@ const MonthColours& ColoursOf(const MonthViewState& st) {
   return st.colours != nullptr ? *st.colours : LightMonthColours();
 }
 
+// A weekday header in the current language; the literals are the catalogue's.
+std::string WeekdayHeader(std::string_view english) {
+  using resources::TrC;
+  if (english == "Mo") return TrC("weekday header", "Mo");
+  if (english == "Tu") return TrC("weekday header", "Tu");
+  if (english == "We") return TrC("weekday header", "We");
+  if (english == "Th") return TrC("weekday header", "Th");
+  if (english == "Fr") return TrC("weekday header", "Fr");
+  if (english == "Sa") return TrC("weekday header", "Sa");
+  return TrC("weekday header", "Su");
+}
+
 void Band(Painter& p, const Rect& r, platform::Color fill, platform::Color frame) {
   p.SetPen(frame);
   p.SetBrush(fill);
@@ -36,10 +51,35 @@ void Band(Painter& p, const Rect& r, platform::Color fill, platform::Color frame
 void BandText(Painter& p, const Rect& band, const std::string& text, platform::Color colour) {
   p.SetFont(platform::LabelFont());
   p.SetTextColor(colour);
-  p.DrawTextCentered({band.left, band.top + 3, band.right, band.bottom + 3}, text);
+  p.DrawTextCentered({band.left, band.top + 3, band.right, band.bottom + 3}, FittedText(p, text, kBandTextRoom));
+}
+
+// The length of the UTF-8 character that starts with this byte (1 for a stray one).
+size_t CharLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
 }
 
 }  // namespace
+
+std::string FittedText(Painter& p, const std::string& text, int width) {
+  if (p.TextWidth(text) <= width) return text;
+  static const std::string kEllipsis = "\xE2\x80\xA6";
+  // The longest run of whole characters that fits with the mark; trailing spaces and
+  // commas go, so that the cut reads as one.
+  std::string fitted;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t next = std::min(text.size(), at + CharLength(static_cast<unsigned char>(text[at])));
+    if (p.TextWidth(text.substr(0, next) + kEllipsis) > width) break;
+    at = next;
+  }
+  fitted = text.substr(0, at);
+  while (!fitted.empty() && (fitted.back() == ' ' || fitted.back() == ',' || fitted.back() == ';')) fitted.pop_back();
+  return fitted + kEllipsis;
+}
 
 const char* EclipseMarkBitmap(bool solar) { return solar ? "eclipse_solar" : "eclipse_lunar"; }
 
@@ -77,7 +117,7 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
   p.Rectangle(-1, 50, 252, 186);
   p.SetFont(platform::LargeSerifFont());
   p.SetTextColor(colours.text);
-  p.TextOut(24, 51, calendar::MonthName(month));
+  p.TextOut(24, 51, NameOfMonth(month));
   p.TextOut(198, 51, calendar::FourDigitYear(year));
   p.SetPen(colours.grid);
   p.SetBrush(colours.header);
@@ -97,13 +137,17 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
     p.Rectangle(252, 51, 268, 67);
   }
 
+  // Each header is centred where the English one stands (the places are set by its
+  // letters' widths); the catalogue keeps translations to two letters.
   static constexpr const char* kMondayFirst[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
   static constexpr int kMondayX[] = {24, 56, 84, 120, 152, 182, 213};
   static constexpr const char* kSundayFirst[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
   static constexpr int kSundayX[] = {24, 52, 85, 116, 151, 186, 216};
   for (int c = 0; c < 7; ++c) {
-    p.TextOut(s.WeekStartSunday ? kSundayX[c] : kMondayX[c], 70,
-              s.WeekStartSunday ? kSundayFirst[c] : kMondayFirst[c]);
+    const char* english = s.WeekStartSunday ? kSundayFirst[c] : kMondayFirst[c];
+    const std::string shown = WeekdayHeader(english);
+    const int x = s.WeekStartSunday ? kSundayX[c] : kMondayX[c];
+    p.TextOut(x + p.TextWidth(english) / 2 - p.TextWidth(shown) / 2, 70, shown);
   }
 
   const bool todayShown = st.now.year == year && st.now.month == month;
@@ -186,7 +230,9 @@ void PaintMonthGrid(Painter& p, const MonthViewState& st) {
                  platform::BitmapMode::Copy);
   }
   if (s.ShowMoonPhases) {
-    static constexpr const char* kMarks[] = {"nm", "fq", "fm", "lq"};
+    // Two letters each in every language: the gap left of a day's number holds no more.
+    const std::string kMarks[] = {resources::TrC("phase mark", "nm"), resources::TrC("phase mark", "fq"),
+                                  resources::TrC("phase mark", "fm"), resources::TrC("phase mark", "lq")};
     p.SetFont(platform::SmallSerifFont());
     p.SetTextColor(colours.phase);
     for (const almanac::MoonPhase& phase : phases.phases) {

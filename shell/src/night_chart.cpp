@@ -8,11 +8,16 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/text_helpers.h"
 #include "ephemeris/orbit_calls.h"
+#include "resources/translate.h"
+#include "shell/month_view.h"
 
 namespace shell {
 namespace {
 
 using platform::Color;
+using resources::Fill;
+using resources::Tr;
+using resources::TrC;
 
 // The plot's frame: 24 hours across, -90..+90 degrees (or 0..24 hours) up.
 constexpr int kLeft = 44, kRight = 612, kTop = 62, kBottom = 322;
@@ -45,7 +50,7 @@ double At(const std::vector<double>& samples, int step, double minutes) {
 int MinutesOf(const almanac::ClockEvent& e) { return e.hour * 60 + e.minute; }
 
 std::string ClockText(const NightChartDay& d, const std::optional<almanac::ClockEvent>& e) {
-  if (!e) return "none";
+  if (!e) return TrC("night chart", "none");
   return calendar::SetTimeText(calendar::CurrentTimeText(e->hour, e->minute, d.clock24Hour), e->nextDay) +
          (e->previousDay ? " (-1)" : "");
 }
@@ -53,37 +58,38 @@ std::string ClockText(const NightChartDay& d, const std::optional<almanac::Clock
 std::string DateTitle(int day, int month, int year) {
   const calendar::CalendarMode mode{year < 1583, false};
   const int monday = (calendar::MonthStartWeekday(month, year, calendar::YearStartWeekday(year, mode), mode) + day - 1) % 7;
-  const char* weekday = calendar::WeekdayName(calendar::SundayBasedWeekday(monday));
-  const char* name = calendar::MonthName(month);
-  return std::string(weekday ? weekday : "") + " " + std::to_string(day) + " " + (name ? name : "") + " " +
-         std::to_string(year);
+  return Fill(TrC("weekday, day, month, year", "%1 %2 %3 %4"),
+              {NameOfWeekday(calendar::SundayBasedWeekday(monday)), std::to_string(day), NameOfMonth(month),
+               std::to_string(year)});
 }
 
 std::string HoursText(double hours) {
   const long minutes = std::lround(hours * 60);
-  return std::to_string(minutes / 60) + "h " + calendar::TwoDigits(static_cast<int>(minutes % 60)) + "m";
+  return Fill(TrC("hours and minutes", "%1h %2m"),
+              {std::to_string(minutes / 60), calendar::TwoDigits(static_cast<int>(minutes % 60))});
 }
 
 std::string SunText(const NightChartDay& d) {
-  std::string text = "Sun: rise " + ClockText(d, d.sun.rise) + ", transit " + ClockText(d, d.sun.transit);
-  if (d.sun.transitAltitude) text += " at " + almanac::Fixed(*d.sun.transitAltitude, 1) + "\xC2\xB0";
-  text += ", set " + ClockText(d, d.sun.set);
-  if (d.sun.status == almanac::DayStatus::PolarDay) text += " (above the horizon all day)";
-  if (d.sun.status == almanac::DayStatus::PolarNight) text += " (below the horizon all day)";
+  std::string transit = ClockText(d, d.sun.transit);
+  if (d.sun.transitAltitude)
+    transit = Fill(TrC("night chart", "%1 at %2\xC2\xB0"), {transit, almanac::Fixed(*d.sun.transitAltitude, 1)});
+  std::string text = Fill(Tr("Sun: rise %1, transit %2, set %3"), {ClockText(d, d.sun.rise), transit, ClockText(d, d.sun.set)});
+  if (d.sun.status == almanac::DayStatus::PolarDay) text += " (" + Tr("above the horizon all day") + ")";
+  if (d.sun.status == almanac::DayStatus::PolarNight) text += " (" + Tr("below the horizon all day") + ")";
   return text;
 }
 
 std::string MoonText(const NightChartDay& d) {
-  std::string text = "Moon: rise " + ClockText(d, d.moon.rise);
-  for (const almanac::ClockEvent& e : d.moon.laterRises) text += " and " + ClockText(d, e);
-  text += ", transit " + ClockText(d, d.moon.transit) + ", set " + ClockText(d, d.moon.set);
-  for (const almanac::ClockEvent& e : d.moon.laterSets) text += " and " + ClockText(d, e);
-  return text + "; " + std::to_string(std::lround(d.curves.moonFraction * 100)) + "% lit, " +
-         (d.curves.moonWaxing ? "waxing" : "waning");
+  std::string rises = ClockText(d, d.moon.rise), sets = ClockText(d, d.moon.set);
+  for (const almanac::ClockEvent& e : d.moon.laterRises) rises = Fill(TrC("night chart", "%1 and %2"), {rises, ClockText(d, e)});
+  for (const almanac::ClockEvent& e : d.moon.laterSets) sets = Fill(TrC("night chart", "%1 and %2"), {sets, ClockText(d, e)});
+  const std::string lit = std::to_string(std::lround(d.curves.moonFraction * 100));
+  return Fill(Tr("Moon: rise %1, transit %2, set %3"), {rises, ClockText(d, d.moon.transit), sets}) + "; " +
+         Fill(d.curves.moonWaxing ? Tr("%1% lit, waxing") : Tr("%1% lit, waning"), {lit});
 }
 
 void DrawTabs(platform::Painter& p, NightPage page, const NightChartColours& c) {
-  static constexpr const char* kNames[] = {"Day", "Year"};
+  const std::string kNames[] = {TrC("night chart tab", "Day"), TrC("night chart tab", "Year")};
   for (int i = 0; i < 2; ++i) {
     const bool chosen = static_cast<int>(page) == i;
     const int left = 8 + i * (kTabWidth + 4);
@@ -242,7 +248,9 @@ void PaintDay(platform::Painter& p, const NightChartData& data, const NightChart
     y += kRowHeight;
   }
   y += 4;
-  static constexpr const char* kBands[] = {"Day", "Civil twilight", "Nautical", "Astronomical", "Night"};
+  const std::string kBands[] = {TrC("night chart legend", "Day"), TrC("night chart legend", "Civil twilight"),
+                                TrC("night chart legend", "Nautical"), TrC("night chart legend", "Astronomical"),
+                                TrC("night chart legend", "Night")};
   const Color bands[] = {c.dayBand, c.civilBand, c.nauticalBand, c.astronomicalBand, c.nightBand};
   int x = kLeft;
   for (int i = 0; i < 5; ++i) {
@@ -258,7 +266,7 @@ int HoursY(double hours) { return kBottom - static_cast<int>(std::lround(hours /
 void PaintYear(platform::Painter& p, const NightChartData& data, const NightChartColours& c) {
   const NightChartYear& y = data.year;
   p.SetTextColor(c.text);
-  p.TextOut(kLeft, 36, "Day length and astronomical darkness, " + std::to_string(y.year) +
+  p.TextOut(kLeft, 36, Fill(Tr("Day length and astronomical darkness, %1"), {std::to_string(y.year)}) +
                            (data.day.placeName.empty() ? "" : ", " + data.day.placeName));
   p.SetPen(c.text);
   p.SetBrush(c.nightBand);
@@ -274,7 +282,7 @@ void PaintYear(platform::Painter& p, const NightChartData& data, const NightChar
   }
   p.SetTextColor(c.text);
   for (const int hours : {0, 6, 12, 18, 24}) {
-    const std::string label = std::to_string(hours) + "h";
+    const std::string label = Fill(TrC("hours axis", "%1h"), {std::to_string(hours)});
     p.TextOut(kLeft - 6 - p.TextWidth(label), HoursY(hours) - 7, label);
   }
   const calendar::CalendarMode mode{y.year < 1583, false};
@@ -283,9 +291,8 @@ void PaintYear(platform::Painter& p, const NightChartData& data, const NightChar
     p.SetPen(c.grid);
     p.MoveTo(x, kTop);
     p.LineTo(x, kBottom + 5);
-    const char* name = calendar::MonthAbbrev(month);
     p.SetTextColor(c.text);
-    p.TextOut(x + 4, kBottom + 6, name ? name : "");
+    p.TextOut(x + 4, kBottom + 6, ShortMonthText(month));
   }
   std::vector<double> light, dark;
   for (const almanac::YearDay& d : y.days) {
@@ -307,21 +314,21 @@ void PaintYear(platform::Painter& p, const NightChartData& data, const NightChar
   p.SetTextColor(c.text);
   const auto longest = std::max_element(light.begin(), light.end()), shortest = std::min_element(light.begin(), light.end());
   if (!light.empty())
-    p.TextOut(kLeft, row, "Day length, sunrise to sunset: " + HoursText(*shortest) + " to " + HoursText(*longest));
+    p.TextOut(kLeft, row, Fill(Tr("Day length, sunrise to sunset: %1 to %2"), {HoursText(*shortest), HoursText(*longest)}));
   row += kRowHeight;
   Swatch(p, kLeft - 18, row, c.darkness, c);
   p.SetTextColor(c.text);
   const long without = std::count(dark.begin(), dark.end(), 0.0);
   const auto darkest = std::max_element(dark.begin(), dark.end());
   if (!dark.empty())
-    p.TextOut(kLeft, row, "Astronomical darkness, the night after each day: up to " + HoursText(*darkest) + ", " +
-                              std::to_string(without) + " nights without");
+    p.TextOut(kLeft, row, Fill(Tr("Astronomical darkness, the night after each day: up to %1, %2 nights without"),
+                               {HoursText(*darkest), std::to_string(without)}));
   row += kRowHeight;
   if (y.todayIndex >= 0 && y.todayIndex < days) {
     Swatch(p, kLeft - 18, row, c.today, c);
     p.SetTextColor(c.text);
     const almanac::YearDay& t = y.days[static_cast<size_t>(y.todayIndex)];
-    p.TextOut(kLeft, row, "Today: day " + HoursText(t.daylightHours) + ", dark " + HoursText(t.darkHours));
+    p.TextOut(kLeft, row, Fill(Tr("Today: day %1, dark %2"), {HoursText(t.daylightHours), HoursText(t.darkHours)}));
   }
 }
 
@@ -429,15 +436,20 @@ NightPage NightPageAt(int x, int y, NightPage shown) {
 std::vector<std::string> NightChartReading(const NightChartData& data, NightPage page) {
   const NightChartDay& d = data.day;
   std::vector<std::string> lines;
-  const std::string where = d.placeName.empty() ? "" : " at " + d.placeName;
+  const bool placed = !d.placeName.empty();
   if (page == NightPage::Day) {
-    lines.push_back("Night chart of " + DateTitle(d.day, d.month, d.year) + where +
-                    ": the Sun's and the Moon's altitude through the day, the twilights shaded. Tab shows the year.");
+    const std::string date = DateTitle(d.day, d.month, d.year);
+    lines.push_back(placed ? Fill(Tr("Night chart of %1 at %2: the Sun's and the Moon's altitude through the day, the "
+                                     "twilights shaded. Tab shows the year."),
+                                  {date, d.placeName})
+                           : Fill(Tr("Night chart of %1: the Sun's and the Moon's altitude through the day, the "
+                                     "twilights shaded. Tab shows the year."),
+                                  {date}));
     const auto high = std::max_element(d.curves.sun.begin(), d.curves.sun.end());
     const auto low = std::min_element(d.curves.sun.begin(), d.curves.sun.end());
     std::string sun = SunText(d);
     if (high != d.curves.sun.end())
-      sun += "; the Sun between " + almanac::Fixed(*low, 0) + "\xC2\xB0 and " + almanac::Fixed(*high, 0) + "\xC2\xB0";
+      sun = Fill(Tr("%1; the Sun between %2\xC2\xB0 and %3\xC2\xB0"), {sun, almanac::Fixed(*low, 0), almanac::Fixed(*high, 0)});
     lines.push_back(sun + ".");
     lines.push_back(MoonText(d) + ".");
     lines.push_back(d.darkLine + ".");
@@ -445,8 +457,13 @@ std::vector<std::string> NightChartReading(const NightChartData& data, NightPage
     return lines;
   }
   const NightChartYear& y = data.year;
-  lines.push_back("Year chart of " + std::to_string(y.year) + where +
-                  ": day length and hours of astronomical darkness, day by day. Tab shows the day.");
+  const std::string year = std::to_string(y.year);
+  lines.push_back(placed ? Fill(Tr("Year chart of %1 at %2: day length and hours of astronomical darkness, day by "
+                                   "day. Tab shows the day."),
+                                {year, d.placeName})
+                         : Fill(Tr("Year chart of %1: day length and hours of astronomical darkness, day by day. Tab "
+                                   "shows the day."),
+                                {year}));
   if (y.days.empty()) return lines;
   const auto byLight = [](const almanac::YearDay& a, const almanac::YearDay& b) { return a.daylightHours < b.daylightHours; };
   const auto byDark = [](const almanac::YearDay& a, const almanac::YearDay& b) { return a.darkHours < b.darkHours; };
@@ -457,18 +474,17 @@ std::vector<std::string> NightChartReading(const NightChartData& data, NightPage
   const auto named = [&](std::vector<almanac::YearDay>::const_iterator it) {
     const int n = static_cast<int>(it - y.days.begin()) + 1;
     const calendar::WeekdayDate w = calendar::DateOfDayOfYear(n, calendar::YearStartWeekday(y.year, mode), y.year, mode);
-    const char* month = calendar::MonthName(w.month);
-    return std::to_string(w.day) + " " + (month ? month : "");
+    return Fill(TrC("day and month", "%1 %2"), {std::to_string(w.day), NameOfMonth(w.month)});
   };
-  lines.push_back("Day length from " + HoursText(shortest->daylightHours) + " on " + named(shortest) + " to " +
-                  HoursText(longest->daylightHours) + " on " + named(longest) + ".");
+  lines.push_back(Fill(Tr("Day length from %1 on %2 to %3 on %4."), {HoursText(shortest->daylightHours), named(shortest),
+                                                                       HoursText(longest->daylightHours), named(longest)}));
   const long without = std::count_if(y.days.begin(), y.days.end(), [](const almanac::YearDay& d) { return d.darkHours == 0; });
-  lines.push_back("Astronomical darkness up to " + HoursText(darkest->darkHours) + " (the night of " + named(darkest) +
-                  "), " + std::to_string(without) + " nights without.");
+  lines.push_back(Fill(Tr("Astronomical darkness up to %1 (the night of %2), %3 nights without."),
+                       {HoursText(darkest->darkHours), named(darkest), std::to_string(without)}));
   if (y.todayIndex >= 0 && y.todayIndex < static_cast<int>(y.days.size())) {
     const almanac::YearDay& t = y.days[static_cast<size_t>(y.todayIndex)];
-    lines.push_back("Today, " + named(y.days.begin() + y.todayIndex) + ": day " + HoursText(t.daylightHours) +
-                    ", dark " + HoursText(t.darkHours) + ".");
+    lines.push_back(Fill(Tr("Today, %1: day %2, dark %3."),
+                         {named(y.days.begin() + y.todayIndex), HoursText(t.daylightHours), HoursText(t.darkHours)}));
   }
   return lines;
 }

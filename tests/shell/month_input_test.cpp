@@ -2,6 +2,8 @@
 
 #include "shell/month_input.h"
 
+#include "resources/translate.h"
+
 #include <gtest/gtest.h>
 
 #include "ephemeris/orbit_calls.h"
@@ -164,6 +166,39 @@ TEST_P(MonthInputTexts, HeldDay) {
   almanac::ReadCityRecord({"Longyearbyen", "78", "13", "NE", "15", "38", "8", "+01.0"}, north);
   const shell::HeldBands polar = shell::HeldDateBands(api(), s, north, {2025, 6, 1, 6, 9, 0, 0}, {21, 6, 2025}, true, fixed);
   EXPECT_EQ(polar.sunBand, "The Sun is constantly above the horizon!");
+}
+
+// A held day's bands in German and French: the whole date pattern, the Sun's short labels,
+// the Moon's labels in the order the library gives its fields, the leap day's name.
+TEST_P(MonthInputTexts, HeldDayInGermanAndFrench) {
+  const auto fixed = [](int) { return std::string("A day text 0"); };
+  struct Row {
+    const char* language;
+    const char* dateBand;
+    const char* sunStart;
+    const char* moonBand;  // the Moon that sets first on 20 January 1997
+    const char* leapDay;
+  };
+  const Row rows[] = {
+      {"de", "Mi., 25. Dez. 1996, KW 52, Tag 360-6 (93)", "SA: 8:0", "Monduntergang: 5:06 am, Mondaufgang: 2:09 pm",
+       "Schalttag"},
+      {"fr", "mer. 25 d\u00E9c. 1996, sem. 52, jour 360-6 (93)", "Lever 8:0",
+       "Coucher de la Lune : 5:06 am, lever : 2:09 pm", "Jour bissextile"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language);
+    const resources::ScopedLanguage language(row.language);
+    calendar::Settings s;
+    const shell::HeldBands christmas =
+        shell::HeldDateBands(api(), s, London(), {1996, 9, 23, 0, 9, 5, 0}, {25, 12, 1996}, true, fixed);
+    EXPECT_EQ(christmas.dateBand, row.dateBand);
+    EXPECT_EQ(christmas.sunBand.rfind(row.sunStart, 0), 0u) << christmas.sunBand;
+    const shell::HeldBands leap = shell::HeldDateBands(api(), s, London(), {2024, 1, 1, 0, 9, 0, 0}, {29, 2, 2024}, true, fixed);
+    EXPECT_EQ(leap.eventBand, row.leapDay);
+    s.DstMode = 2;
+    const shell::HeldBands moon = shell::HeldDateBands(api(), s, London(), {1997, 1, 1, 2, 9, 0, 0}, {20, 1, 1997}, false, fixed);
+    EXPECT_EQ(moon.sunBand, row.moonBand);
+  }
 }
 
 TEST_P(MonthInputTexts, AJulianDayHasTheAstronomyOfItsGregorianDay) {

@@ -7,6 +7,7 @@
 
 #include "desk_fixture.h"
 #include "platform/fake/recording_painter.h"
+#include "resources/translate.h"
 #include "shell/month_reading.h"
 
 namespace {
@@ -169,11 +170,76 @@ TEST_F(MonthKeysTest, TheReadingNamesEveryDayAndFollowsTheSelection) {
   EXPECT_EQ(held.bands[1].name, desk->Held()->sunBand);
 }
 
+// The reading in German and French: the table's name and headers, a day cell, the bands'
+// names and the toolbar's help button, as a screen reader would speak them.
+TEST_F(MonthKeysTest, TheReadingInGermanAndFrench) {
+  struct Row {
+    const char* language;
+    const char* table;
+    const char* monday;
+    const char* tuesday15;  // the selected day's cell, from its start
+    const char* dateBandName;
+    const char* help;
+    const char* helpTooltip;
+  };
+  const Row rows[] = {
+      {"de", "Dezember 2026", "Montag", "Dienstag, 15. Dezember 2026", "Datum", "Hilfe", "Hilfe (F1)"},
+      {"fr", "d\u00E9cembre 2026", "lundi", "mardi 15 d\u00E9cembre 2026", "Date", "Aide", "Aide (F1)"},
+  };
+  host.SetYearRange(1753, 2153, 5, 2026);
+  host.SetMonth(12);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language);
+    const resources::ScopedLanguage language(row.language);
+    const platform::AccessibleWindow reading = desk->Reading();
+    EXPECT_EQ(reading.month.name, row.table);
+    ASSERT_EQ(reading.month.columnHeaders.size(), 7u);
+    EXPECT_EQ(reading.month.columnHeaders.front(), row.monday);
+    ASSERT_GE(reading.month.current, 0);
+    const std::string& cell = reading.month.cells[reading.month.current].name;
+    EXPECT_EQ(cell.rfind(row.tuesday15, 0), 0u) << cell;
+    ASSERT_EQ(reading.bands.size(), 3u);
+    EXPECT_EQ(reading.bands[0].description, row.dateBandName);
+    const auto help = std::find_if(reading.toolbar.begin(), reading.toolbar.end(),
+                                   [](const platform::AccessiblePart& b) { return b.command == shell::ids::kCmdHelp; });
+    ASSERT_NE(help, reading.toolbar.end());
+    EXPECT_EQ(help->name, row.help);
+    EXPECT_EQ(help->description, row.helpTooltip);
+  }
+}
+
 TEST(DayCellName, PartsInOrder) {
   EXPECT_EQ(shell::DayCellName({24, 12, 2026}, 3, "Christmas Eve", 2, true),
             "Thursday 24 December 2026, Christmas Eve, full moon, today");
   EXPECT_EQ(shell::DayCellName({1, 1, 47}, 6, "", -1, false), "Sunday 1 January 47 AD");
   EXPECT_EQ(shell::DayCellName({7, 3, 2009}, 5, "", 0, false), "Saturday 7 March 2009, new moon");
+}
+
+// The whole date is one pattern per language: German puts a comma after the weekday and a
+// point after the day, French writes the names in lower case; the phase and "today" follow.
+TEST(DayCellName, EachLanguagesOrderAndNames) {
+  struct Row {
+    const char* note;
+    const char* language;
+    shell::CellDate day;
+    int weekday, phase;
+    bool today;
+    const char* name;
+  };
+  const Row rows[] = {
+      {"German order, full moon, today", "de", {24, 12, 2026}, 3, 2, true, "Donnerstag, 24. Dezember 2026, Vollmond, heute"},
+      {"French order, full moon, today", "fr", {24, 12, 2026}, 3, 2, true, "jeudi 24 d\u00E9cembre 2026, pleine lune, aujourd'hui"},
+      {"German era of an early year", "de", {1, 1, 47}, 6, -1, false, "Sonntag, 1. Januar 47 n. Chr."},
+      {"French year 0 is 1 BC", "fr", {1, 3, 0}, 5, 0, false, "samedi 1 mars 1 av. J.-C., nouvelle lune"},
+      {"German first quarter, umlaut month", "de", {7, 3, 2009}, 5, 1, false, "Samstag, 7. M\u00E4rz 2009, erstes Viertel"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const resources::ScopedLanguage language(row.language);
+    EXPECT_EQ(shell::DayCellName(row.day, row.weekday, "", row.phase, row.today), row.name);
+  }
+  EXPECT_EQ(shell::DayCellName({24, 12, 2026}, 3, "", 2, true), "Thursday 24 December 2026, full moon, today")
+      << "the language is put back after the scope";
 }
 
 }  // namespace

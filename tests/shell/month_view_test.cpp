@@ -9,6 +9,7 @@
 
 #include "almanac/moon_phase_list.h"
 #include "platform/fake/recording_painter.h"
+#include "resources/translate.h"
 #include "shell/month_input.h"
 #include "shell/month_zones.h"
 #include "almanac/moon_phase_list.h"
@@ -54,6 +55,53 @@ TEST(MonthViewText, DateBand) {
   EXPECT_EQ(shell::DateBandText(s, {2027, 1, 1, 4, 0, 0, 0}).substr(0, 30), "Fri, Jan 1, 2027, 00:00, Week:");
   EXPECT_NE(shell::DateBandText(s, {2027, 1, 1, 4, 0, 0, 0}).find("Week: 53"), std::string::npos)
       << "1 January 2027 lies in the last week of 2026";
+}
+
+// The date band in each language: its abbreviations, the day's point in German, and the
+// week and day counts under their own short words.
+TEST(MonthViewText, DateBandInGermanAndFrench) {
+  struct Row {
+    const char* language;
+    bool monthFirst, clock24;
+    const char* band;
+  };
+  const Row rows[] = {
+      {"de", false, false, "Mo., 23. Sep. 1996, 9:05 am, KW 39, Tag 267-99"},
+      {"de", true, true, "Mo., Sep. 23. 1996, 09:05, KW 39, Tag 267-99"},
+      {"fr", false, true, "lun. 23 sept. 1996, 09:05, sem. 39, jour 267-99"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + (row.monthFirst ? ", month first" : ", day first"));
+    const resources::ScopedLanguage language(row.language);
+    calendar::Settings s;
+    s.DateFormatMDY = row.monthFirst;
+    s.Clock24Hour = row.clock24;
+    EXPECT_EQ(shell::DateBandText(s, {1996, 9, 23, 0, 9, 5, 0}), row.band);
+  }
+}
+
+// A band's text wider than its room is cut after whole characters, with the mark, and never
+// wider than the room; one that fits is left alone. The fake measures 6 pixels a byte.
+TEST(MonthViewText, FittedTextCutsWholeCharacters) {
+  platform::fake::RecordingPainter p;
+  struct Row {
+    const char* note;
+    const char* text;
+    int width;
+    const char* fitted;
+  };
+  const Row rows[] = {
+      {"fits exactly", "Tag 267-99", 60, "Tag 267-99"},
+      {"the cut falls inside a two-byte letter", "Gr\u00FC\u00DFe aus M\u00FCnchen", 48, "Gr\u00FC\u2026"},
+      {"a comma and a space before the cut go", "Mo., 23. Sep. 1996, 9:05", 138, "Mo., 23. Sep. 1996\u2026"},
+      {"no room for any letter", "Vollmond", 18, "\u2026"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    const std::string fitted = shell::FittedText(p, row.text, row.width);
+    EXPECT_EQ(fitted, row.fitted);
+    EXPECT_LE(p.TextWidth(fitted), row.width);
+  }
 }
 
 TEST(MonthViewText, MinimisedCaption) {

@@ -17,8 +17,10 @@
 
 namespace shell {
 
-// "Thursday 24 December 2026, Christmas Eve, full moon, today". weekday 0 = Monday;
-// headline "" and phaseKind -1 (0 new moon .. 3 last quarter) leave their part out.
+// "Thursday 24 December 2026, Christmas Eve, full moon, today" in the current language
+// ("Donnerstag, 24. Dezember 2026, ...", "jeudi 24 décembre 2026, ..."); the headline is
+// shown as given (the almanac gives it translated). weekday 0 = Monday; headline "" and
+// phaseKind -1 (0 new moon .. 3 last quarter) leave their part out.
 std::string DayCellName(const CellDate& day, int weekday, const std::string& headline, int phaseKind, bool today);
 
 // The three bands' texts as the view paints them now (a held day's, the next event's,

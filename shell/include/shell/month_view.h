@@ -39,6 +39,22 @@ struct SunRiseSet {
 SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& settings,
                              const almanac::Location& location, int day, int month, int year);
 
+// The names the bands and the grid show, in the current language: "Mon" ("Mo.", "lun."),
+// "Sep" ("Sep.", "sept."), "23 Sep" or "Sep 23" as the Month/Day/Year setting asks
+// ("23. Sep.", "23 sept."), "September" and "Monday"; "" outside the range. Weekdays
+// count from 0 = Sunday.
+std::string ShortWeekdayText(int sundayBasedWeekday);
+std::string ShortMonthText(int month);
+std::string ShortDayMonthText(bool monthFirst, const std::string& day, int month);
+std::string NameOfMonth(int month);
+std::string NameOfWeekday(int sundayBasedWeekday);
+
+// The text as it fits into width pixels by the painter's measure: itself, or cut short
+// with "…" (the screen reader still reads the whole text).
+std::string FittedText(platform::Painter& painter, const std::string& text, int width);
+// The room a band's text has: the window's inside less a margin at each end.
+inline constexpr int kBandTextRoom = 280;
+
 // "[51°30'N] Sunrise: 8:03 am, Sunset: 3:53 pm [000°10'W]".
 std::string SunBandText(const calendar::Settings& settings, const almanac::Location& location, const SunRiseSet& sun);
 

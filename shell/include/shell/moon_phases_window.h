@@ -30,6 +30,9 @@ platform::Rect MoonPhasesWindowPlace(int mainLeft, int mainTop, int screenHeight
 // A new or full moon with an eclipse (almanac::EclipseAtPhase of the eclipses given) has
 // the month view's eclipse mark left of its picture, at (kPhaseEclipseMarkX, row top + 4).
 inline constexpr int kPhaseEclipseMarkX = 7;
+// A translated name keeps the right end of the English one, but starts no further left
+// than just right of the pictures.
+inline constexpr int kPhaseNameMinX = 44;
 void PaintMoonPhases(platform::Painter& painter, const calendar::Settings& settings,
                      const almanac::MoonPhaseList& phases, const std::vector<almanac::ShownEclipse>& eclipses = {});
 
