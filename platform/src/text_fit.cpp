@@ -36,7 +36,7 @@ class Layout {
     const int want = m_places[i].left + width;
     if (want <= m_places[i].right) return;
     const auto [limit, edge] = RightRoom(i);
-    if (want > limit) OpenColumn(ColumnLine(i, m_places[i].right, edge), want - limit);
+    if (want > limit) OpenColumn(ColumnLine(i, std::min(m_places[i].right, edge), edge), want - limit);
     m_places[i].right = want;
   }
   // Gives control i the height, from free room below it or from a new row.
@@ -58,22 +58,25 @@ class Layout {
   // itself: the nearest neighbour on the row, the frame around it or the dialog's edge.
   std::pair<int, int> RightRoom(size_t i) const {
     const Rect& r = m_places[i];
-    int limit = m_dialog.width - kEdge, edge = m_dialog.width;
+    int limit = std::max(m_dialog.width - kEdge, r.right), edge = m_dialog.width;
     for (size_t j = 0; j < m_places.size(); ++j) {
       const Rect& o = m_places[j];
       if (j == i) continue;
       if (Contains(o, r)) {
-        limit = std::min(limit, o.right - kInset);
+        limit = std::min(limit, std::max(o.right - kInset, r.right));
         edge = std::min(edge, o.right - 1);
-      } else if (RowsOverlap(o, r) && o.left >= r.right) {
-        limit = std::min(limit, o.left - kGap);
+      } else if (RowsOverlap(o, r) && o.left > r.left && !Contains(r, o)) {
+        // A neighbour the template let overlap the control: the control's text, once it
+        // fills its place, must stop where the neighbour starts.
+        limit = std::min(limit, o.left >= r.right ? std::max(o.left - kGap, r.right) : o.left);
         edge = std::min(edge, o.left);
       }
     }
-    return {std::max(limit, r.right), std::max(edge, r.right)};
+    return {limit, edge};
   }
 
-  // Where a new column for control i goes, between its right edge and the end of its room:
+  // Where a new column for control i goes, between its right edge (or where an overlapping
+  // neighbour starts) and the end of its room:
   // a line that cuts no other control where there is one (what lies right of it moves
   // over unchanged), else its own edge (the controls the line cuts grow wider).
   int ColumnLine(size_t i, int from, int to) const {

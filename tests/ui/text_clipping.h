@@ -1,7 +1,7 @@
 #pragma once
 // Finding texts that do not fit: every shown label, button, check box, radio button and
 // group box title of a window whose text is wider or taller than the room the style
-// gives it, or whose widget reaches outside the widget holding it.
+// gives it, runs into another text, or whose widget reaches outside the widget holding it.
 
 #include <QWidget>
 
