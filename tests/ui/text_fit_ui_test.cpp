@@ -126,22 +126,27 @@ TEST(TextFit, EveryDialogTemplateHoldsItsTexts) {
   EXPECT_GE(grown, 5) << "a language 40% longer than English needs room in several dialogs";
 }
 
-// A label whose text the dialog's logic sets later gets its room too, and gives it back
-// when its text becomes short again.
+// A label whose text the dialog's logic sets gets its room too, whether set before the
+// dialog opens (fitted as it opens) or while it is open, and gives the room back when its
+// text becomes short again.
 TEST(TextFit, ALabelSetLaterGetsItsRoomAndGivesItBack) {
   const platform::DialogTemplate t{"FIT_TEST", "Fit", 200, 60,
                                    {{7, platform::ControlKind::Static, "", {10, 10, 110, 30}},
                                     {1, platform::ControlKind::DefaultButton, "OK", {120, 10, 190, 40}}}};
-  TemplateDialog dialog(nullptr, t);
-  dialog.show();
-  QApplication::processEvents();
   const std::string longText = "A text of many words that cannot stay on one short line of a hundred pixels";
-  dialog.SetText(7, longText);
-  EXPECT_TRUE(test::ClippedTexts(dialog).empty()) << Joined(test::ClippedTexts(dialog));
-  EXPECT_NE(PageSize(dialog), QSize(200, 60)) << "the label needed more than the dialog had";
-  dialog.SetText(7, "Short");
-  EXPECT_EQ(PlacesOnPage(dialog), TemplatePlaces(t));
-  EXPECT_EQ(PageSize(dialog), QSize(200, 60));
+  for (const bool beforeShown : {true, false}) {
+    SCOPED_TRACE(beforeShown ? "set before the dialog opens" : "set while it is open");
+    TemplateDialog dialog(nullptr, t);
+    if (beforeShown) dialog.SetText(7, longText);
+    dialog.show();
+    QApplication::processEvents();
+    if (!beforeShown) dialog.SetText(7, longText);
+    EXPECT_TRUE(test::ClippedTexts(dialog).empty()) << Joined(test::ClippedTexts(dialog));
+    EXPECT_NE(PageSize(dialog), QSize(200, 60)) << "the label needed more than the dialog had";
+    dialog.SetText(7, "Short");
+    EXPECT_EQ(PlacesOnPage(dialog), TemplatePlaces(t));
+    EXPECT_EQ(PageSize(dialog), QSize(200, 60));
+  }
 }
 
 // Passes everything to the window's painter and keeps each centred text with its width in

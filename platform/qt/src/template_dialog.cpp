@@ -305,6 +305,7 @@ void TemplateDialog::GiveTextsRoom() {
     m_templatePlaces[i].first->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   m_page->setFixedSize(fitted.dialog.width, fitted.dialog.height);
+  m_textsToFit = false;
 }
 
 void TemplateDialog::FitToScreen() {
@@ -316,6 +317,7 @@ void TemplateDialog::FitToScreen() {
 
 void TemplateDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  if (m_textsToFit) GiveTextsRoom();
   FitToScreen();  // now with the screen the dialog opened on
   MoveOnScreen(this, x(), y());
 }
@@ -347,9 +349,11 @@ void TemplateDialog::SetText(int id, const std::string& text) {
   // The new text gets its room as the template's did; a layout that moved for a text
   // before is fitted again, so a shorter text gives the room back.
   if (!m_textsMoved && TextFits(TextNeedOf(w, PlaceOf(w)), PlaceOf(w))) return;
+  m_textsToFit = true;
+  if (!isVisible()) return;  // the logic sets its texts before the dialog opens: fitted once then
   GiveTextsRoom();
   FitToScreen();
-  if (isVisible()) MoveOnScreen(this, x(), y());
+  MoveOnScreen(this, x(), y());
 }
 
 std::string TemplateDialog::Text(int id) const {

@@ -59,6 +59,7 @@ class TemplateDialog final : public QDialog, public Dialog {
   std::vector<std::pair<QWidget*, Rect>> m_templatePlaces;
   int m_templateWidth = 0, m_templateHeight = 0;
   bool m_textsMoved = false;  // some text needed room: the layout is not the template's
+  bool m_textsToFit = false;  // a text set while the dialog was hidden may need room
   QWidget* m_page;  // the controls at the template's places; scrolled when the screen is smaller
   QScrollArea* m_scroll;
   std::map<int, QWidget*> m_controls;
