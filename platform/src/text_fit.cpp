@@ -123,10 +123,16 @@ bool FitsAt(const TextFitControl& c, int width, int height) {
   return s.width <= width && s.height <= height;
 }
 
-// A wrapped text: as narrow as its place allows and no taller, wider into free room where
-// it must be, and where that is not enough, as wide as the room goes and taller.
+// A wrapped text in a place of one line stays on one line: wider, from free room or a new
+// column. In a taller place: as narrow as its place allows and no taller, wider into free
+// room where it must be, and where that is not enough, as wide as the room goes and taller.
 void FitWrapped(Layout& layout, const TextFitControl& c, size_t i) {
   const Rect r = layout.Place(i);
+  constexpr int kUnbounded = 1 << 20;
+  if (const Size oneLine = c.layoutAt(kUnbounded); 2 * oneLine.height > Height(r)) {
+    layout.GrowRight(i, oneLine.width);
+    if (FitsAt(c, Width(layout.Place(i)), Height(r))) return;
+  }
   int narrowest = Width(r);
   // A word longer than the place: at the widest line's width no line is wider.
   if (const Size s = c.layoutAt(narrowest); s.width > narrowest) narrowest = s.width;

@@ -45,7 +45,8 @@ std::string Text(const Rect& r) {
          std::to_string(r.bottom);
 }
 
-const std::string kFourWords = "aaaa bbbb cccc dddd";  // 114 wide on one line
+const std::string kFourWords = "aaaa bbbb cccc dddd";            // 114 wide on one line
+const std::string kSixWords = "aaaa bbbb cccc dddd eeee ffff";  // three lines at 60
 
 struct Row {
   const char* note;
@@ -84,23 +85,31 @@ TEST(FitTexts, RoomFromFreeSpaceOrANewColumnOrRow) {
        {Line({10, 10, 110, 100}, 200), Fixed({20, 30, 100, 50}), Fixed({120, 10, 220, 100})},
        {{10, 10, 210, 100}, {20, 30, 100, 50}, {214, 10, 314, 100}},
        {394, 200}},
-      {"a wrapped text takes the narrowest width of its free room that keeps it on its lines",
+      {"a one-line place: the text stays on one line, in free room",
        {Wrapped({10, 10, 70, 30}, kFourWords)},
        {{10, 10, 124, 30}},
        {300, 200}},
-      {"no room beside it: a wrapped text grows into free room below",
+      {"a one-line place without free room: a column opens rather than a second line",
        {Wrapped({10, 10, 70, 30}, kFourWords), Fixed({74, 10, 150, 30}), Fixed({10, 80, 100, 100})},
-       {{10, 10, 70, 42}, {74, 10, 150, 30}, {10, 80, 100, 100}},
+       {{10, 10, 124, 30}, {128, 10, 204, 30}, {10, 80, 154, 100}},
+       {354, 200}},
+      {"a place of two lines: the narrowest width of its free room that keeps its height",
+       {Wrapped({10, 10, 70, 42}, kSixWords)},
+       {{10, 10, 94, 42}},
+       {300, 200}},
+      {"a place of two lines without room beside it: the text grows into free room below",
+       {Wrapped({10, 10, 70, 42}, kSixWords), Fixed({74, 10, 150, 42}), Fixed({10, 80, 100, 100})},
+       {{10, 10, 70, 58}, {74, 10, 150, 42}, {10, 80, 100, 100}},
        {300, 200}},
       {"no room below either: a row opens and what lies below moves down",
-       {Wrapped({10, 10, 70, 30}, kFourWords), Fixed({74, 10, 150, 30}), Fixed({10, 30, 100, 50}),
-        Fixed({120, 40, 200, 60})},
-       {{10, 10, 70, 42}, {74, 10, 150, 30}, {10, 42, 100, 62}, {120, 52, 200, 72}},
-       {300, 212}},
+       {Wrapped({10, 10, 70, 42}, kSixWords), Fixed({74, 10, 150, 42}), Fixed({10, 42, 100, 62}),
+        Fixed({120, 50, 200, 70})},
+       {{10, 10, 70, 58}, {74, 10, 150, 42}, {10, 58, 100, 78}, {120, 66, 200, 86}},
+       {300, 216}},
       {"a neighbour below that overlaps it in the template moves down to where its text ends",
-       {Wrapped({10, 10, 70, 30}, kFourWords), Fixed({74, 10, 150, 30}), Fixed({10, 24, 100, 44})},
-       {{10, 10, 70, 42}, {74, 10, 150, 48}, {10, 42, 100, 62}},
-       {300, 218}},
+       {Wrapped({10, 10, 70, 42}, kSixWords), Fixed({74, 10, 150, 42}), Fixed({10, 36, 100, 56})},
+       {{10, 10, 70, 58}, {74, 10, 150, 64}, {10, 58, 100, 78}},
+       {300, 222}},
       {"a frame's title is not held back by the controls inside the frame",
        {Line({10, 10, 100, 80}, 150), Fixed({20, 30, 60, 50}), Fixed({60, 30, 90, 50})},
        {{10, 10, 160, 80}, {20, 30, 60, 50}, {60, 30, 90, 50}},
@@ -129,12 +138,15 @@ TEST(FitTexts, EveryTextFitsAndNothingOverlaps) {
   std::vector<TextFitControl> controls;
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 3; ++column) {
-      const Rect place{10 + 100 * column, 10 + 30 * row, 90 + 100 * column, 30 + 30 * row};
+      // Places of one line and of two, so that texts both widen and wrap taller.
+      const int height = (row + column) % 3 == 1 ? 34 : 20;
+      const Rect place{10 + 100 * column, 10 + 40 * row, 90 + 100 * column, 10 + 40 * row + height};
       if ((row + column) % 2 == 0) controls.push_back(Line(place, 60 + 37 * (row + 1) * (column + 1) % 150));
-      else controls.push_back(Wrapped(place, std::string(3 + 4 * row + column, 'x') + " " + kFourWords));
+      else controls.push_back(Wrapped(place, std::string(3 + 4 * row + column, 'x') + " " + kSixWords));
     }
-  const platform::TextFitLayout fitted = platform::FitTexts(controls, {310, 130});
+  const platform::TextFitLayout fitted = platform::FitTexts(controls, {310, 170});
   EXPECT_GT(fitted.dialog.width, 310);
+  EXPECT_GT(fitted.dialog.height, 170);
   for (size_t i = 0; i < controls.size(); ++i) {
     SCOPED_TRACE("control " + std::to_string(i));
     const Rect& r = fitted.places[i];
