@@ -188,20 +188,25 @@ class CentredTextRecorder final : public platform::Painter {
   platform::Painter& m_inner;
 };
 
-// The dialogs of the main window's keys and its bottom band, opened in each language: no
-// text of them is cut. Their pictures in German and the lengthened language are saved.
+// The dialogs of the main window's keys and its bottom band, opened in each language with
+// the texts their logic sets: no text of them is cut, and in English nothing moved. Their
+// pictures in German, French and the lengthened language are saved.
 TEST_F(MainWindowUi, TheAlmanacsDialogsHoldTheirTextsInEveryLanguage) {
   const struct {
     const char* name;
     int key;  // 0: a click on the bottom band
-  } rows[] = {{"astro_data", Qt::Key_F5}, {"position", Qt::Key_F9}, {"preferences", Qt::Key_F8}, {"moon_data", 0}};
+    const platform::DialogTemplate& (*get)();
+  } rows[] = {{"astro_data", Qt::Key_F5, dialogs::AstroDetailsTemplate},
+              {"position", Qt::Key_F9, dialogs::EarthPositionTemplate},
+              {"preferences", Qt::Key_F8, shell::PreferencesTemplate},
+              {"moon_data", 0, dialogs::MoonDataTemplate}};
   for (const Language& language : kLanguages) {
     LanguageScope scope(language);
     for (const auto& row : rows) {
       SCOPED_TRACE(std::string(row.name) + " in " + language.Name());
       bool done = false;
       std::string name;
-      std::vector<std::string> cut;
+      std::vector<std::string> cut, places;
       auto* timer = new QTimer;
       QObject::connect(timer, &QTimer::timeout, [&, timer] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -210,6 +215,7 @@ TEST_F(MainWindowUi, TheAlmanacsDialogsHoldTheirTextsInEveryLanguage) {
         timer->deleteLater();
         name = modal->objectName().toStdString();
         cut = test::ClippedTexts(*modal);
+        places = PlacesOnPage(*modal);
         if (language.Name() != "en")
           test::SaveScreenshot(modal->grab(), "text_fit_" + language.Name() + "_" + row.name + "_shown");
         modal->close();
@@ -221,6 +227,11 @@ TEST_F(MainWindowUi, TheAlmanacsDialogsHoldTheirTextsInEveryLanguage) {
       for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
       ASSERT_TRUE(done);
       EXPECT_TRUE(cut.empty()) << name << Joined(cut);
+      EXPECT_EQ(name, row.get().name);
+      // English texts, the logic's included, fit the places they were drawn for.
+      if (language.Name() == "en") {
+        EXPECT_EQ(places, TemplatePlaces(row.get()));
+      }
     }
   }
 }
