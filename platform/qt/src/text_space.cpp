@@ -40,6 +40,14 @@ QStyleOptionButton ButtonOption(const QAbstractButton& b) {
   return option;
 }
 
+// Where the style puts a button's text: beside the indicator of a check box or a radio
+// button, inside the frame of a push button.
+QStyle::SubElement ContentsOf(const QAbstractButton& b) {
+  if (qobject_cast<const QRadioButton*>(&b) != nullptr) return QStyle::SE_RadioButtonContents;
+  if (qobject_cast<const QCheckBox*>(&b) != nullptr) return QStyle::SE_CheckBoxContents;
+  return QStyle::SE_PushButtonContents;
+}
+
 }  // namespace
 
 QSize WrappedTextSize(const QWidget& w, int width) {
@@ -60,14 +68,9 @@ std::optional<TextSpace> TextSpaceOf(const QWidget& w) {
     space.needed = space.wraps ? WrappedTextSize(*label, space.room.width())
                                : label->fontMetrics().size(LabelFlags(*label), space.text);
   } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
-    const QStyle::SubElement contents = qobject_cast<const QPushButton*>(button) != nullptr ? QStyle::SE_PushButtonContents
-                                        : qobject_cast<const QRadioButton*>(button) != nullptr
-                                            ? QStyle::SE_RadioButtonContents
-                                        : qobject_cast<const QCheckBox*>(button) != nullptr ? QStyle::SE_CheckBoxContents
-                                                                                            : QStyle::SE_PushButtonContents;
     const QStyleOptionButton option = ButtonOption(*button);
     space.text = button->text();
-    space.room = button->style()->subElementRect(contents, &option, button);
+    space.room = button->style()->subElementRect(ContentsOf(*button), &option, button);
     space.needed = button->fontMetrics().size(Qt::TextShowMnemonic, space.text);
   } else if (const auto* box = qobject_cast<const QGroupBox*>(&w)) {
     QStyleOptionGroupBox option;
