@@ -3,7 +3,9 @@
 // was drawn for gets the room it needs. A control takes free room to its right first (up
 // to its neighbour on the row, the inside of its frame or the dialog's edge); where there
 // is none, a column is opened: the dialog grows wider and what lies to the right moves
-// over. A wrapped text may also take free room below it, and else a row is opened.
+// over. A text that wraps stays on one line in a place of one line; in a taller place it
+// may also wrap into free room below it, and else a row is opened (what lies below moves
+// down).
 // Plain arithmetic in dialog pixels; the Qt layer measures the texts.
 
 #include <functional>
