@@ -1,6 +1,7 @@
 #include "platform/text_fit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -171,7 +172,22 @@ TextFitLayout FitTexts(std::span<const TextFitControl> controls, Size dialog) {
     if (c.room == TextRoom::Line) layout.GrowRight(i, c.neededWidth);
     else FitWrapped(layout, c, i);
   }
-  return std::move(layout).Result();
+  TextFitLayout fitted = std::move(layout).Result();
+  // A control the template centred alone on its row (a picture, a single button) stays
+  // in the middle of a dialog that grew wider around it.
+  const int grown = fitted.dialog.width - dialog.width;
+  for (size_t i = 0; i < controls.size() && grown > 0; ++i) {
+    const Rect& was = controls[i].place;
+    Rect& r = fitted.places[i];
+    if (std::abs(was.left - (dialog.width - was.right)) > 1 || r.left != was.left || r.right != was.right) continue;
+    bool alone = true;
+    for (size_t j = 0; j < controls.size() && alone; ++j)
+      alone = j == i || !RowsOverlap(fitted.places[j], r) || Contains(fitted.places[j], r);
+    if (!alone) continue;
+    r.left += grown / 2;
+    r.right += grown / 2;
+  }
+  return fitted;
 }
 
 }  // namespace platform
