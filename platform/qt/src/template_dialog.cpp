@@ -4,6 +4,8 @@
 #include "platform/qt/frame.h"
 #include "platform/dialog_reading.h"
 #include "platform/qt/screen_place.h"
+#include "platform/qt/text_space.h"
+#include "platform/text_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -190,6 +192,8 @@ TemplateDialog::TemplateDialog(QWidget* parent, const DialogTemplate& given) : Q
     if (previous != nullptr) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+  KeepTemplatePlaces(widgets, t);
+  GiveTextsRoom();
   FitToScreen();
 }
 
@@ -244,6 +248,67 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* e) {
   return QDialog::eventFilter(watched, e);
 }
 
+namespace {
+
+QString GivenText(const std::string& text) {
+  return QString::fromStdString(TemplateDialog::testTextChange ? TemplateDialog::testTextChange(text) : text);
+}
+
+// What the fitting needs to know of a control's text, measured in its widget: the margins
+// the style keeps around the text's room are the same at every size of the widget.
+TextFitControl TextNeedOf(QWidget* w, const Rect& place) {
+  TextFitControl c{place, TextRoom::None, 0, nullptr};
+  const std::optional<TextSpace> space = TextSpaceOf(*w);
+  if (!space) return c;
+  const QSize margins = w->size() - space->room.size();
+  if (space->wraps) {
+    c.room = TextRoom::Wrapped;
+    c.layoutAt = [w, margins](int width) {
+      const QSize s = WrappedTextSize(*w, width - margins.width());
+      return Size{s.width() + margins.width(), s.height() + margins.height()};
+    };
+  } else {
+    c.room = TextRoom::Line;
+    c.neededWidth = space->needed.width() + margins.width();
+  }
+  return c;
+}
+
+Rect PlaceOf(const QWidget* w) { return {w->x(), w->y(), w->x() + w->width(), w->y() + w->height()}; }
+
+}  // namespace
+
+void TemplateDialog::KeepTemplatePlaces(const std::vector<QWidget*>& widgets, const DialogTemplate& t) {
+  m_templateWidth = t.width;
+  m_templateHeight = t.height;
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    QWidget* w = widgets[i];
+    m_templatePlaces.emplace_back(w, t.controls[i].place);
+    if (dynamic_cast<OneLineLabel*>(w) != nullptr) w->setProperty("shortensText", true);  // not clipped: shortened
+    if (!testTextChange) continue;
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->pixmap().isNull()) l->setText(GivenText(l->text().toStdString()));
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(GivenText(b->text().toStdString()));
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(GivenText(g->title().toStdString()));
+  }
+}
+
+void TemplateDialog::GiveTextsRoom() {
+  // A translation longer than the text the places were drawn for gets room; where every
+  // text fits, nothing moves.
+  std::vector<TextFitControl> controls;
+  for (const auto& [w, place] : m_templatePlaces) controls.push_back(TextNeedOf(w, place));
+  const TextFitLayout fitted = FitTexts(controls, {m_templateWidth, m_templateHeight});
+  m_textsMoved = fitted.dialog != Size{m_templateWidth, m_templateHeight};
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const Rect& r = fitted.places[i];
+    const Rect& was = m_templatePlaces[i].second;
+    m_textsMoved = m_textsMoved || r.left != was.left || r.top != was.top || r.right != was.right || r.bottom != was.bottom;
+    m_templatePlaces[i].first->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  m_page->setFixedSize(fitted.dialog.width, fitted.dialog.height);
+  m_textsToFit = false;
+}
+
 void TemplateDialog::FitToScreen() {
   // A dialog larger than the screen's free area keeps its layout and scrolls.
   const QSize fitted = FittedSize(this, m_page->size());
@@ -253,6 +318,7 @@ void TemplateDialog::FitToScreen() {
 
 void TemplateDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  if (m_textsToFit) GiveTextsRoom();
   FitToScreen();  // now with the screen the dialog opened on
   MoveOnScreen(this, x(), y());
 }
@@ -268,12 +334,27 @@ QWidget* TemplateDialog::Control(int id) const {
 
 void TemplateDialog::SetText(int id, const std::string& text) {
   QWidget* w = Control(id);
-  const QString s = QString::fromStdString(text);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
-  else if (auto* l = qobject_cast<QLabel*>(w)) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(QString::fromStdString(text));
+    return;
+  }
+  const QString s = GivenText(text);
+  if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(s);
     if (dynamic_cast<OneLineLabel*>(l) != nullptr) l->setToolTip(s);
-  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(s);
+  } else {
+    return;
+  }
+  // The new text gets its room as the template's did; a layout that moved for a text
+  // before is fitted again, so a shorter text gives the room back.
+  if (!m_textsMoved && TextFits(TextNeedOf(w, PlaceOf(w)), PlaceOf(w))) return;
+  m_textsToFit = true;
+  if (!isVisible()) return;  // the logic sets its texts before the dialog opens: fitted once then
+  GiveTextsRoom();
+  FitToScreen();
+  MoveOnScreen(this, x(), y());
 }
 
 std::string TemplateDialog::Text(int id) const {

@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/dialog.h"
 
@@ -36,6 +39,10 @@ class TemplateDialog final : public QDialog, public Dialog {
   void ShowError(const std::string& text, const std::string& caption) override;
   void End(int result) override;
 
+  // Tests only: a change made to every text of a label, button or frame as it is given
+  // (a made-up longer language shows that each gets its room). Empty in the program.
+  static inline std::function<std::string(const std::string&)> testTextChange;
+
  protected:
   void reject() override;  // Escape and the close box report Cancel (2) to the logic
   bool focusNextPrevChild(bool next) override;
@@ -45,6 +52,14 @@ class TemplateDialog final : public QDialog, public Dialog {
  private:
   QWidget* Control(int id) const;
   void FitToScreen();
+  void KeepTemplatePlaces(const std::vector<QWidget*>& widgets, const DialogTemplate& t);
+  void GiveTextsRoom();
+  // The controls at their template's places and the template's size: each fitting of the
+  // texts starts from them, so a text that becomes shorter gives its room back.
+  std::vector<std::pair<QWidget*, Rect>> m_templatePlaces;
+  int m_templateWidth = 0, m_templateHeight = 0;
+  bool m_textsMoved = false;  // some text needed room: the layout is not the template's
+  bool m_textsToFit = false;  // a text set while the dialog was hidden may need room
   QWidget* m_page;  // the controls at the template's places; scrolled when the screen is smaller
   QScrollArea* m_scroll;
   std::map<int, QWidget*> m_controls;
