@@ -123,6 +123,10 @@ std::string ConstantlyLine(bool sun, bool above, const std::string& transitTime)
   return Fill(TrC("constantly above or below, then the transit", "%1 Transit: %2"), {text, transitTime});
 }
 
+size_t SnapshotLineLimit() {
+  return resources::CurrentLanguage() == "en" ? kSnapshotLineCharacters : std::string::npos;
+}
+
 std::string CutCharacters(const std::string& text, size_t n) {
   size_t characters = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -342,7 +346,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   slot[15] = calendar::NextPhaseText(true, t.day, t.month, t.year, t.hour, t.minute, context);
   slot[16] = Fill(Tr("Current Azimuth: %1, Current Altitude: %2"), {AzimuthText(seen.azimuth), AngleDegrees(seen.altitude)});
 
-  for (std::string& line : slot) line = CutCharacters(line, kSnapshotLineCharacters);
+  for (std::string& line : slot) line = CutCharacters(line, SnapshotLineLimit());
   return slot;
 }
 

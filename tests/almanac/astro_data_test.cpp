@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/translate.h"
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -651,6 +653,10 @@ TEST(AstroDataRules, LinesAreCutAtEightyCharacters) {
   EXPECT_EQ(cut.size(), 120u) << "40 degree signs of two bytes and 40 letters";
   EXPECT_EQ(cut.substr(cut.size() - 3), "\u00B0a");
   EXPECT_EQ(almanac::CutCharacters("short", 80), "short");
+  // The limit is the English one: a German line is longer, and its dialog widens instead.
+  EXPECT_EQ(almanac::SnapshotLineLimit(), 80u);
+  resources::ScopedLanguage german("de");
+  EXPECT_EQ(almanac::CutCharacters(withDegrees, almanac::SnapshotLineLimit()), withDegrees);
 }
 
 TEST(AstroDataRules, PlaceAndZoneTexts) {

@@ -51,10 +51,14 @@ struct SnapshotInstant {
 };
 
 inline constexpr int kSnapshotSlots = 18;
-inline constexpr size_t kSnapshotLineCharacters = 80;  // a slot holds 80 characters
+inline constexpr size_t kSnapshotLineCharacters = 80;  // a slot holds 80 characters of English
+
+// The characters a line keeps in the current language: the slot's 80 in English; a
+// translation is not cut by the English limit, its dialog widens to hold it.
+size_t SnapshotLineLimit();
 using Snapshot = std::array<std::string, kSnapshotSlots>;
 
-// The eighteen lines in slot order (UTF-8), each cut at 80 characters. Reads the
+// The eighteen lines in slot order (UTF-8), each cut at SnapshotLineLimit(). Reads the
 // settings' rules, clock, date order, distance unit and twilight type, and the
 // Location's place and zone.
 Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& settings, const Location& location,

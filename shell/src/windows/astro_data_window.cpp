@@ -59,7 +59,7 @@ void OpenAstroData(WindowContext& context) {
     dialog->SetText(dialogs::SnapshotControlIds()[slot], context.Shown(lines[slot]));
   const std::string nextEclipse = almanac::CutCharacters(
       almanac::NextEclipseLine(context.Api(), context.Settings(), *context.Location(), instant),
-      almanac::kSnapshotLineCharacters);
+      almanac::SnapshotLineLimit());
   dialog->SetText(dialogs::kAstroNextEclipse, context.Shown(nextEclipse));
   const std::string nightLine = NightLine(context, instant);
   dialog->SetText(dialogs::kAstroDarkLine, context.Shown(nightLine));
