@@ -25,15 +25,15 @@ int Astro(const std::vector<std::string>& args, const Environment& env, std::ost
     ParseClock(days.back(), hour, minute);
     days.pop_back();
   }
-  if (days.size() > 2) throw UsageError("usage: astro [DATE [LAST]] [HH:MM] [options]");
+  if (days.size() > 2) throw UsageError(TR_NOOP("usage: %1"), {"astro [DATE [LAST]] [HH:MM] [options]"});
   Span span{{env.now.year, env.now.month, env.now.day}, {env.now.year, env.now.month, env.now.day}};
   if (!days.empty()) {
     const Span first = ParseSpan(days[0]);
     span = {first.from, days.size() > 1 ? ParseSpan(days[1]).to : first.to};
   }
   const long firstDay = DayNumberOf(span.from), lastDay = DayNumberOf(span.to);
-  if (lastDay < firstDay) throw UsageError("the last day comes before the first");
-  if (lastDay - firstDay > 366 * 10) throw UsageError("at most 10 years of snapshots at once");
+  if (lastDay < firstDay) throw UsageError(TR_NOOP("the last day comes before the first"));
+  if (lastDay - firstDay > 366 * 10) throw UsageError(TR_NOOP("at most 10 years of snapshots at once"));
   const AstroSetup a = ReadAstroSetup(o, env, false);
   for (long n = firstDay; n <= lastDay; ++n) {
     const Date date = DateOfDayNumber(n);
