@@ -2,6 +2,8 @@
 
 #include "commands.h"
 
+#include <cctype>
+
 #include "almanac/astro_data.h"
 #include "almanac/ical_export.h"
 #include "calendar/events.h"
@@ -10,6 +12,7 @@
 #include "ephemeris/orbit_calls.h"
 #include "ephemeris/real6.h"
 #include "places.h"
+#include "resources/translate.h"
 
 namespace cli::internal {
 
@@ -45,17 +48,54 @@ int Astro(const std::vector<std::string>& args, const Environment& env, std::ost
   return 0;
 }
 
+namespace {
+
+// The words of a day without the usual rise and set, as the almanac says them (the
+// sun and moon commands write the status words themselves).
+std::string StatusText(almanac::DayStatus status) {
+  switch (status) {
+    case almanac::DayStatus::PolarDay: return resources::TrC("day status", "polar-day");
+    case almanac::DayStatus::PolarNight: return resources::TrC("day status", "polar-night");
+    case almanac::DayStatus::NoRise: return resources::TrC("day status", "no-rise");
+    case almanac::DayStatus::NoSet: return resources::TrC("day status", "no-set");
+    case almanac::DayStatus::NoTransit: return resources::TrC("day status", "no-transit");
+    case almanac::DayStatus::Normal: break;
+  }
+  return resources::TrC("day status", "normal");
+}
+
+// The part of a snapshot line after its label ("Current Phase - Full Moon"): after the
+// last " - " when last, else the first; the whole line when it has none.
+std::string AfterLabel(const std::string& line, bool last) {
+  const size_t at = last ? line.rfind(" - ") : line.find(" - ");
+  return at == std::string::npos ? line : line.substr(at + 3);
+}
+
+// The first number with its percent sign in a line ("45.20%"), or the empty text.
+std::string Percentage(const std::string& line) {
+  const size_t percent = line.find('%');
+  if (percent == std::string::npos) return "";
+  size_t from = percent;
+  while (from > 0 && (std::isdigit(static_cast<unsigned char>(line[from - 1])) || line[from - 1] == '.' ||
+                      line[from - 1] == ','))
+    --from;
+  return line.substr(from, percent + 1 - from);
+}
+
+}  // namespace
+
 int Almanac(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+  using resources::Fill;
+  using resources::Tr;
   const Options o(args, 0, {"city", "lat", "lon", "tz", "country", "dst"}, {"clock24"});
   ExpectPositional(o, 0, 1, "sorvanta-cli [YYYY-MM-DD] [--city NAME | --lat DEG --lon DEG]");
   const Date date = o.Positional().empty() ? Date{env.now.year, env.now.month, env.now.day}
                                            : ParseDate(o.Positional()[0], kFirstGregorianYear, kLastYear);
   AstroSetup a = ReadAstroSetup(o, env, false);
   a.settings.Clock24Hour = true;
-  static constexpr const char* kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                                              "Sunday"};  // 0 = Monday
-  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);
-  out << IsoDate(date.year, date.month, date.day) << " " << kWeekdays[(weekday % 7 + 7) % 7] << ", " << a.name
+  const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);  // 0 = Monday
+  const char* weekdayName = calendar::WeekdayName(((weekday + 1) % 7 + 7) % 7);
+  out << Fill(Tr("%1 %2, %3"), {IsoDate(date.year, date.month, date.day), Tr(weekdayName ? weekdayName : ""), a.name})
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
@@ -67,23 +107,19 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   const orbit::DstRules rules{a.settings.DstCountry, a.settings.DstNotAutomatic, a.settings.DstMode};
   for (const bool sun : {true, false}) {
     const almanac::DayEvents e = almanac::DayEventsAt(*env.api, sun, date.day, date.month, date.year, at, rules);
-    out << (sun ? "Sunrise " : "Moonrise ") << ClockOf(e.rise) << ", " << (sun ? "sunset " : "moonset ")
-        << ClockOf(e.set);
+    std::string line = Fill(sun ? Tr("Sunrise %1, sunset %2") : Tr("Moonrise %1, moonset %2"), {ClockOf(e.rise), ClockOf(e.set)});
     if (e.status != almanac::DayStatus::Normal && e.status != almanac::DayStatus::NoTransit)
-      out << " (" << almanac::StatusWord(e.status) << ")";
-    out << "\n";
+      line = Fill(Tr("%1 (%2)"), {line, StatusText(e.status)});
+    out << line << "\n";
   }
-  // The snapshot's own words for the phase, the lit part and the next phase.
+  // The snapshot's own words for the phase, the lit part and the next phase, taken from
+  // its slots (their labels are in the user's language, so they are not searched for).
   const almanac::SnapshotInstant noon{date.day, date.month, date.year, 12, 0, 0, true};
-  const auto lines = almanac::PrintedLines(almanac::FillSnapshot(*env.api, a.settings, a.location, a.name, noon));
-  std::string phase, fraction, nextPhase;
-  for (const std::string& line : lines) {
-    if (const size_t at = line.find("Current Phase - "); at != std::string::npos) phase = line.substr(at + 16);
-    if (line.rfind("Illuminated Fraction: ", 0) == 0) fraction = line.substr(22, line.find(',') - 22);
-    if (line.rfind("Next Phase - ", 0) == 0) nextPhase = line.substr(13);
-  }
-  out << "Moon: " << phase << ", " << fraction << " illuminated at noon\n";
-  out << "Next phase: " << nextPhase << "\n";
+  const almanac::Snapshot snapshot = almanac::FillSnapshot(*env.api, a.settings, a.location, a.name, noon);
+  const std::string phase = AfterLabel(snapshot[14], true), fraction = Percentage(snapshot[11]),
+                    nextPhase = AfterLabel(snapshot[15], false);
+  out << Fill(Tr("Moon: %1, %2 illuminated at noon"), {phase, fraction}) << "\n";
+  out << Fill(Tr("Next phase: %1"), {nextPhase}) << "\n";
   return 0;
 }
 
