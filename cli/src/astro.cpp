@@ -95,7 +95,7 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   a.settings.Clock24Hour = true;
   const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);  // 0 = Monday
   const char* weekdayName = calendar::WeekdayName(((weekday + 1) % 7 + 7) % 7);
-  out << Fill(Tr("%1 %2, %3"), {IsoDate(date.year, date.month, date.day), Tr(weekdayName ? weekdayName : ""), a.name})
+  out << Fill(resources::TrC("sorvanta-cli", "%1 %2, %3"), {IsoDate(date.year, date.month, date.day), Tr(weekdayName ? weekdayName : ""), a.name})
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
@@ -109,7 +109,7 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
     const almanac::DayEvents e = almanac::DayEventsAt(*env.api, sun, date.day, date.month, date.year, at, rules);
     std::string line = Fill(sun ? Tr("Sunrise %1, sunset %2") : Tr("Moonrise %1, moonset %2"), {ClockOf(e.rise), ClockOf(e.set)});
     if (e.status != almanac::DayStatus::Normal && e.status != almanac::DayStatus::NoTransit)
-      line = Fill(Tr("%1 (%2)"), {line, StatusText(e.status)});
+      line = Fill(resources::TrC("sorvanta-cli", "%1 (%2)"), {line, StatusText(e.status)});
     out << line << "\n";
   }
   // The snapshot's own words for the phase, the lit part and the next phase, taken from
