@@ -171,6 +171,11 @@ An ambiguous name is refused with its candidates.
 
 sorvanta-cli --version prints the program's version, --help this text.
 
+Languages: the almanac without a command, astro, report, stats and the messages on
+standard error follow the environment's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG;
+English, German or French); every other command's output is data, English in every
+language, byte for byte.
+
 Exit status: 0 done, 1 the output could not be written, 2 a bad argument; the reason
 as one line on standard error.
 )";

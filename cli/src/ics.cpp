@@ -25,12 +25,16 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
   const auto& n = env.now;
   const almanac::UtcStamp stamp{n.utcYear, n.utcMonth, n.utcDay, n.utcHour, n.utcMinute, n.utcSecond};
   // Written as computed: fifty years of rise and set times are tens of megabytes.
+  // The document is data (English whatever the language); a failed write is told to a
+  // person, in the user's language.
   const auto write = [&](const almanac::IcalSink& sink) {
+    const resources::ScopedLanguage english("en");
     return almanac::WriteIcalCalendar(*env.api, first, last, place, content, stamp, sink);
   };
   if (auto file = o.Get("output")) {
     // The file takes the place of the old one only once the whole document is on disk.
     std::string error;
+    const resources::ScopedLanguage user(env.language);
     if (!platform::WriteDocumentStreamed(*file, write, &error)) throw WriteError(Message::Verbatim(error));  // it names the file
     return 0;
   }
