@@ -18,8 +18,9 @@ namespace internal {
 // (English in every language, so that scripts read the same fields everywhere).
 bool ForPerson(const std::vector<std::string>& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0 || (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]))))
-    return args.empty() || (args[0] != "--help" && args[0] != "--version");  // the almanac of the day
-  return args[0] == "astro" || args[0] == "report" || args[0] == "stats";
+    return args.empty() || args[0] != "--version";  // the almanac of the day, or the help
+  return args[0] == "astro" || args[0] == "report" || args[0] == "stats" || args[0] == "--help" || args[0] == "-h" ||
+         args[0] == "help";
 }
 
 int Dispatch(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {

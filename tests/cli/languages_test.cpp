@@ -243,6 +243,24 @@ TEST(SorvantaCliLanguages, AlmanacAndAstroTranslated) {
   EXPECT_EQ(RunIn("de", {"astro", "2025-06-21", "25:00"}).err, "sorvanta-cli: keine Uhrzeit (HH:MM): \"25:00\"\n");
 }
 
+// The help text is for a person too; the manual page is made from the English one.
+TEST(SorvantaCliLanguages, HelpInTheUsersLanguage) {
+  const Outcome german = RunIn("de", {"--help"}), french = RunIn("fr", {"-h"}), english = RunIn("en", {"--help"});
+  EXPECT_EQ(english.out, cli::HelpText());
+  EXPECT_EQ(german.out.rfind("Aufruf: sorvanta-cli BEFEHL [ARGUMENTE] [OPTIONEN]\n\n", 0), 0u) << german.out;
+  EXPECT_EQ(french.out.rfind("usage : sorvanta-cli COMMANDE [ARGUMENTS] [OPTIONS]\n\n", 0), 0u) << french.out;
+  // Every command and option is still named, as typed.
+  for (const char* word : {"\n  day [DATE|YYYY-MM|YYYY [LAST]]\n", "\n  report cal|lun|riseset YEAR\n", "--twilight",
+                           "--no-saints", "--utf8", "LC_MESSAGES"}) {
+    EXPECT_NE(german.out.find(word), std::string::npos) << word;
+    EXPECT_NE(french.out.find(word), std::string::npos) << word;
+  }
+  int status = -1;
+  const std::string shown = RunShell(std::string("env -u LANGUAGE LC_ALL=de_DE.UTF-8 ") + SORVANTA_CLI + " --help", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(shown, german.out) << "the program's own start reads the language too";
+}
+
 // ---- The reports -----------------------------------------------------------------------
 
 // The start column of each word of a heading line.
