@@ -36,11 +36,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Action::Help, "", false};
     if (arg == "--version" || arg == "-v") return CommandLine{CommandLine::Action::Version, "", false};
-    if (arg.size() < 2 || arg[0] != '-') return refuse(resources::Fill(resources::Tr("unexpected argument '%1'"), {arg}));
+    if (arg.size() < 2 || arg[0] != '-')
+      return refuse(resources::Fill(resources::Tr("unexpected argument '%1'"), {arg}));
     std::string_view name(arg);
     name.remove_prefix(name.rfind("--", 0) == 0 ? 2 : 1);
     if (const size_t equals = name.find('='); equals != std::string_view::npos) {
-      if (!Among(name.substr(0, equals), kQtJoinedOptions)) return refuse(resources::Fill(resources::Tr("unknown option '%1'"), {arg}));
+      if (!Among(name.substr(0, equals), kQtJoinedOptions))
+        return refuse(resources::Fill(resources::Tr("unknown option '%1'"), {arg}));
       continue;
     }
     if (Among(name, kQtFlags)) continue;

@@ -32,7 +32,8 @@ void StartMessage(QtMsgType type, const QMessageLogContext&, const QString& text
   std::string reason = line;
   for (const std::string& earlier : *g_startMessages)  // the display's own complaint says most
     if (earlier.find("display") != std::string::npos) reason = earlier;
-  std::fprintf(stderr, "sorvanta: %s\n", resources::Fill(resources::Tr("cannot open the window: %1"), {reason}).c_str());
+  std::fprintf(stderr, "sorvanta: %s\n",
+               resources::Fill(resources::Tr("cannot open the window: %1"), {reason}).c_str());
   std::_Exit(1);
 }
 
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
   if (const std::string reason = app::NoDisplayReason(commandLine, std::getenv("QT_QPA_PLATFORM"),
                                                       std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
       !reason.empty()) {
-    std::fprintf(stderr, "sorvanta: %s\n", resources::Fill(resources::Tr("cannot open the window: %1"), {reason}).c_str());
+    std::fprintf(stderr, "sorvanta: %s\n",
+                 resources::Fill(resources::Tr("cannot open the window: %1"), {reason}).c_str());
     return 1;
   }
 
@@ -97,8 +99,7 @@ int main(int argc, char** argv) {
   if (!orbit) {
     platform::qt::Frame("Sorvanta", 1, 1)
         .ShowMessage(resources::Fill(resources::Tr("The ephemeris cannot be loaded: %1"), {error}),
-                     resources::Tr("Fatal Error"), platform::MessageIcon::Stop,
-                     platform::MessageButtons::Ok);
+                     resources::Tr("Fatal Error"), platform::MessageIcon::Stop, platform::MessageButtons::Ok);
     return 1;
   }
 

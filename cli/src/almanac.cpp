@@ -17,7 +17,8 @@ namespace internal {
 // Whether a command's output is for a person (the user's language) rather than data
 // (English in every language, so that scripts read the same fields everywhere).
 bool ForPerson(const std::vector<std::string>& args) {
-  if (args.empty() || args[0].rfind("--", 0) == 0 || (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]))))
+  if (args.empty() || args[0].rfind("--", 0) == 0 ||
+      (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]))))
     return args.empty() || args[0] != "--version";  // the almanac of the day, or the help
   return args[0] == "astro" || args[0] == "report" || args[0] == "stats" || args[0] == "--help" || args[0] == "-h" ||
          args[0] == "help";
@@ -99,7 +100,8 @@ class ForwardingBuffer : public std::streambuf {
     if (!m_out) {
       const int code = errno;
       if (code == 0) throw internal::WriteError(internal::Message(TR_NOOP("write error on standard output")));
-      throw internal::WriteError(internal::Message(TR_NOOP("write error on standard output: %1"), {std::strerror(code)}));
+      throw internal::WriteError(
+          internal::Message(TR_NOOP("write error on standard output: %1"), {std::strerror(code)}));
     }
     m_written += m_piece.size();
     m_piece.clear();

@@ -76,8 +76,8 @@ std::string Percentage(const std::string& line) {
   const size_t percent = line.find('%');
   if (percent == std::string::npos) return "";
   size_t from = percent;
-  while (from > 0 && (std::isdigit(static_cast<unsigned char>(line[from - 1])) || line[from - 1] == '.' ||
-                      line[from - 1] == ','))
+  while (from > 0 &&
+         (std::isdigit(static_cast<unsigned char>(line[from - 1])) || line[from - 1] == '.' || line[from - 1] == ','))
     --from;
   return line.substr(from, percent + 1 - from);
 }
@@ -95,7 +95,8 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   a.settings.Clock24Hour = true;
   const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);  // 0 = Monday
   const char* weekdayName = calendar::WeekdayName(((weekday + 1) % 7 + 7) % 7);
-  out << Fill(resources::TrC("sorvanta-cli", "%1 %2, %3"), {IsoDate(date.year, date.month, date.day), Tr(weekdayName ? weekdayName : ""), a.name})
+  out << Fill(resources::TrC("sorvanta-cli", "%1 %2, %3"),
+              {IsoDate(date.year, date.month, date.day), Tr(weekdayName ? weekdayName : ""), a.name})
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
@@ -107,7 +108,8 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   const orbit::DstRules rules{a.settings.DstCountry, a.settings.DstNotAutomatic, a.settings.DstMode};
   for (const bool sun : {true, false}) {
     const almanac::DayEvents e = almanac::DayEventsAt(*env.api, sun, date.day, date.month, date.year, at, rules);
-    std::string line = Fill(sun ? Tr("Sunrise %1, sunset %2") : Tr("Moonrise %1, moonset %2"), {ClockOf(e.rise), ClockOf(e.set)});
+    std::string line =
+        Fill(sun ? Tr("Sunrise %1, sunset %2") : Tr("Moonrise %1, moonset %2"), {ClockOf(e.rise), ClockOf(e.set)});
     if (e.status != almanac::DayStatus::Normal && e.status != almanac::DayStatus::NoTransit)
       line = Fill(resources::TrC("sorvanta-cli", "%1 (%2)"), {line, StatusText(e.status)});
     out << line << "\n";

@@ -18,7 +18,8 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
   if (auto list = o.Get("include")) {
     std::string bad;
     if (!almanac::ParseIcalContent(*list, &content, &bad))
-      throw UsageError(TR_NOOP("bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses,dark): %1"), {Quoted(bad)});
+      throw UsageError(TR_NOOP("bad --include (holidays,feasts,phases,seasons,dst,sun,moon,eclipses,dark): %1"),
+                       {Quoted(bad)});
   }
   const AstroSetup a = ReadAstroSetup(o, env, false);
   const almanac::IcalPlace place = almanac::IcalPlaceOf(a.name, a.location, a.settings);
@@ -35,7 +36,8 @@ int Ics(const std::vector<std::string>& args, const Environment& env, std::ostre
     // The file takes the place of the old one only once the whole document is on disk.
     std::string error;
     const resources::ScopedLanguage user(env.language);
-    if (!platform::WriteDocumentStreamed(*file, write, &error)) throw WriteError(Message::Verbatim(error));  // it names the file
+    if (!platform::WriteDocumentStreamed(*file, write, &error))
+      throw WriteError(Message::Verbatim(error));  // it names the file
     return 0;
   }
   write([&out](std::string_view bytes) {

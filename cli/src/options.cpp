@@ -91,7 +91,8 @@ std::string Decimal(double v) {
 
 void CheckYear(int year, const std::string& text, int low, int high) {
   if (year < low || year > high)
-    throw UsageError(TR_NOOP("year out of range (%1-%2): %3"), {std::to_string(low), std::to_string(high), Quoted(text)});
+    throw UsageError(TR_NOOP("year out of range (%1-%2): %3"),
+                     {std::to_string(low), std::to_string(high), Quoted(text)});
 }
 
 Date ParseDate(const std::string& text, int low, int high) {
@@ -102,7 +103,8 @@ Date ParseDate(const std::string& text, int low, int high) {
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > calendar::DaysInMonth(m, y, ModeOfYear(y)))
     throw UsageError(TR_NOOP("no such date: %1"), {Quoted(text)});
   if (y == 1582 && m == 10 && d >= 5 && d <= 14)
-    throw UsageError(TR_NOOP("no such date: %1 (the Gregorian calendar follows 1582-10-04 with 1582-10-15)"), {Quoted(text)});
+    throw UsageError(TR_NOOP("no such date: %1 (the Gregorian calendar follows 1582-10-04 with 1582-10-15)"),
+                     {Quoted(text)});
   CheckYear(y, text, low, high);
   return {y, m, d};
 }
@@ -142,7 +144,8 @@ long ParseInteger(const std::string& text, long low, long high, const char* what
 }
 
 int ParseYear(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 4 || !Digits(text, 0, text.size())) throw UsageError(TR_NOOP("not a year (YYYY): %1"), {Quoted(text)});
+  if (text.empty() || text.size() > 4 || !Digits(text, 0, text.size()))
+    throw UsageError(TR_NOOP("not a year (YYYY): %1"), {Quoted(text)});
   const int y = DigitsValue(text, 0, text.size());
   CheckYear(y, text, low, high);
   return y;
@@ -160,8 +163,7 @@ double ParseNumber(const std::string& text, double low, double high, const char*
   }
   ok = ok && i == text.size();
   const std::optional<double> v = ok ? calendar::ParseDecimal(text) : std::nullopt;
-  if (!v || *v < low || *v > high)
-    throw UsageError(what, {Decimal(low), Decimal(high), Quoted(text)});
+  if (!v || *v < low || *v > high) throw UsageError(what, {Decimal(low), Decimal(high), Quoted(text)});
   return *v;
 }
 

@@ -115,8 +115,8 @@ std::optional<Place> HomePlace(const Environment& env) {
   if (!record) {
     if (!problem.empty() && problem.back() == '.') problem.pop_back();
     if (problem.empty())
-      throw UsageError(
-          TR_NOOP("the home place cannot be read: its city is not in the table (give --city NAME, or --lat and --lon)"));
+      throw UsageError(TR_NOOP(
+          "the home place cannot be read: its city is not in the table (give --city NAME, or --lat and --lon)"));
     throw refuse(problem);
   }
   return Place{almanac::LocationOfRecord(*record, settings), (*record)[0], settings.DstMode};
@@ -149,7 +149,8 @@ Rules ReadRules(const Options& o, int defaultCountry, const std::optional<Place>
     r.dstMode = place->dstMode;
   }
   if (auto v = o.Get("tz")) r.timeZone = ParseNumber(*v, -12, 14, TR_NOOP("bad time zone (a number %1 to %2): %3"));
-  if (auto v = o.Get("country")) r.country = static_cast<int>(ParseInteger(*v, 0, 27, TR_NOOP("bad country code (%1-%2): %3")));
+  if (auto v = o.Get("country"))
+    r.country = static_cast<int>(ParseInteger(*v, 0, 27, TR_NOOP("bad country code (%1-%2): %3")));
   if (auto v = o.Get("dst")) {
     if (*v == "auto")
       r.dstMode = 0;
@@ -173,7 +174,8 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
     a.location = place->location;
     a.name = place->name;
   } else {
-    a.location = CoordinatesLocation(ParseNumber(*lat, -90, 90, TR_NOOP("bad latitude (a number %1 to %2): %3")), ParseNumber(*lon, -180, 180, TR_NOOP("bad longitude (a number %1 to %2): %3")));
+    a.location = CoordinatesLocation(ParseNumber(*lat, -90, 90, TR_NOOP("bad latitude (a number %1 to %2): %3")),
+                                     ParseNumber(*lon, -180, 180, TR_NOOP("bad longitude (a number %1 to %2): %3")));
   }
   const Rules rules = ReadRules(o, 8, place);
   a.location.TimeZoneHours = rules.timeZone;
@@ -199,7 +201,8 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
   if (auto v = o.Get("twilight")) {
     static const std::map<std::string, int16_t> kTypes = {{"civil", 0}, {"nautical", 1}, {"astronomical", 2}};
     const auto it = kTypes.find(*v);
-    if (it == kTypes.end()) throw UsageError(TR_NOOP("bad --twilight (civil, nautical or astronomical): %1"), {Quoted(*v)});
+    if (it == kTypes.end())
+      throw UsageError(TR_NOOP("bad --twilight (civil, nautical or astronomical): %1"), {Quoted(*v)});
     settings.TwilightType = it->second;
   }
   return a;

@@ -33,7 +33,10 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
     if (o.Has("month")) throw UsageError(TR_NOOP("give --month or --months, not both"));
     const size_t dash = v->find('-');
     month = static_cast<int>(ParseInteger(v->substr(0, dash), 1, 12, TR_NOOP("bad first month (%1-%2): %3")));
-    const int last = dash == std::string::npos ? month : static_cast<int>(ParseInteger(v->substr(dash + 1), month, 12, TR_NOOP("bad last month (%1-%2): %3")));
+    const int last =
+        dash == std::string::npos
+            ? month
+            : static_cast<int>(ParseInteger(v->substr(dash + 1), month, 12, TR_NOOP("bad last month (%1-%2): %3")));
     months = last - month + 1;
   }
   if (settings.JulianCalendar && year == reformYear && month > (reformYear == 1582 ? 9 : 8))

@@ -73,8 +73,9 @@ std::string PhaseLine(const Instant& t, const calendar::Settings& s, const std::
                            : kind == 2 ? TrC("lunar report", "Full Moon:")
                                        : TrC("lunar report", "Last Quarter:");
   const std::string dayText = text::RightAligned(t.day, 2), monthText = text::MonthColumn(t.month);
-  std::string date = text::WeekdayColumn(t.weekday) + " " + calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) +
-                     " " + calendar::FourDigitYear(t.year);
+  std::string date = text::WeekdayColumn(t.weekday) + " " +
+                     calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + " " +
+                     calendar::FourDigitYear(t.year);
   int hour = t.hour;
   const std::string suffix = calendar::ClockHour(s.Clock24Hour, hour);
   const std::string time = calendar::TwoDigits(hour) + ":" + calendar::TwoDigits(t.minute) + suffix;
@@ -96,7 +97,8 @@ void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, cons
   out.Line("");
   out.Line("");
   // A translated title keeps the English one's middle.
-  const std::string title = resources::Fill(resources::TrC("lunar report", "Moon Phases: %1 AD"), {std::to_string(year)});
+  const std::string title =
+      resources::Fill(resources::TrC("lunar report", "Moon Phases: %1 AD"), {std::to_string(year)});
   out.Line(Spaces((s.Clock24Hour ? 28 : 25) + 7 + (20 - text::CharacterCount(title)) / 2) + title);
   out.Line(Spaces(std::max(1, (77 - k) / 2 + 3)) + where);
   out.Line(Spaces(3 + (75 - text::CharacterCount(saving)) / 2) + saving);

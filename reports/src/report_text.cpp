@@ -91,7 +91,9 @@ std::string WeekdayHead(int w) {
   return Spaces(2);
 }
 
-std::string NotAvailable() { return Fit(resources::TrC("report", "N/A"), std::min(4, CharacterCount(resources::TrC("report", "N/A")))); }
+std::string NotAvailable() {
+  return Fit(resources::TrC("report", "N/A"), std::min(4, CharacterCount(resources::TrC("report", "N/A"))));
+}
 
 std::string LocationText(const std::string& name, const std::string& latitudeText, const std::string& longitudeText) {
   return resources::Fill(resources::TrC("report", "%1 at %2, %3"), {name, latitudeText, longitudeText});

@@ -59,12 +59,14 @@ std::string SunColumns(const orbit::RiseSetDay& sun, const almanac::Twilight& tw
   }
   if (noRiseOrSet) {
     if (azimuths) line += text::Fit(text::NotAvailable(), 5);
-    const std::string where = sun.alwaysAbove ? TrC("rise/set report", "Above Horizon") : TrC("rise/set report", "Below Horizon");
+    const std::string where =
+        sun.alwaysAbove ? TrC("rise/set report", "Above Horizon") : TrC("rise/set report", "Below Horizon");
     line += "   " + text::Fit(text::Fit(where, std::min(17, text::CharacterCount(where))), 18);
     if (azimuths) line += text::Fit(text::NotAvailable(), 5);
   } else {
     const auto azimuth = [&](int hour, double degrees) {
-      return hour == 88 ? text::FitRight(text::NotAvailable(), 4) + "  " : text::RightAligned(static_cast<int>(std::lround(degrees)), 3) + "  ";
+      return hour == 88 ? text::FitRight(text::NotAvailable(), 4) + "  "
+                        : text::RightAligned(static_cast<int>(std::lround(degrees)), 3) + "  ";
     };
     if (azimuths) line += azimuth(sun.riseHour, sun.riseAzimuth);
     line += text::SunTimeCell(sun.riseHour, sun.riseMinute) + "  ";
@@ -85,8 +87,10 @@ std::string SunColumns(const orbit::RiseSetDay& sun, const almanac::Twilight& tw
 // The Moon's columns of a day (step 7), in the order the events happen: its first rise,
 // transit and first set.
 std::string MoonColumns(const almanac::DayEvents& moon) {
-  if (moon.status == almanac::DayStatus::PolarDay) return text::Fit(TrC("rise/set report", "* Constantly Above Horizon *"), 28);
-  if (moon.status == almanac::DayStatus::PolarNight) return text::Fit(TrC("rise/set report", "* Constantly Below Horizon *"), 28);
+  if (moon.status == almanac::DayStatus::PolarDay)
+    return text::Fit(TrC("rise/set report", "* Constantly Above Horizon *"), 28);
+  if (moon.status == almanac::DayStatus::PolarNight)
+    return text::Fit(TrC("rise/set report", "* Constantly Below Horizon *"), 28);
   const auto minutes = [](const std::optional<almanac::ClockEvent>& e) { return e->hour * 60 + e->minute; };
   const auto cell = [](char letter, const std::optional<almanac::ClockEvent>& e) {
     return e ? text::MoonTimeCell(letter, e->hour, e->minute) : text::MoonTimeCell(letter, 88, 88);
@@ -153,12 +157,15 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
   const std::string where = text::LocationText(place.cityName, location.LatitudeText, location.LongitudeText);
   const int k = text::LengthToSecondBracket(where);
   const std::string saving = text::DaylightSavingLine(s.DstMode, location.TimeZoneHours);
-  const auto monthYear = [](int m, int y) { return resources::Tr(calendar::MonthName(m)) + " " + calendar::FourDigitYear(y); };
+  const auto monthYear = [](int m, int y) {
+    return resources::Tr(calendar::MonthName(m)) + " " + calendar::FourDigitYear(y);
+  };
   const std::string period =
-      months == 1   ? monthYear(month, year)
-      : months == 2 ? resources::Fill(TrC("rise/set report", "%1, %2"), {monthYear(month, year), monthYear(nextMonth, nextYear)})
-                    : resources::Fill(TrC("rise/set report", "%1 to %2"),
-                                      {monthYear(month, year), monthYear(lastShownMonth, lastShownYear)});
+      months == 1 ? monthYear(month, year)
+      : months == 2
+          ? resources::Fill(TrC("rise/set report", "%1, %2"), {monthYear(month, year), monthYear(nextMonth, nextYear)})
+          : resources::Fill(TrC("rise/set report", "%1 to %2"),
+                            {monthYear(month, year), monthYear(lastShownMonth, lastShownYear)});
   out.Line("");
   out.Line("");
   out.Line(Spaces(std::max(1, (71 - k) / 2 + (options.indent ? 3 : 0))) + where);
@@ -167,22 +174,22 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
   out.Line("");
   const std::string date = TrC("rise/set report", "Date"), sun = TrC("rise/set report", "Sunrise/Transit/Set"),
                     moon = TrC("rise/set report", "Moonrise/Transit/Set"), dark = TrC("rise/set report", "Dark");
-  out.Line(std::string(options.indent ? "   " : " ") +
-           (options.azimuths ? Headings({{date, 8},
-                                         {TrC("rise/set report", "AzR°"), 5},
-                                         {sun, 21},
-                                         {TrC("rise/set report", "AzS°"), 9},
-                                         {moon, 26},
-                                         {TrC("rise/set report", "Lum"), 6},
-                                         {dark, 0}},
-                                        5)
-                             : Headings({{date, 8},
-                                         {TrC("rise/set report", "Dawn"), 7},
-                                         {sun, 22},
-                                         {TrC("rise/set report", "Dusk"), 10},
-                                         {moon, 26},
-                                         {dark, 0}},
-                                        5)));
+  out.Line(std::string(options.indent ? "   " : " ") + (options.azimuths
+                                                            ? Headings({{date, 8},
+                                                                        {TrC("rise/set report", "AzR°"), 5},
+                                                                        {sun, 21},
+                                                                        {TrC("rise/set report", "AzS°"), 9},
+                                                                        {moon, 26},
+                                                                        {TrC("rise/set report", "Lum"), 6},
+                                                                        {dark, 0}},
+                                                                       5)
+                                                            : Headings({{date, 8},
+                                                                        {TrC("rise/set report", "Dawn"), 7},
+                                                                        {sun, 22},
+                                                                        {TrC("rise/set report", "Dusk"), 10},
+                                                                        {moon, 26},
+                                                                        {dark, 0}},
+                                                                       5)));
   out.Line("");
 
   // With the Julian calendar the table ends with the last Julian day: 2 September 1752,

@@ -103,10 +103,7 @@ TEST(SorvantaCliLanguages, DataIsTheSameInEveryLanguage) {
       "onthisday 07-14",
   };
   const char* environments[] = {
-      "LANGUAGE=de LC_ALL=de_DE.UTF-8",
-      "LANGUAGE=fr LC_ALL=fr_FR.UTF-8",
-      "LC_ALL=de_DE.UTF-8",
-      "LANG=fr_FR.UTF-8",
+      "LANGUAGE=de LC_ALL=de_DE.UTF-8", "LANGUAGE=fr LC_ALL=fr_FR.UTF-8", "LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8",
       "LC_MESSAGES=de_AT.UTF-8",
   };
   const std::string base = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG XDG_CONFIG_HOME=" + config.Path() + " ";
@@ -157,19 +154,41 @@ TEST(SorvantaCliLanguages, MessagesInTheUsersLanguage) {
     const char* fr;
   };
   const Row rows[] = {
-      {"a date", {"sun", "2025-13-01"}, 2, "no such date: \"2025-13-01\"", "dieses Datum gibt es nicht: \"2025-13-01\"",
+      {"a date",
+       {"sun", "2025-13-01"},
+       2,
+       "no such date: \"2025-13-01\"",
+       "dieses Datum gibt es nicht: \"2025-13-01\"",
        "cette date n'existe pas : \"2025-13-01\""},
-      {"a range filled in", {"sun", "--lat", "90.5", "--lon", "0"}, 2, "bad latitude (a number -90 to 90): \"90.5\"",
-       "ungültige Breite (eine Zahl von -90 bis 90): \"90.5\"", "latitude incorrecte (un nombre de -90 à 90) : \"90.5\""},
-      {"an option", {"phases", "2025", "--bogus"}, 2, "unknown option: --bogus", "unbekannte Option: --bogus",
+      {"a range filled in",
+       {"sun", "--lat", "90.5", "--lon", "0"},
+       2,
+       "bad latitude (a number -90 to 90): \"90.5\"",
+       "ungültige Breite (eine Zahl von -90 bis 90): \"90.5\"",
+       "latitude incorrecte (un nombre de -90 à 90) : \"90.5\""},
+      {"an option",
+       {"phases", "2025", "--bogus"},
+       2,
+       "unknown option: --bogus",
+       "unbekannte Option: --bogus",
        "option inconnue : --bogus"},
-      {"a command", {"sunn"}, 2, "unknown command: \"sunn\" (try --help)", "unbekannter Befehl: \"sunn\" (siehe --help)",
+      {"a command",
+       {"sunn"},
+       2,
+       "unknown command: \"sunn\" (try --help)",
+       "unbekannter Befehl: \"sunn\" (siehe --help)",
        "commande inconnue : \"sunn\" (voir --help)"},
-      {"a month word of the pattern", {"report", "riseset", "1582", "--julian", "--city", "Tromso", "--month", "10"}, 2,
+      {"a month word of the pattern",
+       {"report", "riseset", "1582", "--julian", "--city", "Tromso", "--month", "10"},
+       2,
        "the Julian calendar's last month of 1582 is September",
        "der letzte Monat des julianischen Kalenders 1582 ist der September",
        "le dernier mois du calendrier julien en 1582 est septembre"},
-      {"a usage line keeps its syntax", {"easter"}, 2, "usage: easter YEAR [YEAR2]", "Aufruf: easter YEAR [YEAR2]",
+      {"a usage line keeps its syntax",
+       {"easter"},
+       2,
+       "usage: easter YEAR [YEAR2]",
+       "Aufruf: easter YEAR [YEAR2]",
        "usage : easter YEAR [YEAR2]"},
   };
   for (const Row& row : rows) {
@@ -192,7 +211,8 @@ TEST(SorvantaCliLanguages, MessagesInTheUsersLanguage) {
   EXPECT_EQ(resources::CurrentLanguage(), "en");
   // A data command in a translated program: the same bytes as in English.
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"day", "2025-02-14"}, {"events", "2025", "--city", "London"},
+       std::vector<std::vector<std::string>>{{"day", "2025-02-14"},
+                                             {"events", "2025", "--city", "London"},
                                              {"sun", "2025-01", "--city", "Tromso", "--json"}}) {
     const Outcome english = RunIn("en", args);
     ASSERT_EQ(english.status, 0) << english.err;
@@ -209,12 +229,15 @@ TEST(SorvantaCliLanguages, AlmanacAndAstroTranslated) {
     std::vector<std::string> starts;  // the beginnings of the lines, in order (no headline check)
   };
   const Row rows[] = {
-      {"en", {"2025-06-21 Saturday, Tromso, Norway", "", "Sunrise -, sunset - (polar-day)", "Moonrise ", "Moon: ",
-              "Next phase: "}},
-      {"de", {"2025-06-21 Samstag, Tromso, Norway", "", "Sonnenaufgang -, Sonnenuntergang - (Polartag)", "Mondaufgang ",
-              "Mond: ", "Nächste Phase: "}},
-      {"fr", {"2025-06-21 samedi, Tromso, Norway", "", "Lever du Soleil -, coucher - (jour polaire)", "Lever de la Lune ",
-              "Lune : ", "Phase suivante : "}},
+      {"en",
+       {"2025-06-21 Saturday, Tromso, Norway", "", "Sunrise -, sunset - (polar-day)", "Moonrise ",
+        "Moon: ", "Next phase: "}},
+      {"de",
+       {"2025-06-21 Samstag, Tromso, Norway", "", "Sonnenaufgang -, Sonnenuntergang - (Polartag)", "Mondaufgang ",
+        "Mond: ", "Nächste Phase: "}},
+      {"fr",
+       {"2025-06-21 samedi, Tromso, Norway", "", "Lever du Soleil -, coucher - (jour polaire)", "Lever de la Lune ",
+        "Lune : ", "Phase suivante : "}},
   };
   std::string englishFraction;
   for (const Row& row : rows) {
@@ -227,7 +250,8 @@ TEST(SorvantaCliLanguages, AlmanacAndAstroTranslated) {
     // The lit part is the snapshot's number in every language, not an empty text.
     const size_t percent = lines[4].find('%');
     ASSERT_NE(percent, std::string::npos) << lines[4];
-    const std::string fraction = lines[4].substr(lines[4].rfind(' ', percent) + 1, percent + 1 - lines[4].rfind(' ', percent) - 1);
+    const std::string fraction =
+        lines[4].substr(lines[4].rfind(' ', percent) + 1, percent + 1 - lines[4].rfind(' ', percent) - 1);
     if (englishFraction.empty()) englishFraction = fraction;
     EXPECT_EQ(fraction, englishFraction);
     EXPECT_GT(lines[5].size(), std::string(row.starts[5]).size() + 5) << "the next phase is named";
@@ -256,7 +280,8 @@ TEST(SorvantaCliLanguages, HelpInTheUsersLanguage) {
     EXPECT_NE(french.out.find(word), std::string::npos) << word;
   }
   int status = -1;
-  const std::string shown = RunShell(std::string("env -u LANGUAGE LC_ALL=de_DE.UTF-8 ") + SORVANTA_CLI + " --help", &status);
+  const std::string shown =
+      RunShell(std::string("env -u LANGUAGE LC_ALL=de_DE.UTF-8 ") + SORVANTA_CLI + " --help", &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(shown, german.out) << "the program's own start reads the language too";
 }
@@ -305,11 +330,14 @@ TEST(ReportLanguages, TranslatedColumnsKeepTheirPlaces) {
       const std::vector<size_t> englishColumns = WordColumns(english[6]), shownColumns = WordColumns(shown[6]);
       for (size_t column : englishColumns)
         EXPECT_NE(std::find(shownColumns.begin(), shownColumns.end(), column), shownColumns.end())
-            << "a heading at column " << column << " in\n" << english[6] << "\n" << shown[6];
+            << "a heading at column " << column << " in\n"
+            << english[6] << "\n"
+            << shown[6];
       // The table: every line as wide, the times where they were.
       for (size_t i = 8; i < english.size(); ++i) {
         EXPECT_EQ(reports::text::CharacterCount(shown[i]), reports::text::CharacterCount(english[i]))
-            << english[i] << "\n" << shown[i];
+            << english[i] << "\n"
+            << shown[i];
         const size_t colon = english[i].find(':');
         if (colon != std::string::npos) {
           EXPECT_EQ(shown[i].find(':'), colon) << shown[i];
@@ -367,7 +395,9 @@ TEST(ReportLanguages, GermanFileInWindows1252) {
             std::string::npos);
   EXPECT_NE(bytes.find("So.  1:  06:12  06:46  12:13  17:40  18:14  A: 08:15  M: 14:47  U: 21:34   9:22\r\n"),
             std::string::npos);
-  EXPECT_NE(bytes.find("[51\xB0" "30'N]"), std::string::npos);
+  EXPECT_NE(bytes.find("[51\xB0"
+                       "30'N]"),
+            std::string::npos);
   EXPECT_EQ(bytes.find("\xC3"), std::string::npos) << "no UTF-8 in the file";
   EXPECT_EQ(bytes.find("\n\n"), std::string::npos) << "every line end is CR LF";
   // Line by line as wide as the English file's (one byte a character in both).
@@ -383,7 +413,8 @@ TEST(ReportLanguages, GermanFileInWindows1252) {
 // Windows-1252 instead of switching to UTF-8.
 TEST(ReportText, GermanAndFrenchLettersInWindows1252) {
   const std::vector<std::string> lines = {"\u00E4\u00F6\u00FC\u00DF \u00C4\u00D6\u00DC",
-                                          "\u00E9\u00E8\u00E0\u00E7\u0153 \u00C9\u00C8\u00C0\u00C7\u0152 \u00EA\u00EB\u00EE\u00EF\u00F4\u00FB\u00F9\u00FF\u0178"};
+                                          "\u00E9\u00E8\u00E0\u00E7\u0153 \u00C9\u00C8\u00C0\u00C7\u0152 "
+                                          "\u00EA\u00EB\u00EE\u00EF\u00F4\u00FB\u00F9\u00FF\u0178"};
   EXPECT_FALSE(reports::NeedsUtf8(lines));
   EXPECT_EQ(reports::FileBytes(lines),
             "\xE4\xF6\xFC\xDF \xC4\xD6\xDC\r\n"
