@@ -16,13 +16,15 @@ int CharacterCount(std::string_view utf8);
 // when it has fewer).
 int LengthToSecondBracket(std::string_view utf8);
 
-// "London, England at [51°30'N], [000°10'W]".
+// "London, England at [51°30'N], [000°10'W]" (its words, like every text of the reports,
+// in the current language: resources::SetLanguage).
 std::string LocationText(const std::string& name, const std::string& latitudeText, const std::string& longitudeText);
 
 // "(+01.0)", "(-5.0)", "(+05.5)", "(-10.0)".
 std::string TimeZoneText(double zoneHours);
 
-// "   Daylight Saving: Automatic; Time Zone: (+01.0)" (DstMode 0, 1 or 2; others read None).
+// "   Daylight Saving: Automatic; Time Zone: (+01.0)" (DstMode 0, 1 or 2; others read None),
+// in the current language.
 std::string DaylightSavingLine(int dstMode, double zoneHours);
 
 // The number right-aligned in width characters ("%*d").
