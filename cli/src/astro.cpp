@@ -96,7 +96,7 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);  // 0 = Monday
   const char* weekdayName = calendar::WeekdayName(((weekday + 1) % 7 + 7) % 7);
   out << Fill(resources::TrC("sorvanta-cli", "%1 %2, %3"),
-              {IsoDate(date.year, date.month, date.day), Tr(weekdayName ? weekdayName : ""), a.name})
+              {IsoDate(date.year, date.month, date.day), resources::TrC("weekday", weekdayName ? weekdayName : ""), a.name})
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};
