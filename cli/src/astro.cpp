@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "almanac/astro_data.h"
 #include "almanac/ical_export.h"
@@ -71,15 +72,26 @@ std::string AfterLabel(const std::string& line, bool last) {
   return at == std::string::npos ? line : line.substr(at + 3);
 }
 
-// The first number with its percent sign in a line ("45.20%"), or the empty text.
+// The first number before a percent sign in a line, with the sign ("45.20%"), or the
+// empty text. A space between them (a plain one, or a no-break space as French writes
+// "45,20 %") is left out.
 std::string Percentage(const std::string& line) {
   const size_t percent = line.find('%');
   if (percent == std::string::npos) return "";
-  size_t from = percent;
+  size_t end = percent;
+  for (bool gap = true; gap;) {
+    gap = false;
+    for (const std::string_view space : {" ", "\u00A0", "\u202F"})
+      if (end >= space.size() && line.compare(end - space.size(), space.size(), space) == 0) {
+        end -= space.size();
+        gap = true;
+      }
+  }
+  size_t from = end;
   while (from > 0 &&
          (std::isdigit(static_cast<unsigned char>(line[from - 1])) || line[from - 1] == '.' || line[from - 1] == ','))
     --from;
-  return line.substr(from, percent + 1 - from);
+  return from == end ? "" : line.substr(from, end - from) + "%";
 }
 
 }  // namespace
