@@ -256,6 +256,15 @@ TEST(SorvantaCliLanguages, AlmanacAndAstroTranslated) {
     EXPECT_EQ(fraction, englishFraction);
     EXPECT_GT(lines[5].size(), std::string(row.starts[5]).size() + 5) << "the next phase is named";
   }
+  // A day without an event has its day text, translated; the day command's stays English.
+  for (const auto& [language, text] : {std::pair{"en", "Feast of St. Valentine"}, std::pair{"de", "Valentinstag"},
+                                       std::pair{"fr", "Saint-Valentin"}}) {
+    SCOPED_TRACE(language);
+    const std::vector<std::string> lines = Lines(RunIn(language, {"2025-02-14", "--city", "London"}).out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], text);
+    EXPECT_EQ(RunIn(language, {"day", "2025-02-14"}).out, "Feast of St. Valentine\tday text\n");
+  }
   // astro is for a person too: its refusals are in the language, its lines the snapshot's
   // as they read in it (the same count in every language).
   for (const char* language : {"en", "de", "fr"}) {
