@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "resources/translate.h"
 #include "sorvanta/version.h"
 
 namespace app {
@@ -35,16 +36,18 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Action::Help, "", false};
     if (arg == "--version" || arg == "-v") return CommandLine{CommandLine::Action::Version, "", false};
-    if (arg.size() < 2 || arg[0] != '-') return refuse("unexpected argument '" + arg + "'");
+    if (arg.size() < 2 || arg[0] != '-')
+      return refuse(resources::Fill(resources::Tr("unexpected argument '%1'"), {arg}));
     std::string_view name(arg);
     name.remove_prefix(name.rfind("--", 0) == 0 ? 2 : 1);
     if (const size_t equals = name.find('='); equals != std::string_view::npos) {
-      if (!Among(name.substr(0, equals), kQtJoinedOptions)) return refuse("unknown option '" + arg + "'");
+      if (!Among(name.substr(0, equals), kQtJoinedOptions))
+        return refuse(resources::Fill(resources::Tr("unknown option '%1'"), {arg}));
       continue;
     }
     if (Among(name, kQtFlags)) continue;
-    if (!Among(name, kQtValueOptions)) return refuse("unknown option '" + arg + "'");
-    if (i + 1 >= args.size()) return refuse("option '" + arg + "' needs a value");
+    if (!Among(name, kQtValueOptions)) return refuse(resources::Fill(resources::Tr("unknown option '%1'"), {arg}));
+    if (i + 1 >= args.size()) return refuse(resources::Fill(resources::Tr("option '%1' needs a value"), {arg}));
     if (name == "platform") line.platformChosen = true;
     ++i;
   }
@@ -94,7 +97,7 @@ std::string NoDisplayReason(const CommandLine& line, const char* qpaPlatform, co
                             const char* waylandDisplay) {
   const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
   if (line.platformChosen || set(qpaPlatform) || set(display) || set(waylandDisplay)) return "";
-  return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return resources::Tr("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "platform/qt/locale_habits_qt.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
+#include "resources/translate.h"
 
 namespace {
 
@@ -31,13 +32,16 @@ void StartMessage(QtMsgType type, const QMessageLogContext&, const QString& text
   std::string reason = line;
   for (const std::string& earlier : *g_startMessages)  // the display's own complaint says most
     if (earlier.find("display") != std::string::npos) reason = earlier;
-  std::fprintf(stderr, "sorvanta: cannot open the window: %s\n", reason.c_str());
+  std::fprintf(stderr, "sorvanta: %s\n",
+               resources::Fill(resources::Tr("cannot open the window: %1"), {reason}).c_str());
   std::_Exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The one place the window program reads the language: every text after this follows it.
+  resources::SetLanguage(resources::LanguageFromEnvironment());
   const app::CommandLine commandLine = app::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {
     case app::CommandLine::Action::Help:
@@ -46,14 +50,16 @@ int main(int argc, char** argv) {
       return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     }
     case app::CommandLine::Action::Refuse:
-      std::fprintf(stderr, "sorvanta: %s (see sorvanta --help)\n", commandLine.problem.c_str());
+      std::fprintf(stderr, "sorvanta: %s\n",
+                   resources::Fill(resources::Tr("%1 (see sorvanta --help)"), {commandLine.problem}).c_str());
       return 2;
     case app::CommandLine::Action::Run: break;
   }
   if (const std::string reason = app::NoDisplayReason(commandLine, std::getenv("QT_QPA_PLATFORM"),
                                                       std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
       !reason.empty()) {
-    std::fprintf(stderr, "sorvanta: cannot open the window: %s\n", reason.c_str());
+    std::fprintf(stderr, "sorvanta: %s\n",
+                 resources::Fill(resources::Tr("cannot open the window: %1"), {reason}).c_str());
     return 1;
   }
 
@@ -69,33 +75,37 @@ int main(int argc, char** argv) {
   for (const std::string& message : startMessages) std::fprintf(stderr, "%s\n", message.c_str());
   QApplication::setApplicationName("sorvanta");
   QApplication::setApplicationDisplayName("Sorvanta");
+  // Qt's own texts (its standard buttons and dialogs) in the same language: the platform's
+  // loader of Qt's translations is called here once it exists.
 
   platform::qt::SingleInstance instance;
   if (instance.AnotherIsRunning()) return 0;  // the running one shows itself
   if (!instance.Problem().empty()) {
     // Not a reason to refuse the window: the user is told, and a second start would
     // open a second window.
-    const std::string told = "Sorvanta cannot make sure that only one copy of it runs: " + instance.Problem() +
-                             ". It starts anyway; starting it again opens another window.";
+    const std::string told = resources::Fill(
+        resources::Tr("Sorvanta cannot make sure that only one copy of it runs: %1. It starts anyway; starting it "
+                      "again opens another window."),
+        {instance.Problem()});
     std::fprintf(stderr, "sorvanta: %s\n", told.c_str());
     platform::qt::Frame("Sorvanta", 1, 1)
         .ShowMessage(told, "Sorvanta", platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
   }
 
-  std::string error = "liborbit_fp.so not found beside the program";
+  std::string error = resources::Fill(resources::Tr("%1 not found beside the program"), {"liborbit_fp.so"});
   const std::string libraryPath = platform::FindOrbitLibrary(platform::OrbitBuild::Fp);
   const auto orbit = libraryPath.empty() ? nullptr : platform::OrbitLibrary::Load(libraryPath, &error);
   const platform::SystemClock clock;
   if (!orbit) {
     platform::qt::Frame("Sorvanta", 1, 1)
-        .ShowMessage("The ephemeris cannot be loaded: " + error, "Fatal Error", platform::MessageIcon::Stop,
-                     platform::MessageButtons::Ok);
+        .ShowMessage(resources::Fill(resources::Tr("The ephemeris cannot be loaded: %1"), {error}),
+                     resources::Tr("Fatal Error"), platform::MessageIcon::Stop, platform::MessageButtons::Ok);
     return 1;
   }
 
   app::Program program(platform::ConfigDirectory(), *orbit, clock, platform::qt::LocaleHabitsOf(QLocale::system()));
   if (!program.StartError().empty()) {
-    program.Frame().ShowMessage(program.StartError(), "Settings Error", platform::MessageIcon::Stop,
+    program.Frame().ShowMessage(program.StartError(), resources::Tr("Settings Error"), platform::MessageIcon::Stop,
                                 platform::MessageButtons::Ok);
     return 1;
   }

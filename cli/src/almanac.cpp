@@ -14,6 +14,16 @@ namespace cli {
 
 namespace internal {
 
+// Whether a command's output is for a person (the user's language) rather than data
+// (English in every language, so that scripts read the same fields everywhere).
+bool ForPerson(const std::vector<std::string>& args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0 ||
+      (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]))))
+    return args.empty() || args[0] != "--version";  // the almanac of the day, or the help
+  return args[0] == "astro" || args[0] == "report" || args[0] == "stats" || args[0] == "--help" || args[0] == "-h" ||
+         args[0] == "help";
+}
+
 int Dispatch(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
     out << HelpText();
@@ -44,7 +54,7 @@ int Dispatch(const std::vector<std::string>& args, const Environment& env, std::
   if (command == "astro") return Astro(args, env, out);
   if (command == "report") return Report(args, env, out);
   if (command == "ics") return Ics(args, env, out);
-  throw UsageError("unknown command: " + Quoted(command) + " (try --help)");
+  throw UsageError(TR_NOOP("unknown command: %1 (try --help)"), {Quoted(command)});
 }
 
 }  // namespace internal
@@ -89,8 +99,9 @@ class ForwardingBuffer : public std::streambuf {
     m_out.flush();
     if (!m_out) {
       const int code = errno;
-      throw internal::WriteError(std::string("write error on standard output") +
-                                 (code ? std::string(": ") + std::strerror(code) : ""));
+      if (code == 0) throw internal::WriteError(internal::Message(TR_NOOP("write error on standard output")));
+      throw internal::WriteError(
+          internal::Message(TR_NOOP("write error on standard output: %1"), {std::strerror(code)}));
     }
     m_written += m_piece.size();
     m_piece.clear();
@@ -111,18 +122,21 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
   stream.imbue(std::locale::classic());
   // A failed piece stops the command at once instead of letting it compute on.
   stream.exceptions(std::ios::badbit);
+  // Messages are for a person; a command of data writes its lines in English.
+  const resources::ScopedLanguage user(env.language);
   try {
+    const resources::ScopedLanguage output(internal::ForPerson(args) ? env.language : "en");
     const int status = internal::Dispatch(args, env, stream);
     forwarding.Finish();
     return status;
   } catch (const internal::UsageError& e) {
-    err << "sorvanta-cli: " << internal::OneLine(e.what()) << "\n";
+    err << "sorvanta-cli: " << internal::OneLine(e.Shown()) << "\n";
     return 2;
   } catch (const internal::WriteError& e) {
-    err << "sorvanta-cli: " << internal::OneLine(e.what()) << "\n";
+    err << "sorvanta-cli: " << internal::OneLine(e.Shown()) << "\n";
     return 1;
   } catch (const std::ios_base::failure&) {
-    err << "sorvanta-cli: write error on standard output\n";
+    err << "sorvanta-cli: " << resources::Tr("write error on standard output") << "\n";
     return 1;
   }
 }

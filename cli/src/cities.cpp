@@ -9,7 +9,7 @@
 namespace cli::internal {
 
 int City(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
-  if (args.size() < 2) throw UsageError("usage: city NAME");
+  if (args.size() < 2) throw UsageError(TR_NOOP("usage: %1"), {"city NAME"});
   std::string name = args[1];
   for (size_t i = 2; i < args.size(); ++i) name += " " + args[i];  // a name may come unquoted
   const Options o({"city", "--city", name}, 1, {"city"}, {});
@@ -25,7 +25,8 @@ int Cities(const std::vector<std::string>& args, const Environment& env, std::os
   const Options o(args, 1, {}, {});
   ExpectPositional(o, 0, 1, "cities [REGION]");
   int first = 1, last = almanac::kRegionCount;
-  if (!o.Positional().empty()) first = last = static_cast<int>(ParseInteger(o.Positional()[0], 1, 9, "region"));
+  if (!o.Positional().empty())
+    first = last = static_cast<int>(ParseInteger(o.Positional()[0], 1, 9, TR_NOOP("bad region (%1-%2): %3")));
   const almanac::CityTable table(env.strings);
   for (int region = first; region <= last; ++region) {
     for (int index = 0; index < almanac::RegionOf(region)->count; ++index) {
@@ -43,9 +44,10 @@ int OnThisDay(const std::vector<std::string>& args, const Environment& env, std:
   ExpectPositional(o, 1, 1, "onthisday MM-DD");
   const std::string& text = o.Positional()[0];
   if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != '-' || !Digits(text, 3, 2))
-    throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
+    throw UsageError(TR_NOOP("not a day of the year (MM-DD): %1"), {Quoted(text)});
   const int month = DigitsValue(text, 0, 2), day = DigitsValue(text, 3, 2);
-  if (almanac::LeapYearDayNumber(day, month) == 0) throw UsageError("not a day of the year (MM-DD): " + Quoted(text));
+  if (almanac::LeapYearDayNumber(day, month) == 0)
+    throw UsageError(TR_NOOP("not a day of the year (MM-DD): %1"), {Quoted(text)});
   const almanac::OnThisDayEntries entries = almanac::OnThisDay(day, month, env.strings);
   for (const std::string& e : entries.events) out << e << "\n";
   for (const std::string& b : entries.births) out << b << "\n";

@@ -37,8 +37,9 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
     latitude = clock->location.Latitude;
     timeZone = clock->location.TimeZoneHours;
   }
-  if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
-  if (auto v = o.Get("lat")) latitude = ParseNumber(*v, -90, 90, "latitude");
+  if (auto v = o.Get("country"))
+    settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, TR_NOOP("bad country code (%1-%2): %3")));
+  if (auto v = o.Get("lat")) latitude = ParseNumber(*v, -90, 90, TR_NOOP("bad latitude (a number %1 to %2): %3"));
   settings.Clock24Hour = o.Has("clock24");
   settings.ShowNationalEvents = !o.Has("no-national");
   settings.ShowChristianEvents = !o.Has("no-christian");
@@ -52,7 +53,7 @@ int Day(const std::vector<std::string>& args, const Environment& env, std::ostre
   seenFrom.Latitude = latitude;
   seenFrom.TimeZoneHours = timeZone;
   const long first = DayNumberOf(span.from), last = DayNumberOf(span.to);
-  if (last < first) throw UsageError("the last day comes before the first");
+  if (last < first) throw UsageError(TR_NOOP("the last day comes before the first"));
   // Each event of a day on a line of its own with its kind; a day without one gives its
   // day text, or an empty line. More days than one: each line starts with its date.
   for (long n = first; n <= last; ++n) {
@@ -117,7 +118,8 @@ int Events(const std::vector<std::string>& args, const Environment& env, std::os
     place.latitudeDeg = city->location.Latitude;
     place.timeZoneHours = city->location.TimeZoneHours;
   }
-  if (auto v = o.Get("country")) settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, "country code"));
+  if (auto v = o.Get("country"))
+    settings.DstCountry = static_cast<int16_t>(ParseInteger(*v, 0, 27, TR_NOOP("bad country code (%1-%2): %3")));
   std::vector<almanac::EventEntry> list = almanac::BuildEventsList(year, settings, place, env.api);
   // With a place, its eclipses too, as the events window lists them.
   if (city) almanac::AddEclipses(list, almanac::ShownEclipsesOfYear(*env.api, year, city->location, settings), false);

@@ -26,6 +26,33 @@ bool AppendEscaped(char c, std::string& out) {
 
 }  // namespace
 
+Message::Message(const char* pattern, std::vector<std::string> args) : m_pattern(pattern), m_args(std::move(args)) {}
+
+Message Message::Verbatim(std::string text) {
+  Message m;
+  m.m_args.push_back(std::move(text));
+  return m;
+}
+
+std::string Message::Text() const {
+  if (m_pattern == nullptr) return m_args.empty() ? std::string() : m_args[0];
+  // Up to nine arguments; the patterns use no more than they are given.
+  std::string_view a[9];
+  for (size_t i = 0; i < m_args.size() && i < 9; ++i) a[i] = m_args[i];
+  return resources::Fill(resources::Tr(m_pattern), {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]});
+}
+
+namespace {
+
+std::string English(const Message& m) {
+  const resources::ScopedLanguage english("en");
+  return m.Text();
+}
+
+}  // namespace
+
+Refusal::Refusal(Message m) : std::runtime_error(English(m)), message(std::move(m)) {}
+
 calendar::CalendarMode ModeOfYear(int year) { return {year < 1582, false}; }
 
 std::string Quoted(const std::string& text) {
@@ -64,27 +91,29 @@ std::string Decimal(double v) {
 
 void CheckYear(int year, const std::string& text, int low, int high) {
   if (year < low || year > high)
-    throw UsageError("year out of range (" + std::to_string(low) + "-" + std::to_string(high) + "): " + Quoted(text));
+    throw UsageError(TR_NOOP("year out of range (%1-%2): %3"),
+                     {std::to_string(low), std::to_string(high), Quoted(text)});
 }
 
 Date ParseDate(const std::string& text, int low, int high) {
   if (text.size() != 10 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2) || text[7] != '-' ||
       !Digits(text, 8, 2))
-    throw UsageError("not a date (YYYY-MM-DD): " + Quoted(text));
+    throw UsageError(TR_NOOP("not a date (YYYY-MM-DD): %1"), {Quoted(text)});
   const int y = DigitsValue(text, 0, 4), m = DigitsValue(text, 5, 2), d = DigitsValue(text, 8, 2);
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > calendar::DaysInMonth(m, y, ModeOfYear(y)))
-    throw UsageError("no such date: " + Quoted(text));
+    throw UsageError(TR_NOOP("no such date: %1"), {Quoted(text)});
   if (y == 1582 && m == 10 && d >= 5 && d <= 14)
-    throw UsageError("no such date: " + Quoted(text) + " (the Gregorian calendar follows 1582-10-04 with 1582-10-15)");
+    throw UsageError(TR_NOOP("no such date: %1 (the Gregorian calendar follows 1582-10-04 with 1582-10-15)"),
+                     {Quoted(text)});
   CheckYear(y, text, low, high);
   return {y, m, d};
 }
 
 Date ParseMonth(const std::string& text, int low, int high) {
   if (text.size() != 7 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2))
-    throw UsageError("not a month (YYYY-MM): " + Quoted(text));
+    throw UsageError(TR_NOOP("not a month (YYYY-MM): %1"), {Quoted(text)});
   const int y = DigitsValue(text, 0, 4), m = DigitsValue(text, 5, 2);
-  if (m < 1 || m > 12) throw UsageError("no such month: " + Quoted(text));
+  if (m < 1 || m > 12) throw UsageError(TR_NOOP("no such month: %1"), {Quoted(text)});
   CheckYear(y, text, low, high);
   return {y, m, 1};
 }
@@ -103,19 +132,20 @@ Span ParseSpan(const std::string& text, int low, int high) {
     const Date d = ParseDate(text, low, high);
     return {d, d};
   }
-  throw UsageError("not a date, month or year (YYYY-MM-DD, YYYY-MM or YYYY): " + Quoted(text));
+  throw UsageError(TR_NOOP("not a date, month or year (YYYY-MM-DD, YYYY-MM or YYYY): %1"), {Quoted(text)});
 }
 
 long ParseInteger(const std::string& text, long low, long high, const char* what) {
-  const std::string form = std::string("bad ") + what + " (" + std::to_string(low) + "-" + std::to_string(high) + "): ";
-  if (text.empty() || text.size() > 9 || !Digits(text, 0, text.size())) throw UsageError(form + Quoted(text));
+  const auto refuse = [&] { return UsageError(what, {std::to_string(low), std::to_string(high), Quoted(text)}); };
+  if (text.empty() || text.size() > 9 || !Digits(text, 0, text.size())) throw refuse();
   const long v = DigitsValue(text, 0, text.size());
-  if (v < low || v > high) throw UsageError(form + Quoted(text));
+  if (v < low || v > high) throw refuse();
   return v;
 }
 
 int ParseYear(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 4 || !Digits(text, 0, text.size())) throw UsageError("not a year (YYYY): " + Quoted(text));
+  if (text.empty() || text.size() > 4 || !Digits(text, 0, text.size()))
+    throw UsageError(TR_NOOP("not a year (YYYY): %1"), {Quoted(text)});
   const int y = DigitsValue(text, 0, text.size());
   CheckYear(y, text, low, high);
   return y;
@@ -133,14 +163,12 @@ double ParseNumber(const std::string& text, double low, double high, const char*
   }
   ok = ok && i == text.size();
   const std::optional<double> v = ok ? calendar::ParseDecimal(text) : std::nullopt;
-  if (!v || *v < low || *v > high)
-    throw UsageError(std::string("bad ") + what + " (a number " + Decimal(low) + " to " + Decimal(high) + "): " +
-                     Quoted(text));
+  if (!v || *v < low || *v > high) throw UsageError(what, {Decimal(low), Decimal(high), Quoted(text)});
   return *v;
 }
 
 void ExpectPositional(const Options& o, size_t low, size_t high, const char* usage) {
-  if (o.Positional().size() < low || o.Positional().size() > high) throw UsageError(std::string("usage: ") + usage);
+  if (o.Positional().size() < low || o.Positional().size() > high) throw UsageError(TR_NOOP("usage: %1"), {usage});
 }
 
 std::string IsoDate(int y, int m, int d) {
@@ -162,7 +190,7 @@ int Jan1Weekday(int year) { return calendar::YearStartWeekday(year, ModeOfYear(y
 Span DaysOf(const Options& o, const Environment& env, size_t firstPositional, int low, int high) {
   const auto& p = o.Positional();
   if (p.size() > firstPositional) {
-    if (o.Has("from") || o.Has("to")) throw UsageError("a date, or --from and --to, not both");
+    if (o.Has("from") || o.Has("to")) throw UsageError(TR_NOOP("a date, or --from and --to, not both"));
     const Span first = ParseSpan(p[firstPositional], low, high);
     return {first.from, p.size() > firstPositional + 1 ? ParseSpan(p[firstPositional + 1], low, high).to : first.to};
   }
@@ -170,7 +198,7 @@ Span DaysOf(const Options& o, const Environment& env, size_t firstPositional, in
     const Date f = ParseDate(*from, low, high);
     return {f, o.Get("to") ? ParseDate(*o.Get("to"), low, high) : f};
   }
-  if (o.Has("to")) throw UsageError("--to needs --from");
+  if (o.Has("to")) throw UsageError(TR_NOOP("--to needs --from"));
   const Date today{env.now.year, env.now.month, env.now.day};
   return {today, today};
 }
@@ -185,7 +213,7 @@ Date DateOfDayNumber(long n) {
 void ParseClock(const std::string& text, int& hour, int& minute) {
   if (text.size() != 5 || !Digits(text, 0, 2) || text[2] != ':' || !Digits(text, 3, 2) ||
       DigitsValue(text, 0, 2) > 23 || DigitsValue(text, 3, 2) > 59)
-    throw UsageError("not a time of day (HH:MM): " + Quoted(text));
+    throw UsageError(TR_NOOP("not a time of day (HH:MM): %1"), {Quoted(text)});
   hour = DigitsValue(text, 0, 2);
   minute = DigitsValue(text, 3, 2);
 }

@@ -11,19 +11,44 @@
 #include "almanac/ical_export.h"
 #include "calendar/date_arithmetic.h"
 #include "cli/almanac.h"
+#include "resources/translate.h"
 
 namespace cli::internal {
 
 inline constexpr calendar::CalendarMode kGregorian{false, false};
 
+// A message for standard error, put into words when it is shown: a command of data runs
+// in English, but its refusal is read by a person in the user's language. The pattern is
+// a source text marked with TR_NOOP (%1..%9 for the arguments, which stand as given).
+class Message {
+ public:
+  Message(const char* pattern, std::vector<std::string> args = {});
+  // A text already in words (the system's reason for a failed write).
+  static Message Verbatim(std::string text);
+  // The message in the current language.
+  std::string Text() const;
+
+ private:
+  Message() = default;
+  const char* m_pattern = nullptr;
+  std::vector<std::string> m_args;
+};
+
+// A refusal: what() is the English message, Shown() the message in the current language.
+struct Refusal : std::runtime_error {
+  explicit Refusal(Message m);
+  std::string Shown() const { return message.Text(); }
+  Message message;
+};
+
 // A bad argument: its message goes to standard error as one line, exit status 2.
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct UsageError : Refusal {
+  UsageError(const char* pattern, std::vector<std::string> args = {}) : Refusal(Message(pattern, std::move(args))) {}
 };
 
 // Output that could not be written: one line, exit status 1.
-struct WriteError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct WriteError : Refusal {
+  using Refusal::Refusal;
 };
 
 struct Date {
@@ -67,11 +92,13 @@ struct Span {
 
 Span ParseSpan(const std::string& text, int low = kFirstYear, int high = kLastYear);
 
+// what: the message's pattern, "bad month (%1-%2): %3" (low, high, the quoted text).
 long ParseInteger(const std::string& text, long low, long high, const char* what);
 
 int ParseYear(const std::string& text, int low, int high);
 
 // A decimal number: an optional sign, digits, and optionally a point and more digits.
+// what: the message's pattern, "bad latitude (a number %1 to %2): %3".
 double ParseNumber(const std::string& text, double low, double high, const char* what);
 
 // Options after the command: "--name value" pairs and "--flag" switches.
@@ -89,10 +116,10 @@ class Options {
       if (Contains(flags, name)) {
         m_values[name] = "";
       } else if (Contains(valued, name)) {
-        if (i + 1 >= args.size()) throw UsageError("--" + name + " needs a value");
+        if (i + 1 >= args.size()) throw UsageError(TR_NOOP("%1 needs a value"), {"--" + name});
         m_values[name] = args[++i];
       } else {
-        throw UsageError("unknown option: " + a);
+        throw UsageError(TR_NOOP("unknown option: %1"), {a});
       }
     }
   }

@@ -79,10 +79,12 @@ std::optional<almanac::Location> CityOption(const Options& o, const Environment&
     if (matches > 1) {
       std::string list;
       for (size_t i = 0; i < candidates.size() && i < 12; ++i) list += (i ? "; " : "") + candidates[i];
-      if (candidates.size() > 12) list += "; and " + std::to_string(candidates.size() - 12) + " more";
-      throw UsageError(Quoted(*name) + " matches " + std::to_string(matches) + " cities: " + list);
+      if (candidates.size() > 12)
+        throw UsageError(TR_NOOP("%1 matches %2 cities: %3; and %4 more"),
+                         {Quoted(*name), std::to_string(matches), list, std::to_string(candidates.size() - 12)});
+      throw UsageError(TR_NOOP("%1 matches %2 cities: %3"), {Quoted(*name), std::to_string(matches), list});
     }
-    throw UsageError("no city " + Quoted(*name) + " in the table");
+    throw UsageError(TR_NOOP("no city %1 in the table"), {Quoted(*name)});
   }
   almanac::Location location;
   location.CityRegion = found->region;
@@ -97,12 +99,14 @@ std::optional<Place> HomePlace(const Environment& env) {
   const platform::SmallFile file = platform::ReadSmallFile(path);
   if (file.state == platform::SmallFile::Missing) return std::nullopt;
   const auto refuse = [](const std::string& why) {
-    return UsageError("the home place cannot be read: " + why + " (give --city NAME, or --lat and --lon)");
+    return UsageError(TR_NOOP("the home place cannot be read: %1 (give --city NAME, or --lat and --lon)"), {why});
   };
   if (file.state == platform::SmallFile::Unreadable) throw refuse(path + ": " + file.reason);
   const almanac::SettingsRead read = almanac::ReadSettingsText(file.text);
   if (!read.damagedLines.empty())
-    throw refuse(path + " is damaged at line " + std::to_string(read.damagedLines.front()));
+    throw UsageError(
+        TR_NOOP("the home place cannot be read: %1 is damaged at line %2 (give --city NAME, or --lat and --lon)"),
+        {path, std::to_string(read.damagedLines.front())});
   const calendar::Settings& settings = read.settings;
   const almanac::CityTable table(env.strings);
   // One read of the own city's file gives both the place and its name.
@@ -110,7 +114,10 @@ std::optional<Place> HomePlace(const Environment& env) {
   const auto record = almanac::CityRecordOf(settings.CityRegion, settings.CityIndex, table, env.configFolder, &problem);
   if (!record) {
     if (!problem.empty() && problem.back() == '.') problem.pop_back();
-    throw refuse(problem.empty() ? "its city is not in the table" : problem);
+    if (problem.empty())
+      throw UsageError(TR_NOOP(
+          "the home place cannot be read: its city is not in the table (give --city NAME, or --lat and --lon)"));
+    throw refuse(problem);
   }
   return Place{almanac::LocationOfRecord(*record, settings), (*record)[0], settings.DstMode};
 }
@@ -124,7 +131,7 @@ std::optional<Place> PlaceOption(const Options& o, const Environment& env, bool 
   if (!defaultCity) return std::nullopt;
   const calendar::Settings defaults;
   const auto record = table.Record(defaults.CityRegion, defaults.CityIndex);
-  if (!record) throw UsageError("no default city in the table: give --city or --lat and --lon");
+  if (!record) throw UsageError(TR_NOOP("no default city in the table: give --city or --lat and --lon"));
   Place place;
   place.location.CityRegion = defaults.CityRegion;
   place.location.CityIndex = defaults.CityIndex;
@@ -141,8 +148,9 @@ Rules ReadRules(const Options& o, int defaultCountry, const std::optional<Place>
     r.country = place->location.DstCountry;
     r.dstMode = place->dstMode;
   }
-  if (auto v = o.Get("tz")) r.timeZone = ParseNumber(*v, -12, 14, "time zone");
-  if (auto v = o.Get("country")) r.country = static_cast<int>(ParseInteger(*v, 0, 27, "country code"));
+  if (auto v = o.Get("tz")) r.timeZone = ParseNumber(*v, -12, 14, TR_NOOP("bad time zone (a number %1 to %2): %3"));
+  if (auto v = o.Get("country"))
+    r.country = static_cast<int>(ParseInteger(*v, 0, 27, TR_NOOP("bad country code (%1-%2): %3")));
   if (auto v = o.Get("dst")) {
     if (*v == "auto")
       r.dstMode = 0;
@@ -151,7 +159,7 @@ Rules ReadRules(const Options& o, int defaultCountry, const std::optional<Place>
     else if (*v == "none")
       r.dstMode = 2;
     else
-      throw UsageError("bad --dst (auto, manual or none): " + Quoted(*v));
+      throw UsageError(TR_NOOP("bad --dst (auto, manual or none): %1"), {Quoted(*v)});
   }
   return r;
 }
@@ -159,14 +167,15 @@ Rules ReadRules(const Options& o, int defaultCountry, const std::optional<Place>
 AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian) {
   const auto place = PlaceOption(o, env, true);
   const auto lat = o.Get("lat"), lon = o.Get("lon");
-  if (o.Has("city") && (lat || lon)) throw UsageError("--city or --lat and --lon, not both");
-  if (!place && lat.has_value() != lon.has_value()) throw UsageError("--lat and --lon go together");
+  if (o.Has("city") && (lat || lon)) throw UsageError(TR_NOOP("--city or --lat and --lon, not both"));
+  if (!place && lat.has_value() != lon.has_value()) throw UsageError(TR_NOOP("--lat and --lon go together"));
   AstroSetup a;
   if (place) {
     a.location = place->location;
     a.name = place->name;
   } else {
-    a.location = CoordinatesLocation(ParseNumber(*lat, -90, 90, "latitude"), ParseNumber(*lon, -180, 180, "longitude"));
+    a.location = CoordinatesLocation(ParseNumber(*lat, -90, 90, TR_NOOP("bad latitude (a number %1 to %2): %3")),
+                                     ParseNumber(*lon, -180, 180, TR_NOOP("bad longitude (a number %1 to %2): %3")));
   }
   const Rules rules = ReadRules(o, 8, place);
   a.location.TimeZoneHours = rules.timeZone;
@@ -186,13 +195,14 @@ AstroSetup ReadAstroSetup(const Options& o, const Environment& env, bool julian)
   if (auto v = o.Get("units")) {
     static const std::map<std::string, int16_t> kUnits = {{"miles", 0}, {"km", 1}, {"radii", 2}, {"au", 3}};
     const auto it = kUnits.find(*v);
-    if (it == kUnits.end()) throw UsageError("bad --units (miles, km, radii or au): " + Quoted(*v));
+    if (it == kUnits.end()) throw UsageError(TR_NOOP("bad --units (miles, km, radii or au): %1"), {Quoted(*v)});
     settings.DistanceUnit = it->second;
   }
   if (auto v = o.Get("twilight")) {
     static const std::map<std::string, int16_t> kTypes = {{"civil", 0}, {"nautical", 1}, {"astronomical", 2}};
     const auto it = kTypes.find(*v);
-    if (it == kTypes.end()) throw UsageError("bad --twilight (civil, nautical or astronomical): " + Quoted(*v));
+    if (it == kTypes.end())
+      throw UsageError(TR_NOOP("bad --twilight (civil, nautical or astronomical): %1"), {Quoted(*v)});
     settings.TwilightType = it->second;
   }
   return a;
@@ -203,18 +213,18 @@ SkyDays ReadSkyDays(const Options& o, const Environment& env) {
   const Span span = DaysOf(o, env, 0, kFirstYear, kLastYear);
   d.first = DayNumberOf(span.from);
   d.last = DayNumberOf(span.to);
-  if (d.last < d.first) throw UsageError("the last day comes before the first");
-  if (d.last - d.first > 366 * 200) throw UsageError("at most 200 years at once");
+  if (d.last < d.first) throw UsageError(TR_NOOP("the last day comes before the first"));
+  if (d.last - d.first > 366 * 200) throw UsageError(TR_NOOP("at most 200 years at once"));
   return d;
 }
 
 SkyPlace ReadSkyPlace(const Options& o, const Environment& env) {
   const auto place = PlaceOption(o, env, true);
   const auto lat = o.Get("lat"), lon = o.Get("lon");
-  if (lat.has_value() != lon.has_value() && !place) throw UsageError("--lat and --lon go together");
+  if (lat.has_value() != lon.has_value() && !place) throw UsageError(TR_NOOP("--lat and --lon go together"));
   double latitude = place ? place->location.Latitude : 0, eastLongitude = place ? -place->location.Longitude : 0;
-  if (lat) latitude = ParseNumber(*lat, -90, 90, "latitude");
-  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, "longitude");
+  if (lat) latitude = ParseNumber(*lat, -90, 90, TR_NOOP("bad latitude (a number %1 to %2): %3"));
+  if (lon) eastLongitude = ParseNumber(*lon, -180, 180, TR_NOOP("bad longitude (a number %1 to %2): %3"));
   const Rules rules = ReadRules(o, 8, place);
   return {{latitude, -eastLongitude, rules.timeZone}, {rules.country, false, rules.dstMode}};
 }

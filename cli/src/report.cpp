@@ -14,7 +14,7 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
   ExpectPositional(o, 2, 2, "report cal|lun|riseset YEAR [--month M | --months M-N] [options] [-o FILE [--utf8]]");
   const std::string& kind = o.Positional()[0];
   if (kind != "cal" && kind != "lun" && kind != "riseset")
-    throw UsageError("bad report (cal, lun or riseset): " + Quoted(kind));
+    throw UsageError(TR_NOOP("bad report (cal, lun or riseset): %1"), {Quoted(kind)});
   AstroSetup a = ReadAstroSetup(o, env, o.Has("julian"));
   const almanac::Location& location = a.location;
   const std::string& name = a.name;
@@ -26,19 +26,23 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
   const int year = settings.JulianCalendar ? ParseYear(o.Positional()[1], 1, reformYear)
                                            : ParseYear(o.Positional()[1], kFirstGregorianYear, kLastYear);
   int month = 1, months = 2;
-  if (auto v = o.Get("month")) month = static_cast<int>(ParseInteger(*v, 1, 12, "month"));
+  if (auto v = o.Get("month")) month = static_cast<int>(ParseInteger(*v, 1, 12, TR_NOOP("bad month (%1-%2): %3")));
   if (auto v = o.Get("months")) {
     // A run of the year's months under one header, "1-12" or "4-6", or one month.
-    if (kind != "riseset") throw UsageError("--months is the rise/set report's");
-    if (o.Has("month")) throw UsageError("give --month or --months, not both");
+    if (kind != "riseset") throw UsageError(TR_NOOP("--months is the rise/set report's"));
+    if (o.Has("month")) throw UsageError(TR_NOOP("give --month or --months, not both"));
     const size_t dash = v->find('-');
-    month = static_cast<int>(ParseInteger(v->substr(0, dash), 1, 12, "first month"));
-    const int last = dash == std::string::npos ? month : static_cast<int>(ParseInteger(v->substr(dash + 1), month, 12, "last month"));
+    month = static_cast<int>(ParseInteger(v->substr(0, dash), 1, 12, TR_NOOP("bad first month (%1-%2): %3")));
+    const int last =
+        dash == std::string::npos
+            ? month
+            : static_cast<int>(ParseInteger(v->substr(dash + 1), month, 12, TR_NOOP("bad last month (%1-%2): %3")));
     months = last - month + 1;
   }
   if (settings.JulianCalendar && year == reformYear && month > (reformYear == 1582 ? 9 : 8))
-    throw UsageError(std::string("the Julian calendar's last month of ") + std::to_string(reformYear) + " is " +
-                     (reformYear == 1582 ? "September" : "August"));
+    throw UsageError(reformYear == 1582 ? TR_NOOP("the Julian calendar's last month of %1 is September")
+                                        : TR_NOOP("the Julian calendar's last month of %1 is August"),
+                     {std::to_string(reformYear)});
 
   const reports::ReportPlace place{&settings, &location, name};
   const reports::ReportOptions options{o.Has("indent"), o.Has("azimuths")};
@@ -53,7 +57,7 @@ int Report(const std::vector<std::string>& args, const Environment& env, std::os
     // The file as the REPORTS dialog writes it: Windows-1252 with CR LF, or UTF-8 with LF.
     std::string error;
     if (!platform::WriteDocumentAtomically(*file, reports::FileBytes(sink.lines, o.Has("utf8")), &error))
-      throw WriteError(error);
+      throw WriteError(Message::Verbatim(error));
     return 0;
   }
   // Standard output is UTF-8 with LF, with or without --utf8.

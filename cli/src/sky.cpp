@@ -107,7 +107,8 @@ int Phases(const std::vector<std::string>& args, const Environment& env, std::os
   ExpectPositional(o, 1, 1, "phases YEAR [--month M] [options]");
   const int year = ParseYear(o.Positional()[0], kFirstYear, kLastYear);
   int firstMonth = 1, lastMonth = 12;
-  if (auto v = o.Get("month")) firstMonth = lastMonth = static_cast<int>(ParseInteger(*v, 1, 12, "month"));
+  if (auto v = o.Get("month"))
+    firstMonth = lastMonth = static_cast<int>(ParseInteger(*v, 1, 12, TR_NOOP("bad month (%1-%2): %3")));
   const Rules rules = ReadRules(o, 8, PlaceOption(o, env, false));
   const int jan1 = Jan1Weekday(year);
   for (int month = firstMonth; month <= lastMonth; ++month) {

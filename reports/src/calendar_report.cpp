@@ -9,6 +9,7 @@
 #include "calendar/text_helpers.h"
 #include "reports/report_text.h"
 #include "reports/year_reports.h"
+#include "resources/translate.h"
 
 namespace reports {
 
@@ -52,13 +53,15 @@ void MonthPair(int left, int right, int year, calendar::CalendarMode mode, const
   const std::string yearText = calendar::FourDigitYear(year);
   std::string title = indent;
   for (const int month : {left, right}) {
-    std::string name = calendar::MonthName(month);
-    name.resize(22, ' ');
-    title += name + yearText + Spaces(10);
+    // Counted in characters: a translated name may hold letters of two bytes. The name's
+    // translation is the calendar's (context "month").
+    title += text::Fit(resources::TrC("month", calendar::MonthName(month)), 22) + yearText + Spaces(10);
   }
   out.Line(title);
-  out.Line(indent + (mode.weekStartSunday ? "Su  Mo  Tu  We  Th  Fr  Sa          Su  Mo  Tu  We  Th  Fr  Sa"
-                                          : "Mo  Tu  We  Th  Fr  Sa  Su          Mo  Tu  We  Th  Fr  Sa  Su"));
+  std::string heads;  // each day's two letters over its four-character column
+  for (int column = 0; column < 7; ++column)
+    heads += (column ? "  " : "") + text::WeekdayHead(mode.weekStartSunday ? column : (column + 1) % 7);
+  out.Line(indent + heads + Spaces(10) + heads);
   const MonthGrid l = GridOf(left, year, mode), r = GridOf(right, year, mode);
   const bool weekNumbers = !mode.weekStartSunday;
   for (int row = 0; row < 6; ++row) {

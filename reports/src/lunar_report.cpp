@@ -10,6 +10,7 @@
 #include "ephemeris/real6.h"
 #include "reports/report_text.h"
 #include "reports/year_reports.h"
+#include "resources/translate.h"
 
 namespace reports {
 
@@ -64,14 +65,21 @@ Instant PhaseInstant(const orbit::Api& api, const calendar::Settings& s, int jan
 }
 
 std::string PhaseLine(const Instant& t, const calendar::Settings& s, const std::string& margin) {
-  static constexpr const char* kNames[] = {"     New Moon:", "First Quarter:", "    Full Moon:", " Last Quarter:"};
-  const std::string dayText = text::RightAligned(t.day, 2), monthText = calendar::MonthAbbrev(t.month);
-  std::string line = margin + kNames[t.kind & 3] + " " + calendar::WeekdayAbbrev(t.weekday) + " ";
-  line += calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + " ";
+  using resources::TrC;
+  // The names end in one column, fourteen characters from the margin.
+  const int kind = t.kind & 3;
+  const std::string name = kind == 0   ? TrC("lunar report", "New Moon:")
+                           : kind == 1 ? TrC("lunar report", "First Quarter:")
+                           : kind == 2 ? TrC("lunar report", "Full Moon:")
+                                       : TrC("lunar report", "Last Quarter:");
+  const std::string dayText = text::RightAligned(t.day, 2), monthText = text::MonthColumn(t.month);
+  std::string date = text::WeekdayColumn(t.weekday) + " " +
+                     calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + " " +
+                     calendar::FourDigitYear(t.year);
   int hour = t.hour;
   const std::string suffix = calendar::ClockHour(s.Clock24Hour, hour);
-  return line + calendar::FourDigitYear(t.year) + " at " + calendar::TwoDigits(hour) + ":" +
-         calendar::TwoDigits(t.minute) + suffix;
+  const std::string time = calendar::TwoDigits(hour) + ":" + calendar::TwoDigits(t.minute) + suffix;
+  return margin + text::FitRight(name, 14) + " " + resources::Fill(TrC("lunar report", "%1 at %2"), {date, time});
 }
 
 }  // namespace
@@ -88,7 +96,10 @@ void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, cons
   const std::string saving = text::DaylightSavingLine(s.DstMode, location.TimeZoneHours);
   out.Line("");
   out.Line("");
-  out.Line(Spaces(s.Clock24Hour ? 28 : 25) + "       Moon Phases: " + std::to_string(year) + " AD");
+  // A translated title keeps the English one's middle.
+  const std::string title =
+      resources::Fill(resources::TrC("lunar report", "Moon Phases: %1 AD"), {std::to_string(year)});
+  out.Line(Spaces((s.Clock24Hour ? 28 : 25) + 7 + (20 - text::CharacterCount(title)) / 2) + title);
   out.Line(Spaces(std::max(1, (77 - k) / 2 + 3)) + where);
   out.Line(Spaces(3 + (75 - text::CharacterCount(saving)) / 2) + saving);
   out.Line("");
@@ -139,7 +150,8 @@ void LunarReport(const orbit::Api& api, const ReportPlace& place, int year, cons
 
   out.Line("");
   out.Line("");
-  out.Line(Spaces(22) + "N.B. All times shown are in local time!");
+  const std::string note = resources::TrC("lunar report", "N.B. All times shown are in local time!");
+  out.Line(Spaces(22 + (39 - text::CharacterCount(note)) / 2) + note);
 }
 
 }  // namespace reports

@@ -19,12 +19,27 @@
 #include "ephemeris/real6.h"
 #include "reports/report_text.h"
 #include "reports/year_reports.h"
+#include "resources/translate.h"
 
 namespace reports {
 
 namespace {
 
+using resources::TrC;
 using text::Spaces;
+
+// A heading line of named columns: each name at its column's first character, cut to
+// leave a space before the next one; the last name at most `last` characters.
+std::string Headings(std::initializer_list<std::pair<std::string, int>> columns, int last) {
+  std::string line;
+  size_t i = 0;
+  for (const auto& [name, width] : columns) {
+    const bool final = ++i == columns.size();
+    const std::string cut = text::Fit(name, std::min(final ? last : width - 1, text::CharacterCount(name)));
+    line += final ? cut : text::Fit(cut, width);
+  }
+  return line;
+}
 
 // The Sun's columns of a day (steps 3-6); the dawn and dusk are the twilight's own
 // crossings of its depression.
@@ -43,12 +58,15 @@ std::string SunColumns(const orbit::RiseSetDay& sun, const almanac::Twilight& tw
     line += text::TwilightCell(d && !d->previousDay, d ? d->hour : 0, d ? d->minute : 0);
   }
   if (noRiseOrSet) {
-    if (azimuths) line += "N/A  ";
-    line += sun.alwaysAbove ? "   Above Horizon     " : "   Below Horizon     ";
-    if (azimuths) line += "N/A  ";
+    if (azimuths) line += text::Fit(text::NotAvailable(), 5);
+    const std::string where =
+        sun.alwaysAbove ? TrC("rise/set report", "Above Horizon") : TrC("rise/set report", "Below Horizon");
+    line += "   " + text::Fit(text::Fit(where, std::min(17, text::CharacterCount(where))), 18);
+    if (azimuths) line += text::Fit(text::NotAvailable(), 5);
   } else {
     const auto azimuth = [&](int hour, double degrees) {
-      return hour == 88 ? std::string(" N/A") + "  " : text::RightAligned(static_cast<int>(std::lround(degrees)), 3) + "  ";
+      return hour == 88 ? text::FitRight(text::NotAvailable(), 4) + "  "
+                        : text::RightAligned(static_cast<int>(std::lround(degrees)), 3) + "  ";
     };
     if (azimuths) line += azimuth(sun.riseHour, sun.riseAzimuth);
     line += text::SunTimeCell(sun.riseHour, sun.riseMinute) + "  ";
@@ -69,8 +87,10 @@ std::string SunColumns(const orbit::RiseSetDay& sun, const almanac::Twilight& tw
 // The Moon's columns of a day (step 7), in the order the events happen: its first rise,
 // transit and first set.
 std::string MoonColumns(const almanac::DayEvents& moon) {
-  if (moon.status == almanac::DayStatus::PolarDay) return "* Constantly Above Horizon *";
-  if (moon.status == almanac::DayStatus::PolarNight) return "* Constantly Below Horizon *";
+  if (moon.status == almanac::DayStatus::PolarDay)
+    return text::Fit(TrC("rise/set report", "* Constantly Above Horizon *"), 28);
+  if (moon.status == almanac::DayStatus::PolarNight)
+    return text::Fit(TrC("rise/set report", "* Constantly Below Horizon *"), 28);
   const auto minutes = [](const std::optional<almanac::ClockEvent>& e) { return e->hour * 60 + e->minute; };
   const auto cell = [](char letter, const std::optional<almanac::ClockEvent>& e) {
     return e ? text::MoonTimeCell(letter, e->hour, e->minute) : text::MoonTimeCell(letter, 88, 88);
@@ -111,7 +131,7 @@ std::string Illumination(const orbit::Api& api, int day, int month, int year) {
 // "Dark"), or "    N/A" when the Sun stays above -18 degrees.
 std::string DarkCell(const orbit::Api& api, const calendar::Date& evening, const orbit::Place& at) {
   const almanac::DarkNight night = almanac::DarkNightOf(api, evening.day, evening.month, evening.year, at);
-  if (night.darkness == almanac::Darkness::NoDarkness) return "    N/A";
+  if (night.darkness == almanac::Darkness::NoDarkness) return text::FitRight(text::NotAvailable(), 7);
   const int minutes = night.dark.to - night.dark.from;
   const std::string cell = std::to_string(minutes / 60) + ":" + calendar::TwoDigits(minutes % 60);
   return Spaces(7 - static_cast<int>(cell.size())) + cell;
@@ -137,19 +157,39 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
   const std::string where = text::LocationText(place.cityName, location.LatitudeText, location.LongitudeText);
   const int k = text::LengthToSecondBracket(where);
   const std::string saving = text::DaylightSavingLine(s.DstMode, location.TimeZoneHours);
-  const auto monthYear = [](int m, int y) { return std::string(calendar::MonthName(m)) + " " + calendar::FourDigitYear(y); };
-  const std::string period = months == 1   ? monthYear(month, year)
-                             : months == 2 ? monthYear(month, year) + ", " + monthYear(nextMonth, nextYear)
-                                           : monthYear(month, year) + " to " + monthYear(lastShownMonth, lastShownYear);
+  const auto monthYear = [](int m, int y) {
+    return resources::TrC("month", calendar::MonthName(m)) + " " + calendar::FourDigitYear(y);
+  };
+  const std::string period =
+      months == 1 ? monthYear(month, year)
+      : months == 2
+          ? resources::Fill(TrC("rise/set report", "%1, %2"), {monthYear(month, year), monthYear(nextMonth, nextYear)})
+          : resources::Fill(TrC("rise/set report", "%1 to %2"),
+                            {monthYear(month, year), monthYear(lastShownMonth, lastShownYear)});
   out.Line("");
   out.Line("");
   out.Line(Spaces(std::max(1, (71 - k) / 2 + (options.indent ? 3 : 0))) + where);
   out.Line(Spaces(3 + ((options.indent ? 68 : 65) - text::CharacterCount(saving)) / 2) + saving);
   out.Line(Spaces(3 + ((options.indent ? 72 : 68) - text::CharacterCount(period)) / 2) + period);
   out.Line("");
-  out.Line(std::string(options.indent ? "   " : " ") +
-           (options.azimuths ? "Date    AzR\u00B0 Sunrise/Transit/Set  AzS\u00B0     Moonrise/Transit/Set      Lum   Dark"
-                             : "Date    Dawn   Sunrise/Transit/Set   Dusk      Moonrise/Transit/Set      Dark"));
+  const std::string date = TrC("rise/set report", "Date"), sun = TrC("rise/set report", "Sunrise/Transit/Set"),
+                    moon = TrC("rise/set report", "Moonrise/Transit/Set"), dark = TrC("rise/set report", "Dark");
+  out.Line(std::string(options.indent ? "   " : " ") + (options.azimuths
+                                                            ? Headings({{date, 8},
+                                                                        {TrC("rise/set report", "AzR°"), 5},
+                                                                        {sun, 21},
+                                                                        {TrC("rise/set report", "AzS°"), 9},
+                                                                        {moon, 26},
+                                                                        {TrC("rise/set report", "Lum"), 6},
+                                                                        {dark, 0}},
+                                                                       5)
+                                                            : Headings({{date, 8},
+                                                                        {TrC("rise/set report", "Dawn"), 7},
+                                                                        {sun, 22},
+                                                                        {TrC("rise/set report", "Dusk"), 10},
+                                                                        {moon, 26},
+                                                                        {dark, 0}},
+                                                                       5)));
   out.Line("");
 
   // With the Julian calendar the table ends with the last Julian day: 2 September 1752,
@@ -166,7 +206,7 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
     const int first = calendar::MonthStartWeekday(m, y, jan1, mode);  // 0 = Monday
     const int days = calendar::DaysInMonth(m, y, mode);
     for (int day = 1; day <= days && !ended; ++day) {
-      std::string line = indent + calendar::WeekdayAbbrev((first + day) % 7) + " " + text::RightAligned(day, 2) + ":  ";
+      std::string line = indent + text::WeekdayColumn((first + day) % 7) + " " + text::RightAligned(day, 2) + ":  ";
       // A Julian day after the reform reaches the library as the same day in its calendar.
       const calendar::Date at = calendar::LibraryDate({day, m, y}, mode);
       const int atJan1 = at == calendar::Date{day, m, y} ? jan1 : calendar::YearStartWeekday(at.year, {false, false});

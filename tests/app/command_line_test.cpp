@@ -61,7 +61,7 @@ TEST(CommandLine, ADisplayIsNeededUnlessAPlatformIsChosen) {
 // the exit status.
 TEST(ProgramOptions, AnsweredWithoutADisplay) {
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
-  const std::string program = noDisplay + SORVANTA_PROGRAM, cli = noDisplay + SORVANTA_CLI;
+  const std::string program = noDisplay + SORVANTA_PROGRAM, cli = noDisplay + "LANGUAGE=en " + SORVANTA_CLI;
   const std::string version = sorvanta::kVersion;
   struct Row {
     std::string command;

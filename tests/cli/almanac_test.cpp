@@ -29,6 +29,11 @@ namespace {
 
 using testing_support::RunShell;
 
+// The built program as a shell command in English: it reads its language from the
+// environment, and the test run's own (CI reruns under LC_ALL=de_DE.UTF-8) must not
+// decide what the checks read.
+std::string EnglishCli() { return std::string("env LANGUAGE=en ") + SORVANTA_CLI; }
+
 // A small string table: a day text, one "On this day" day, and a few cities.
 const std::map<int, std::string>& FakeStrings() {
   static const std::map<int, std::string> table = [] {
@@ -288,9 +293,9 @@ TEST(SorvantaCli, BadArgumentsExitTwoWithOneLine) {
 
 TEST(SorvantaCli, EndToEnd) {
   int status = -1;
-  EXPECT_EQ(RunShell(std::string(SORVANTA_CLI) + " easter 2024 2>&1", &status), "2024-03-31\n");
+  EXPECT_EQ(RunShell(EnglishCli() + " easter 2024 2>&1", &status), "2024-03-31\n");
   EXPECT_EQ(status, 0);
-  EXPECT_NE(RunShell(std::string(SORVANTA_CLI) + " --help", &status).find("seasons YEAR"), std::string::npos);
+  EXPECT_NE(RunShell(EnglishCli() + " --help", &status).find("seasons YEAR"), std::string::npos);
   EXPECT_EQ(status, 0);
 }
 
@@ -549,7 +554,7 @@ TEST(SorvantaCli, WriteErrorsExitOne) {
   EXPECT_EQ(message.rfind("sorvanta-cli: write error on standard output", 0), 0u) << message;
 
   int status = -1;
-  const std::string shown = RunShell(std::string(SORVANTA_CLI) + " cities 2>&1 >/dev/full", &status);
+  const std::string shown = RunShell(EnglishCli() + " cities 2>&1 >/dev/full", &status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, "sorvanta-cli: write error on standard output: No space left on device\n");
 }
@@ -804,8 +809,8 @@ TEST(SorvantaCli, IcsStopsAtTheFirstWriteThatFails) {
   TempFolder folder;
   ASSERT_FALSE(folder.Path().empty());
   const std::string target = folder.Write("almanac.ics", "the old calendar\n");
-  std::string command = "trap '' XFSZ; ulimit -f " + std::to_string(room / 512 + 1) + "; exec env XDG_CONFIG_HOME=" +
-                        folder.Path() + " " + SORVANTA_CLI;
+  std::string command = "trap '' XFSZ; ulimit -f " + std::to_string(room / 512 + 1) +
+                        "; exec env LANGUAGE=en XDG_CONFIG_HOME=" + folder.Path() + " " + SORVANTA_CLI;
   for (const std::string& arg : tenYears) command += " " + arg;
   int status = -1;
   // The file size limit (in 512-byte blocks) makes the write past the first year fail.
@@ -842,8 +847,7 @@ TEST(SorvantaCli, ACenturyOfLinesStreamsAndItsRefusalsPrintNothing) {
     EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
   }
   int status = -1;
-  const std::string shown =
-      RunShell(std::string(SORVANTA_CLI) + " sun 1950 2049 --lat 51.5 --lon -0.12 2>&1 >/dev/full", &status);
+  const std::string shown = RunShell(EnglishCli() + " sun 1950 2049 --lat 51.5 --lon -0.12 2>&1 >/dev/full", &status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, "sorvanta-cli: write error on standard output: No space left on device\n");
 }
@@ -901,8 +905,8 @@ TEST(SorvantaCli, TheSameOutputUnderADecimalComma) {
     int statuses[2] = {-1, -1};
     const char* locales[2] = {"C", "de_DE.UTF-8"};
     for (int i = 0; i < 2; ++i)
-      outputs[i] = RunShell("env XDG_CONFIG_HOME=" + config.Path() + " LC_ALL=" + locales[i] + " " +
-                                std::string(SORVANTA_CLI) + " " + arguments + " 2>&1",
+      outputs[i] = RunShell("env XDG_CONFIG_HOME=" + config.Path() + " LC_ALL=" + locales[i] + " " + EnglishCli() +
+                                " " + arguments + " 2>&1",
                             &statuses[i]);
     EXPECT_EQ(statuses[0], 0) << outputs[0];
     EXPECT_EQ(statuses[1], 0) << outputs[1];

@@ -28,6 +28,10 @@ struct Environment {
     int year = 2000, month = 1, day = 1;
     int utcYear = 2000, utcMonth = 1, utcDay = 1, utcHour = 0, utcMinute = 0, utcSecond = 0;
   } now;
+  // The language of what a person reads: the almanac, astro, the reports, stats and the
+  // messages on standard error. The data commands write English whatever it is. The
+  // program's main() reads it from the environment; in-process callers set it.
+  std::string language = "en";
 };
 
 // Runs one command line (without the program name). Returns the exit status: 0 done,
