@@ -13,6 +13,7 @@
 #include "platform/orbit_library.h"
 #include "platform/qt/font_warm_up.h"
 #include "platform/qt/locale_habits_qt.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/single_instance.h"
 #include "program.h"
 #include "resources/translate.h"
@@ -75,8 +76,8 @@ int main(int argc, char** argv) {
   for (const std::string& message : startMessages) std::fprintf(stderr, "%s\n", message.c_str());
   QApplication::setApplicationName("sorvanta");
   QApplication::setApplicationDisplayName("Sorvanta");
-  // Qt's own texts (its standard buttons and dialogs) in the same language: the platform's
-  // loader of Qt's translations is called here once it exists.
+  // Qt's own texts (its standard buttons and dialogs) in the same language.
+  platform::qt::InstallQtTranslations(resources::CurrentLanguage());
 
   platform::qt::SingleInstance instance;
   if (instance.AnotherIsRunning()) return 0;  // the running one shows itself
