@@ -106,9 +106,8 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   AstroSetup a = ReadAstroSetup(o, env, false);
   a.settings.Clock24Hour = true;
   const int weekday = calendar::WeekdayOfJulianDay(static_cast<double>(DayNumberOf(date)) - 0.5);  // 0 = Monday
-  const char* weekdayName = calendar::WeekdayName(((weekday + 1) % 7 + 7) % 7);
   out << Fill(resources::TrC("sorvanta-cli", "%1 %2, %3"),
-              {IsoDate(date.year, date.month, date.day), resources::TrC("weekday", weekdayName ? weekdayName : ""), a.name})
+              {IsoDate(date.year, date.month, date.day), calendar::WeekdayNameText(((weekday + 1) % 7 + 7) % 7), a.name})
       << "\n";
   const calendar::EventContext context{&a.settings, a.location.Latitude, a.location.TimeZoneHours, env.api,
                                        [&env](int id) { return std::string(env.strings(id)); }};

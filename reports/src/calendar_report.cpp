@@ -55,7 +55,7 @@ void MonthPair(int left, int right, int year, calendar::CalendarMode mode, const
   for (const int month : {left, right}) {
     // Counted in characters: a translated name may hold letters of two bytes. The name's
     // translation is the calendar's (context "month").
-    title += text::Fit(resources::TrC("month", calendar::MonthName(month)), 22) + yearText + Spaces(10);
+    title += text::Fit(calendar::MonthNameText(month), 22) + yearText + Spaces(10);
   }
   out.Line(title);
   std::string heads;  // each day's two letters over its four-character column

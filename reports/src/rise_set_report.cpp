@@ -158,7 +158,7 @@ void RiseSetReport(const orbit::Api& api, const ReportPlace& place, int month, i
   const int k = text::LengthToSecondBracket(where);
   const std::string saving = text::DaylightSavingLine(s.DstMode, location.TimeZoneHours);
   const auto monthYear = [](int m, int y) {
-    return resources::TrC("month", calendar::MonthName(m)) + " " + calendar::FourDigitYear(y);
+    return calendar::MonthNameText(m) + " " + calendar::FourDigitYear(y);
   };
   const std::string period =
       months == 1 ? monthYear(month, year)

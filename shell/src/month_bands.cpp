@@ -58,38 +58,9 @@ std::string ShortDayMonthText(bool monthFirst, const std::string& day, int month
               {day, ShortMonthText(month)});
 }
 
-// The same keys as the calendar's own names in the user's language, so that one
-// catalogue entry serves both.
-std::string NameOfMonth(int month) {
-  switch (month) {
-    case 1: return TrC("month", "January");
-    case 2: return TrC("month", "February");
-    case 3: return TrC("month", "March");
-    case 4: return TrC("month", "April");
-    case 5: return TrC("month", "May");
-    case 6: return TrC("month", "June");
-    case 7: return TrC("month", "July");
-    case 8: return TrC("month", "August");
-    case 9: return TrC("month", "September");
-    case 10: return TrC("month", "October");
-    case 11: return TrC("month", "November");
-    case 12: return TrC("month", "December");
-    default: return "";
-  }
-}
+std::string NameOfMonth(int month) { return calendar::MonthNameText(month); }
 
-std::string NameOfWeekday(int sundayBasedWeekday) {
-  switch (sundayBasedWeekday) {
-    case 0: return TrC("weekday", "Sunday");
-    case 1: return TrC("weekday", "Monday");
-    case 2: return TrC("weekday", "Tuesday");
-    case 3: return TrC("weekday", "Wednesday");
-    case 4: return TrC("weekday", "Thursday");
-    case 5: return TrC("weekday", "Friday");
-    case 6: return TrC("weekday", "Saturday");
-    default: return "";
-  }
-}
+std::string NameOfWeekday(int sundayBasedWeekday) { return calendar::WeekdayNameText(sundayBasedWeekday); }
 
 SunRiseSet ComputeSunRiseSet(const orbit::Api& api, const calendar::Settings& s, const almanac::Location& loc,
                              int day, int month, int year) {

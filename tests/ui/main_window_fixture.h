@@ -54,12 +54,12 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-// Acts on the modal dialog that is open at the moment, once it appears.
+// Acts on the modal dialog of that object name (any modal dialog for ""), once it appears.
 inline void WhenModal(const std::string& name, std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->objectName().toStdString() != name) return;
+    if (modal == nullptr || (!name.empty() && modal->objectName().toStdString() != name)) return;
     timer->stop();
     timer->deleteLater();
     act(modal);

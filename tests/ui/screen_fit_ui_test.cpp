@@ -71,12 +71,7 @@ TEST_F(MainWindowUi, EveryDialogFitsTheScreen) {
     bool done = false;
     QRect frame;
     std::vector<std::string> unreachable;
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
-      timer->stop();
-      timer->deleteLater();
+    ui_test::WhenModal("", [&](QWidget* modal) {
       frame = modal->frameGeometry();
       if (row.key == Qt::Key_F5) test::SaveScreenshot(modal->grab(), "astro_data_screen_" + ScaleName());
       auto* scroll = modal->findChild<QScrollArea*>();
@@ -89,7 +84,6 @@ TEST_F(MainWindowUi, EveryDialogFitsTheScreen) {
       modal->close();
       done = true;
     });
-    timer->start(20);
     Key(row.key);
     for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);
     ASSERT_TRUE(done);

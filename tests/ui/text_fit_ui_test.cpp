@@ -207,12 +207,7 @@ TEST_F(MainWindowUi, TheAlmanacsDialogsHoldTheirTextsInEveryLanguage) {
       bool done = false;
       std::string name;
       std::vector<std::string> cut, places;
-      auto* timer = new QTimer;
-      QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        timer->stop();
-        timer->deleteLater();
+      ui_test::WhenModal("", [&](QWidget* modal) {
         name = modal->objectName().toStdString();
         cut = test::ClippedTexts(*modal);
         places = PlacesOnPage(*modal);
@@ -221,7 +216,6 @@ TEST_F(MainWindowUi, TheAlmanacsDialogsHoldTheirTextsInEveryLanguage) {
         modal->close();
         done = true;
       });
-      timer->start(20);
       if (row.key != 0) Key(row.key);
       else PressBottomBand(m_program->Frame());
       for (int i = 0; i < 200 && !done; ++i) QTest::qWait(10);

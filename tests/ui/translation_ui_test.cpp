@@ -198,17 +198,11 @@ TEST(TranslatedPrintModuleUi, PrinterSetupInTheLanguageGiven) {
     const std::unique_ptr<platform::Printer> printer(module->newPrinter(nullptr, code));
     QString title;
     QStringList buttons;
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
-      timer->stop();
-      timer->deleteLater();
+    ui_test::WhenModal("", [&](QWidget* modal) {
       title = modal->windowTitle();
       buttons = ButtonTexts(modal);
       modal->close();
     });
-    timer->start(20);
     printer->Setup();
     EXPECT_EQ(title.toStdString(), caption);
     EXPECT_TRUE(buttons.contains(pageSetup)) << Joined(buttons);
