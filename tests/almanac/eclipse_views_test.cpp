@@ -12,25 +12,20 @@
 #include "calendar/date_arithmetic.h"
 #include "calendar/events.h"
 #include "support/orbit_builds.h"
+#include "support/places.h"
 
 namespace {
 
 const orbit::Api& Fp() { return test::FpApi(); }
 
-almanac::Location Place(double latitude, double longitudeWest, double zone) {
-  almanac::Location l;
-  l.Latitude = latitude;
-  l.Longitude = longitudeWest;
-  l.TimeZoneHours = zone;
-  return l;
-}
+using test::PlaceAt;
 
 // London sees neither 3 March 2026's total lunar eclipse (the Moon is down) nor any of
 // the total solar eclipse of 12 August but its partial phase before sunset; Tokyo sees the
 // lunar eclipse; Reykjavik sees the Sun totally eclipsed.
-const almanac::Location kLondon = Place(51.5, 0.17, 0);
-const almanac::Location kTokyo = Place(35.68, -139.69, 9);
-const almanac::Location kReykjavik = Place(64.15, 21.95, 0);
+const almanac::Location kLondon = PlaceAt(51.5, 0.17, 0);
+const almanac::Location kTokyo = PlaceAt(35.68, -139.69, 9);
+const almanac::Location kReykjavik = PlaceAt(64.15, 21.95, 0);
 
 calendar::Settings Rules(int country, int dstMode) {
   calendar::Settings s;
@@ -63,7 +58,7 @@ TEST(EclipseDayText, ThePartSeenOnThePlacesClock) {
       {"Tokyo sees the total lunar eclipse from moonrise", kTokyo, 8, 2, 2026, 3, 3, false,
        "Total Lunar Eclipse, visible 5:44 pm-11:24 pm"},
       {"the same on the 24-hour clock", kTokyo, 8, 2, 2026, 3, 3, true, "Total Lunar Eclipse, visible 17:44-23:24"},
-      {"Sydney's summer clock: the end after midnight", Place(-33.87, -151.2, 10), 9, 0, 2026, 3, 3, true,
+      {"Sydney's summer clock: the end after midnight", PlaceAt(-33.87, -151.2, 10), 9, 0, 2026, 3, 3, true,
        "Total Lunar Eclipse, visible from 19:44 to 01:24 (+1)"},
       {"Tokyo's New Year: the start the evening before", kTokyo, 8, 2, 2029, 1, 1, true,
        "Total Lunar Eclipse, visible from 23:04 (-1) to 04:40"},

@@ -19,20 +19,15 @@
 #include "calendar/text_helpers.h"
 #include "resources/translate.h"
 #include "support/orbit_builds.h"
+#include "support/places.h"
 
 namespace {
 
 const orbit::Api& Fp() { return test::FpApi(); }
 
-almanac::Location Place(double latitude, double longitudeWest, double zone) {
-  almanac::Location l;
-  l.Latitude = latitude;
-  l.Longitude = longitudeWest;
-  l.TimeZoneHours = zone;
-  return l;
-}
+using test::PlaceAt;
 
-const almanac::Location kTokyo = Place(35.68, -139.69, 9);
+const almanac::Location kTokyo = PlaceAt(35.68, -139.69, 9);
 const almanac::CityRecord kLondonRecord = {"London, England", "51", "30", "NW", "0", "10", "0", "+00.0"};
 
 calendar::Settings Rules(int country, int dstMode, bool clock24) {
