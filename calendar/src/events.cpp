@@ -51,7 +51,8 @@ std::string FixedDateHeadline(int day, int month, int year, const EventContext& 
   const std::string text = c.fixedDateText(id);
   if (text.size() < 2) return "";
   const char flag = text.back();
-  if ((flag == '0' && s.ShowWorldwideEvents) || (flag == '1' && s.ShowSaints)) return text.substr(0, text.size() - 2);
+  if ((flag == '0' && s.ShowWorldwideEvents) || (flag == '1' && s.ShowSaints))
+    return resources::Tr(text.substr(0, text.size() - 2));  // the table holds the English
   return "";
 }
 

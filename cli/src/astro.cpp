@@ -114,7 +114,7 @@ int Almanac(const std::vector<std::string>& args, const Environment& env, std::o
   // The snapshot names the day's first event only (the month view adds how many more).
   std::string headline = calendar::EventsOfDate(date.day, date.month, date.year, context);
   // The day text is the string table's English; its translation is a catalogue entry of its own.
-  if (headline.empty()) headline = resources::Tr(calendar::FixedDateHeadline(date.day, date.month, date.year, context));
+  if (headline.empty()) headline = calendar::FixedDateHeadline(date.day, date.month, date.year, context);
   if (!headline.empty()) out << headline << "\n";
   const orbit::Place at{a.location.Latitude, a.location.Longitude, a.location.TimeZoneHours};
   const orbit::DstRules rules{a.settings.DstCountry, a.settings.DstNotAutomatic, a.settings.DstMode};

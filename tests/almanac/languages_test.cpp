@@ -17,6 +17,7 @@
 #include "calendar/holiday_table.h"
 #include "calendar/statistics.h"
 #include "calendar/text_helpers.h"
+#include "resources/strings.h"
 #include "resources/translate.h"
 #include "support/orbit_builds.h"
 #include "support/places.h"
@@ -114,6 +115,13 @@ TEST(Languages, WholeLinesInGermanAndFrench) {
        "Do 24. Dez", "jeu. 24 déc."},
       {"the events title", [] { return almanac::EventsTitle(4, 2026); }, "Ereignisse (Irland): 2026 n. Chr.",
        "Événements (Irlande) : 2026 apr. J.-C."},
+      {"a fixed-date day text (the string table holds the English)",
+       [] {
+         const calendar::Settings s = Rules(0, 0, true);
+         const auto text = [](int id) { return std::string(resources::String(id)); };
+         return calendar::FixedDateHeadline(14, 2, 2026, {&s, 51.5, 0, nullptr, text});
+       },
+       "Valentinstag", "Saint-Valentin"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

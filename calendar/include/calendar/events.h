@@ -33,7 +33,7 @@ std::string AllEventsLineOf(const std::vector<DatedEvent>& events, int day, int 
                             const EventContext& context);
 
 // The fixed-date text of a date (worldwide event or saint's day) as its Event Detail
-// flags allow it, "Leap Year Day" on 29 February; "" for none.
+// flags allow it, "Leap Year Day" on 29 February, in the current language; "" for none.
 std::string FixedDateHeadline(int day, int month, int year, const EventContext& context);
 
 // The season text for season index 0..3 starting at a local hour and minute, in the
