@@ -1,7 +1,6 @@
 // The LUN report: the phase instants of the year by the report's own lunation walk, in
 // local clock time (the `LUN` report).
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -67,22 +66,20 @@ Instant PhaseInstant(const orbit::Api& api, const calendar::Settings& s, int jan
 
 std::string PhaseLine(const Instant& t, const calendar::Settings& s, const std::string& margin) {
   using resources::TrC;
-  // The names end in one column, fourteen characters from the margin, or as far as the
-  // language's longest name needs.
-  const std::string names[] = {TrC("lunar report", "New Moon:"), TrC("lunar report", "First Quarter:"),
-                               TrC("lunar report", "Full Moon:"), TrC("lunar report", "Last Quarter:")};
-  int nameWidth = 14;
-  for (const std::string& n : names) nameWidth = std::max(nameWidth, text::CharacterCount(n));
-  const std::string& name = names[t.kind & 3];
+  // The names end in one column, fourteen characters from the margin.
+  const int kind = t.kind & 3;
+  const std::string name = kind == 0   ? TrC("lunar report", "New Moon:")
+                           : kind == 1 ? TrC("lunar report", "First Quarter:")
+                           : kind == 2 ? TrC("lunar report", "Full Moon:")
+                                       : TrC("lunar report", "Last Quarter:");
   const std::string dayText = text::RightAligned(t.day, 2), monthText = text::MonthColumn(t.month);
-  // A pattern, not glued: German writes "27. Jun".
-  const std::string dayMonth = s.DateFormatMDY ? resources::Fill(TrC("lunar report", "%2 %1"), {dayText, monthText})
-                                               : resources::Fill(TrC("lunar report", "%1 %2"), {dayText, monthText});
-  std::string date = text::WeekdayColumn(t.weekday) + " " + dayMonth + " " + calendar::FourDigitYear(t.year);
+  std::string date = text::WeekdayColumn(t.weekday) + " " +
+                     calendar::DayMonthText(s.DateFormatMDY, dayText, monthText) + " " +
+                     calendar::FourDigitYear(t.year);
   int hour = t.hour;
   const std::string suffix = calendar::ClockHour(s.Clock24Hour, hour);
   const std::string time = calendar::TwoDigits(hour) + ":" + calendar::TwoDigits(t.minute) + suffix;
-  return margin + text::FitRight(name, nameWidth) + " " + resources::Fill(TrC("lunar report", "%1 at %2"), {date, time});
+  return margin + text::FitRight(name, 14) + " " + resources::Fill(TrC("lunar report", "%1 at %2"), {date, time});
 }
 
 }  // namespace
