@@ -75,7 +75,7 @@ std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Sett
 
 std::string DateTimeInWords(bool monthFirst, int weekday, int day, int month, const std::string& year,
                             const std::string& time) {
-  const std::string args[] = {calendar::WeekdayNameText(weekday), std::to_string(day), calendar::MonthNameText(month)};
+  const std::string args[] = {calendar::WeekdayNameText(weekday), calendar::DayNumberText(day), calendar::MonthNameText(month)};
   // %1 the weekday, %2 the day, %3 the month, %4 the year, %5 the time.
   return monthFirst ? Fill(TrC("date and time in words", "%1, %3 %2, %4 at %5"), {args[0], args[1], args[2], year, time})
                     : Fill(TrC("date and time in words", "%1, %2 %3, %4 at %5"), {args[0], args[1], args[2], year, time});

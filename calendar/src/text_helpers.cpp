@@ -148,6 +148,10 @@ std::string OrdinalDay(int day) {
   return std::to_string(day) + suffix;
 }
 
+std::string DayNumberText(int day) {
+  return day == 1 ? TrC("day of the month, the first", "1") : std::to_string(day);
+}
+
 std::string OrdinalDayText(int day) {
   const int lastTwo = day % 100, last = day % 10;
   const std::string number = std::to_string(day);

@@ -179,7 +179,7 @@ void MonthMouse::StartTwoDateSelection(const CellDate& date, int column) {
   const std::string text =
       resources::Fill(settings.DateFormatMDY ? resources::TrC("weekday, month, day, year", "%1, %3 %2, %4")
                                              : resources::TrC("weekday, day, month, year", "%1, %2 %3, %4"),
-                      {NameOfWeekday(weekday), std::to_string(date.day), NameOfMonth(date.month), std::to_string(date.year)});
+                      {NameOfWeekday(weekday), calendar::DayNumberText(date.day), NameOfMonth(date.month), std::to_string(date.year)});
   if (settings.DialogSounds) m_context.Host().Beep();
   m_twoDateStart = dialogs::TwoDateStart{date.day, date.month, date.year, column};
   auto dialog = m_context.MakeDialog(TwoDateTemplate());

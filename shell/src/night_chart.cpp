@@ -59,7 +59,7 @@ std::string DateTitle(int day, int month, int year) {
   const calendar::CalendarMode mode{year < 1583, false};
   const int monday = (calendar::MonthStartWeekday(month, year, calendar::YearStartWeekday(year, mode), mode) + day - 1) % 7;
   return Fill(TrC("weekday, day, month, year", "%1 %2 %3 %4"),
-              {NameOfWeekday(calendar::SundayBasedWeekday(monday)), std::to_string(day), NameOfMonth(month),
+              {NameOfWeekday(calendar::SundayBasedWeekday(monday)), calendar::DayNumberText(day), NameOfMonth(month),
                std::to_string(year)});
 }
 

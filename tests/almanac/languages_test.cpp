@@ -102,6 +102,9 @@ TEST(Languages, WholeLinesInGermanAndFrench) {
       {"statistics: the weekday before the day in German, none in French",
        [] { return calendar::CalendarStatistics({24, 12, 2026, 3}, 24, 12, 2026, Fp())[0]; },
        "Anfangsdatum: Donnerstag, 24. Dezember 2026", "Date de début : jeudi 24 décembre 2026"},
+      {"statistics: the first of a month, French \"1er\"",
+       [] { return calendar::CalendarStatistics({1, 1, 2026, 3}, 1, 1, 2026, Fp())[0]; },
+       "Anfangsdatum: Donnerstag, 1. Januar 2026", "Date de début : jeudi 1er janvier 2026"},
       {"statistics: plurals", [] { return calendar::CalendarStatistics({5, 1, 1998, 0}, 11, 1, 1998, Fp())[3]; },
        "Arbeitstage: 5 (1 Woche, 0 Tage)", "Jours ouvrés : 5 (1 semaine, 0 jours)"},
       {"the events list's date", [] {
@@ -111,7 +114,7 @@ TEST(Languages, WholeLinesInGermanAndFrench) {
          christmasEve.weekday = 3;  // a Thursday
          return almanac::EventDateText(christmasEve);
        },
-       "Do 24. Dez", "jeu. 24 déc."},
+       "Do, 24. Dez", "jeu. 24 déc."},
       {"the events title", [] { return almanac::EventsTitle(4, 2026); }, "Ereignisse (Irland): 2026 n. Chr.",
        "Événements (Irlande) : 2026 apr. J.-C."},
   };
