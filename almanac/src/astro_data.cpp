@@ -81,6 +81,23 @@ std::string DateTimeInWords(bool monthFirst, int weekday, int day, int month, co
                     : Fill(TrC("date and time in words", "%1, %2 %3, %4 at %5"), {args[0], args[1], args[2], year, time});
 }
 
+// The library's day length, "(16h 38m 25s)", in the current language; a text of any
+// other shape is shown as it comes.
+std::string DayLengthText(const std::string& libraryText) {
+  std::string parts[3];
+  size_t i = 1;
+  const char units[] = {'h', 'm', 's'};
+  if (libraryText.empty() || libraryText[0] != '(') return libraryText;
+  for (int k = 0; k < 3; ++k) {
+    while (i < libraryText.size() && libraryText[i] >= '0' && libraryText[i] <= '9') parts[k] += libraryText[i++];
+    if (parts[k].empty() || i >= libraryText.size() || libraryText[i] != units[k]) return libraryText;
+    ++i;
+    if (k < 2 && (i >= libraryText.size() || libraryText[i++] != ' ')) return libraryText;
+  }
+  if (i + 1 != libraryText.size() || libraryText[i] != ')') return libraryText;
+  return Fill(Tr("(%1h %2m %3s)"), {parts[0], parts[1], parts[2]});
+}
+
 std::string PlaceLine(const std::string& cityName, const Location& loc) {
   return Fill(Tr("%1 at %2, %3"), {cityName, loc.LatitudeText, loc.LongitudeText});
 }
@@ -167,23 +184,6 @@ std::string TwilightTimesLine(bool clock24, const Twilight& twilight) {
 
 std::string DurationText(int minutes) {
   return Fill(Tr("(%1h %2m)"), {std::to_string(minutes / 60), std::to_string(minutes % 60)});
-}
-
-// The library's day length, "(16h 38m 25s)", in the current language; a text of any
-// other shape is shown as it comes.
-std::string DayLengthText(const std::string& libraryText) {
-  std::string parts[3];
-  size_t i = 1;
-  const char units[] = {'h', 'm', 's'};
-  if (libraryText.empty() || libraryText[0] != '(') return libraryText;
-  for (int k = 0; k < 3; ++k) {
-    while (i < libraryText.size() && libraryText[i] >= '0' && libraryText[i] <= '9') parts[k] += libraryText[i++];
-    if (parts[k].empty() || i >= libraryText.size() || libraryText[i] != units[k]) return libraryText;
-    ++i;
-    if (k < 2 && (i >= libraryText.size() || libraryText[i++] != ' ')) return libraryText;
-  }
-  if (i + 1 != libraryText.size() || libraryText[i] != ')') return libraryText;
-  return Fill(Tr("(%1h %2m %3s)"), {parts[0], parts[1], parts[2]});
 }
 
 std::string EquationOfTimeText(double hours) {
