@@ -161,7 +161,7 @@ std::string NextEventText(const orbit::Api& api, const calendar::Settings& s, co
       year = now.year + 1;
       easter = calendar::EasterDate(year);
     }
-    return Fill(Tr("Easter Sunday: %1  %2  %3"), {std::to_string(easter.day), NameOfMonth(easter.month), std::to_string(year)});
+    return Fill(Tr("Easter Sunday: %1  %2  %3"), {calendar::DayNumberText(easter.day), NameOfMonth(easter.month), std::to_string(year)});
   }
   const calendar::PhaseContext context{&api,          loc.TimeZoneHours, s.DstCountry,    s.DstNotAutomatic,
                                        s.DstMode,     s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,

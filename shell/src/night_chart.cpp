@@ -474,7 +474,7 @@ std::vector<std::string> NightChartReading(const NightChartData& data, NightPage
   const auto named = [&](std::vector<almanac::YearDay>::const_iterator it) {
     const int n = static_cast<int>(it - y.days.begin()) + 1;
     const calendar::WeekdayDate w = calendar::DateOfDayOfYear(n, calendar::YearStartWeekday(y.year, mode), y.year, mode);
-    return Fill(TrC("day and month", "%1 %2"), {std::to_string(w.day), NameOfMonth(w.month)});
+    return Fill(TrC("day and month", "%1 %2"), {calendar::DayNumberText(w.day), NameOfMonth(w.month)});
   };
   lines.push_back(Fill(Tr("Day length from %1 on %2 to %3 on %4."), {HoursText(shortest->daylightHours), named(shortest),
                                                                        HoursText(longest->daylightHours), named(longest)}));
