@@ -69,29 +69,23 @@ double BrightLimbAngle(const orbit::Api& api, double sunRa, double sunDec, doubl
 
 bool MoonSetsFirst(int status) { return status == 2 || status == 4; }
 
-MoonFieldLabels MoonLabelsOf(int status) {
-  // The library puts the set in the rise fields when it comes first.
-  if (MoonSetsFirst(status)) return {resources::Tr("Moonset: "), resources::Tr("Moonrise: ")};
-  return {resources::Tr("Moonrise: "), resources::Tr("Moonset: ")};
-}
-
 std::string MoonEventsInOrder(bool clock24, const orbit::RiseSetDay& moon, bool risesAgain, bool setsAgain) {
-  const MoonFieldLabels labels = MoonLabelsOf(moon.status);
+  using resources::Fill;
+  using resources::Tr;
   const bool setFirst = MoonSetsFirst(moon.status);
   // The first of each event is shown; " (twice)" says the date holds another.
   const auto again = [](const std::string& time, bool more) {
-    return more ? resources::Fill(resources::Tr("%1 (twice)"), {time}) : time;
+    return more ? Fill(Tr("%1 (twice)"), {time}) : time;
   };
-  const std::string first =
-      labels.riseField + again(EventTime(clock24, moon.riseHour, moon.riseMinute), setFirst ? setsAgain : risesAgain);
-  const std::string second =
-      labels.setField + again(EventTime(clock24, moon.setHour, moon.setMinute), setFirst ? risesAgain : setsAgain);
+  const std::string first = again(EventTime(clock24, moon.riseHour, moon.riseMinute), setFirst ? setsAgain : risesAgain);
+  const std::string second = again(EventTime(clock24, moon.setHour, moon.setMinute), setFirst ? risesAgain : setsAgain);
   // A day whose transit falls on the neighbouring dates has none of its own (hour 88).
-  const std::string transit =
-      resources::Fill(resources::Tr("Transit: %1"), {EventTime(clock24, moon.transitHour, moon.transitMinute)});
-  if (moon.status == 2) return first + ", " + second + ", " + transit;
-  if (moon.status == 3 || moon.status == 4) return transit + ", " + first + ", " + second;
-  return first + ", " + transit + ", " + second;
+  const std::string transit = EventTime(clock24, moon.transitHour, moon.transitMinute);
+  // Whole lines, not glued labels: a language may write the later labels differently.
+  if (moon.status == 2) return Fill(Tr("Moonset: %1, Moonrise: %2, Transit: %3"), {first, second, transit});
+  if (moon.status == 3) return Fill(Tr("Transit: %1, Moonrise: %2, Moonset: %3"), {transit, first, second});
+  if (moon.status == 4) return Fill(Tr("Transit: %1, Moonset: %2, Moonrise: %3"), {transit, first, second});
+  return Fill(Tr("Moonrise: %1, Transit: %2, Moonset: %3"), {first, transit, second});
 }
 
 }  // namespace almanac

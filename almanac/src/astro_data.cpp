@@ -75,10 +75,27 @@ std::string DateLine(int weekday, const SnapshotInstant& t, const calendar::Sett
 
 std::string DateTimeInWords(bool monthFirst, int weekday, int day, int month, const std::string& year,
                             const std::string& time) {
-  const std::string args[] = {calendar::WeekdayNameText(weekday), std::to_string(day), calendar::MonthNameText(month)};
+  const std::string args[] = {calendar::WeekdayNameText(weekday), calendar::DayNumberText(day), calendar::MonthNameText(month)};
   // %1 the weekday, %2 the day, %3 the month, %4 the year, %5 the time.
   return monthFirst ? Fill(TrC("date and time in words", "%1, %3 %2, %4 at %5"), {args[0], args[1], args[2], year, time})
                     : Fill(TrC("date and time in words", "%1, %2 %3, %4 at %5"), {args[0], args[1], args[2], year, time});
+}
+
+// The library's day length, "(16h 38m 25s)", in the current language; a text of any
+// other shape is shown as it comes.
+std::string DayLengthText(const std::string& libraryText) {
+  std::string parts[3];
+  size_t i = 1;
+  const char units[] = {'h', 'm', 's'};
+  if (libraryText.empty() || libraryText[0] != '(') return libraryText;
+  for (int k = 0; k < 3; ++k) {
+    while (i < libraryText.size() && libraryText[i] >= '0' && libraryText[i] <= '9') parts[k] += libraryText[i++];
+    if (parts[k].empty() || i >= libraryText.size() || libraryText[i] != units[k]) return libraryText;
+    ++i;
+    if (k < 2 && (i >= libraryText.size() || libraryText[i++] != ' ')) return libraryText;
+  }
+  if (i + 1 != libraryText.size() || libraryText[i] != ')') return libraryText;
+  return Fill(Tr("(%1h %2m %3s)"), {parts[0], parts[1], parts[2]});
 }
 
 std::string PlaceLine(const std::string& cityName, const Location& loc) {
@@ -268,7 +285,7 @@ Snapshot FillSnapshot(const orbit::Api& api, const calendar::Settings& s, const 
   if ((sun.status == 1 && sun.alwaysAbove) || dayTwilight.alwaysAbove) {
     dayLength = twilightLength = Tr("Continuous");
   } else {
-    dayLength = !sunUp ? TrC("day length", "None") : sun.text.empty() ? Tr("N/A") : sun.text;
+    dayLength = !sunUp ? TrC("day length", "None") : sun.text.empty() ? Tr("N/A") : DayLengthText(sun.text);
     if (!dayTwilight.dawn && !dayTwilight.dusk) {
       twilightLength = Tr("No Twilight");
     } else if (!sunUp && dayTwilight.dawn && dayTwilight.dusk) {

@@ -191,7 +191,7 @@ EclipseLines EclipseWindowLines(const ShownEclipse& shown, const calendar::Setti
   EclipseLines lines;
   const long n = calendar::JulianDayNumber({shown.day, shown.month, shown.year}, s.JulianCalendar);
   const std::string weekday = calendar::WeekdayNameText(static_cast<int>((n + 1) % 7));
-  const std::string day = std::to_string(shown.day), month = calendar::MonthNameText(shown.month);
+  const std::string day = calendar::DayNumberText(shown.day), month = calendar::MonthNameText(shown.month);
   // %1 the eclipse, %2 the weekday, %3 the day, %4 the month.
   lines.title = s.DateFormatMDY ? Fill(TrC("eclipse, weekday month day", "%1, %2 %4 %3"), {EclipseTitle(e), weekday, day, month})
                                 : Fill(TrC("eclipse, weekday day month", "%1, %2 %3 %4"), {EclipseTitle(e), weekday, day, month});
@@ -340,7 +340,7 @@ std::string NextEclipseLine(const orbit::Api& api, const calendar::Settings& s, 
       const Eclipse& e = shown.eclipse;
       const double end = e.contacts.empty() ? e.greatestJd : std::max(e.greatestJd, e.contacts.back().jdUt);
       if (end < now) continue;
-      const std::string day = std::to_string(shown.day), month = calendar::MonthNameText(shown.month),
+      const std::string day = calendar::DayNumberText(shown.day), month = calendar::MonthNameText(shown.month),
                         year = std::to_string(shown.year);
       const std::string date = s.DateFormatMDY ? Fill(TrC("month day year", "%1 %2 %3"), {month, day, year})
                                                : Fill(TrC("day month year", "%1 %2 %3"), {day, month, year});

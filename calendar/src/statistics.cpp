@@ -16,7 +16,7 @@ std::string DateInWords(const DatedWeekday& d) {
   const std::string weekday = d.weekday >= 0 && d.weekday < 7 ? WeekdayNameText((d.weekday + 1) % 7) : "";
   // %1 the weekday, %2 the day, %3 the month, %4 the year.
   return resources::Fill(resources::TrC("date in words", "%1, %2 %3 %4"),
-                         {weekday, std::to_string(d.day), MonthNameText(d.month), std::to_string(d.year)});
+                         {weekday, DayNumberText(d.day), MonthNameText(d.month), std::to_string(d.year)});
 }
 
 // "3 Weeks, 1 Day": the two counts of a span in the current language.

@@ -148,6 +148,10 @@ std::string OrdinalDay(int day) {
   return std::to_string(day) + suffix;
 }
 
+std::string DayNumberText(int day) {
+  return day == 1 ? TrC("day of the month, the first", "1") : std::to_string(day);
+}
+
 std::string OrdinalDayText(int day) {
   const int lastTwo = day % 100, last = day % 10;
   const std::string number = std::to_string(day);
@@ -281,8 +285,13 @@ std::string NextPhaseText(bool narrow, int day, int month, int year, int hour, i
   phaseDay = written.day;
   phaseMonth = written.month;
   const std::string name = kind >= 0 && kind < 4 ? PhaseNameText(kind) : "";
-  const std::string date = DayMonthText(c.dateFormatMDY, std::to_string(phaseDay), MonthAbbrevText(phaseMonth),
-                                        narrow ? " " : "  ");
+  // A pattern, not glued: German writes "27. Jun".
+  const std::string dayText = std::to_string(phaseDay), monthText = MonthAbbrevText(phaseMonth);
+  const std::string date =
+      c.dateFormatMDY ? Fill(narrow ? TrC("month then day", "%2 %1") : TrC("month then day, wide", "%2  %1"),
+                             {dayText, monthText})
+                      : Fill(narrow ? TrC("day then month", "%1 %2") : TrC("day then month, wide", "%1  %2"),
+                             {dayText, monthText});
   std::string time = Str(times[phaseIndex]);
   if (!c.clock24Hour && !time.empty() && time[0] == '0') time.erase(0, 1);
   // %1 the phase, %2 the weekday, %3 the day and month, %4 the time. The wide form of a

@@ -64,7 +64,7 @@ std::vector<std::string> EventsReading(const std::vector<almanac::EventEntry>& e
     // Read whole: "Christmas Day: Thursday 25 December".
     std::string line = platform::ReadingText(resources::Fill(resources::TrC("event, weekday, day, month", "%1: %2 %3 %4"),
                                                              {resources::Tr(e.text), NameOfWeekday((e.weekday + 1) % 7),
-                                                              std::to_string(e.day), NameOfMonth(e.month)}));
+                                                              calendar::DayNumberText(e.day), NameOfMonth(e.month)}));
     if (e.holiday) line += ", " + resources::TrC("events reading", "holiday");
     lines.push_back(line);
   }

@@ -131,10 +131,10 @@ HeldBands HeldDateBands(const orbit::Api& api, const calendar::Settings& s, cons
                        {clock(day.riseHour, day.riseMinute), day.setHour == 88 ? clock(88, 0) + " " : clock(day.setHour, day.setMinute)});
   } else if (day.setHour == 88) {
     // The library's day length follows the times as it gives it.
-    out.sunBand = Fill(Tr("Sr: %1, Ss: %2"), {clock(day.riseHour, day.riseMinute), clock(88, 0)}) + " " + day.text;
+    out.sunBand = Fill(Tr("Sr: %1, Ss: %2"), {clock(day.riseHour, day.riseMinute), clock(88, 0)}) + " " + almanac::DayLengthText(day.text);
   } else {
     out.sunBand = Fill(Tr("Sr: %1, Ss: %2"), {clock(day.riseHour, day.riseMinute), clock(day.setHour, day.setMinute)}) +
-                  " " + day.text + " - " + (zodiac ? Tr(zodiac) : std::string());
+                  " " + almanac::DayLengthText(day.text) + " - " + (zodiac ? Tr(zodiac) : std::string());
   }
 
   out.eventBand = HeldEventText(held, s, {&s, loc.Latitude, loc.TimeZoneHours, &api, fixedDateText}, loc);
@@ -161,7 +161,7 @@ std::string NextEventText(const orbit::Api& api, const calendar::Settings& s, co
       year = now.year + 1;
       easter = calendar::EasterDate(year);
     }
-    return Fill(Tr("Easter Sunday: %1  %2  %3"), {std::to_string(easter.day), NameOfMonth(easter.month), std::to_string(year)});
+    return Fill(Tr("Easter Sunday: %1  %2  %3"), {calendar::DayNumberText(easter.day), NameOfMonth(easter.month), std::to_string(year)});
   }
   const calendar::PhaseContext context{&api,          loc.TimeZoneHours, s.DstCountry,    s.DstNotAutomatic,
                                        s.DstMode,     s.Clock24Hour,     s.ApproxPhases,  s.DateFormatMDY,

@@ -148,7 +148,7 @@ void MonthMouse::HoldDay(const CellDate& date, bool sun, int row, int column) {
   m_context.Window().SetHeldDateActive(true);
   m_heldDate = date;
   m_heldSun = sun;
-  const auto fixedText = [this](int id) { return std::string(m_context.String(id)); };
+  const auto fixedText = [this](int id) { return DayTextInLanguage(m_context.String(id)); };
   const HeldBands bands = HeldDateBands(m_context.Api(), m_context.Settings(), *m_context.Location(),
                                         m_context.Clock().Now(), date, sun, fixedText);
   m_held = HeldView{bands.dateBand, bands.sunBand, bands.eventBand, x, y};
@@ -179,7 +179,7 @@ void MonthMouse::StartTwoDateSelection(const CellDate& date, int column) {
   const std::string text =
       resources::Fill(settings.DateFormatMDY ? resources::TrC("weekday, month, day, year", "%1, %3 %2, %4")
                                              : resources::TrC("weekday, day, month, year", "%1, %2 %3, %4"),
-                      {NameOfWeekday(weekday), std::to_string(date.day), NameOfMonth(date.month), std::to_string(date.year)});
+                      {NameOfWeekday(weekday), calendar::DayNumberText(date.day), NameOfMonth(date.month), std::to_string(date.year)});
   if (settings.DialogSounds) m_context.Host().Beep();
   m_twoDateStart = dialogs::TwoDateStart{date.day, date.month, date.year, column};
   auto dialog = m_context.MakeDialog(TwoDateTemplate());

@@ -20,7 +20,7 @@ std::string DayCellName(const CellDate& day, int weekday, const std::string& hea
                                 TrC("day cell", "full moon"), TrC("day cell", "last quarter")};
   // The whole date as one pattern: the languages order and punctuate it differently.
   std::string name = Fill(TrC("weekday, day, month, year", "%1 %2 %3 %4"),
-                          {NameOfWeekday((weekday + 1) % 7), std::to_string(day.day), NameOfMonth(day.month),
+                          {NameOfWeekday((weekday + 1) % 7), calendar::DayNumberText(day.day), NameOfMonth(day.month),
                            YearText(day.year)});  // the weekday counts from Sunday
   if (!headline.empty()) name += ", " + headline;
   if (phaseKind >= 0 && phaseKind <= 3) name += ", " + phases[phaseKind];

@@ -59,7 +59,7 @@ std::string DateTitle(int day, int month, int year) {
   const calendar::CalendarMode mode{year < 1583, false};
   const int monday = (calendar::MonthStartWeekday(month, year, calendar::YearStartWeekday(year, mode), mode) + day - 1) % 7;
   return Fill(TrC("weekday, day, month, year", "%1 %2 %3 %4"),
-              {NameOfWeekday(calendar::SundayBasedWeekday(monday)), std::to_string(day), NameOfMonth(month),
+              {NameOfWeekday(calendar::SundayBasedWeekday(monday)), calendar::DayNumberText(day), NameOfMonth(month),
                std::to_string(year)});
 }
 
@@ -474,7 +474,7 @@ std::vector<std::string> NightChartReading(const NightChartData& data, NightPage
   const auto named = [&](std::vector<almanac::YearDay>::const_iterator it) {
     const int n = static_cast<int>(it - y.days.begin()) + 1;
     const calendar::WeekdayDate w = calendar::DateOfDayOfYear(n, calendar::YearStartWeekday(y.year, mode), y.year, mode);
-    return Fill(TrC("day and month", "%1 %2"), {std::to_string(w.day), NameOfMonth(w.month)});
+    return Fill(TrC("day and month", "%1 %2"), {calendar::DayNumberText(w.day), NameOfMonth(w.month)});
   };
   lines.push_back(Fill(Tr("Day length from %1 on %2 to %3 on %4."), {HoursText(shortest->daylightHours), named(shortest),
                                                                        HoursText(longest->daylightHours), named(longest)}));

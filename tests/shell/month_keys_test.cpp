@@ -230,7 +230,7 @@ TEST(DayCellName, EachLanguagesOrderAndNames) {
       {"German order, full moon, today", "de", {24, 12, 2026}, 3, 2, true, "Donnerstag, 24. Dezember 2026, Vollmond, heute"},
       {"French order, full moon, today", "fr", {24, 12, 2026}, 3, 2, true, "jeudi 24 d\u00E9cembre 2026, pleine lune, aujourd'hui"},
       {"German era of an early year", "de", {1, 1, 47}, 6, -1, false, "Sonntag, 1. Januar 47 n. Chr."},
-      {"French year 0 is 1 BC", "fr", {1, 3, 0}, 5, 0, false, "samedi 1 mars 1 av. J.-C., nouvelle lune"},
+      {"French year 0 is 1 BC", "fr", {1, 3, 0}, 5, 0, false, "samedi 1er mars 1 av. J.-C., nouvelle lune"},
       {"German first quarter, umlaut month", "de", {7, 3, 2009}, 5, 1, false, "Samstag, 7. M\u00E4rz 2009, erstes Viertel"},
   };
   for (const Row& row : rows) {

@@ -117,9 +117,10 @@ TEST_F(MainWindowUi, TheMonthViewInGermanAndFrench) {
     const char* title;      // kNow's month as the grid's title
     const char* dateStart;  // the date band for kNow, Tuesday 17 November 2009
     const char* heldStart;  // a held Monday's date band
+    const char* heldEvent;  // its event band: the day text of 9 November
   };
-  const Case cases[] = {{"de", "November", "Di., 17. Nov. 2009, ", "Mo., "},
-                        {"fr", "novembre", "mar. 17 nov. 2009, ", "lun. "}};
+  const Case cases[] = {{"de", "November", "Di., 17. Nov. 2009, ", "Mo., ", "Fall der Berliner Mauer, 1989"},
+                        {"fr", "novembre", "mar. 17 nov. 2009, ", "lun. ", "Chute du mur de Berlin, 1989"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     const resources::ScopedLanguage scoped(c.language);
@@ -149,6 +150,7 @@ TEST_F(MainWindowUi, TheMonthViewInGermanAndFrench) {
     press(QEvent::MouseButtonPress);
     ASSERT_TRUE(m_program->Held());
     EXPECT_EQ(m_program->Held()->dateBand.rfind(c.heldStart, 0), 0u) << m_program->Held()->dateBand;
+    EXPECT_EQ(m_program->Held()->eventBand, c.heldEvent);
     test::SaveScreenshot(frame.grab(), std::string("held_day_") + c.language);
     press(QEvent::MouseButtonRelease);
   }

@@ -41,9 +41,9 @@ TEST(TranslatedDialogUi, TheTemplateShowsTheLanguageAtCreation) {
     const char* cityField;  // the edit's name, from its translated label
   } const rows[] = {
       {"en", "Astronomical Data", {"Help", "Cancel", "OK", "Print", "&Night Chart"}, "Sun", "Picture of the Sun", "City"},
-      {"de", "Astronomische Daten", {"Hilfe", "Abbrechen", "OK", "Drucken", "&Nachtgrafik"}, "Sonne", "Bild der Sonne",
+      {"de", "Astronomische Daten", {"Hilfe", "Abbrechen", "OK", "Drucken", "&Nachtdiagramm"}, "Sonne", "Bild der Sonne",
        "Stadt"},
-      {"fr", "Données astronomiques", {"Aide", "Annuler", "OK", "Imprimer", "Carte de &nuit"}, "Soleil",
+      {"fr", "Données astronomiques", {"Aide", "Annuler", "OK", "Imprimer", "&Diagramme de nuit"}, "Soleil",
        "Image du Soleil", "Ville"},
   };
   for (const Row& row : rows) {

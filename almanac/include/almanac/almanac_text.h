@@ -68,15 +68,6 @@ double BrightLimbAngle(const orbit::Api& api, double sunRa, double sunDec, doubl
 // Whether RISEANDSET reports the Moon's set in its rise fields (status 2 and 4).
 bool MoonSetsFirst(int status);
 
-// The labels of RISEANDSET's Moon fields, for any status but 1: the rise fields hold
-// the set ("Moonset: ") when it comes first, and the set fields then the rise. In the
-// current language, each ending in its own gap before the time.
-struct MoonFieldLabels {
-  std::string riseField;
-  std::string setField;
-};
-MoonFieldLabels MoonLabelsOf(int status);
-
 // The Moon's rise, transit and set with their times in the order they happen that day, for
 // any status but 1: the set first for status 2 and 4, the transit first for 3 and 4. The
 // first rise and set of the date are shown; risesAgain and setsAgain mark " (twice)" on

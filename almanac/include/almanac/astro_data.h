@@ -77,6 +77,10 @@ std::vector<std::string> SnapshotPrintout(const Snapshot& snapshot);
 // "Thursday, 24 December, 2026 AD at 7:05 pm" (monthFirst: "Thursday, December 24, ...")
 // in the current language: weekday 0 = Sunday, month 1..12, the year and the time as
 // given. Astronomical Data's first line and Moon Data's.
+// The library's day length, "(16h 38m 25s)", in the current language; a text of any
+// other shape is returned as it comes.
+std::string DayLengthText(const std::string& libraryText);
+
 std::string DateTimeInWords(bool monthFirst, int weekday, int day, int month, const std::string& year,
                             const std::string& time);
 

@@ -36,6 +36,7 @@ std::string TwoDigits(int value);                  // "07", "12", "123"
 std::string TwoDigitPair(int first, int second);   // "0705"
 std::string FourDigitYear(int year);               // "0005", "1998"
 std::string OrdinalDay(int day);                   // "1st", "12th", "22nd"
+std::string DayNumberText(int day);                 // a day before its month's name: "1", French "1er"
 std::string OrdinalDayText(int day);               // the same in the current language: "1.", "1er"
 
 // A day and a month in the order the Month/Day/Year setting asks for ("Jun 21" or
