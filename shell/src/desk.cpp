@@ -100,7 +100,7 @@ void Desk::Paint(platform::Painter& painter) {
 }
 
 MonthViewState Desk::ViewState(const platform::LocalDateTime& now) {
-  MonthViewState state{&m_store.Settings(), &*m_location, &m_api, [this](int id) { return DayTextInLanguage(String(id)); },
+  MonthViewState state{&m_store.Settings(), &*m_location, &m_api, [this](int id) { return std::string(String(id)); },
                        now, m_host.Year(), m_host.Month(), m_sun};
   state.held = m_mouse.Held() ? &*m_mouse.Held() : nullptr;
   state.nextEvent = m_mouse.NextEvent() ? &*m_mouse.NextEvent() : nullptr;

@@ -58,11 +58,6 @@ std::string ShortDayMonthText(bool monthFirst, const std::string& day, int month
               {day, ShortMonthText(month)});
 }
 
-std::string DayTextInLanguage(std::string_view entry) {
-  if (entry.size() < 2 || entry[entry.size() - 2] != ' ') return std::string(entry);
-  return Tr(entry.substr(0, entry.size() - 2)) + std::string(entry.substr(entry.size() - 2));
-}
-
 std::string NameOfMonth(int month) { return calendar::MonthNameText(month); }
 
 std::string NameOfWeekday(int sundayBasedWeekday) { return calendar::WeekdayNameText(sundayBasedWeekday); }

@@ -148,7 +148,7 @@ void MonthMouse::HoldDay(const CellDate& date, bool sun, int row, int column) {
   m_context.Window().SetHeldDateActive(true);
   m_heldDate = date;
   m_heldSun = sun;
-  const auto fixedText = [this](int id) { return DayTextInLanguage(m_context.String(id)); };
+  const auto fixedText = [this](int id) { return std::string(m_context.String(id)); };
   const HeldBands bands = HeldDateBands(m_context.Api(), m_context.Settings(), *m_context.Location(),
                                         m_context.Clock().Now(), date, sun, fixedText);
   m_held = HeldView{bands.dateBand, bands.sunBand, bands.eventBand, x, y};

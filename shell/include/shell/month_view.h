@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "almanac/astro_data.h"
 #include "almanac/city_table.h"
@@ -74,10 +73,6 @@ struct HeldView {
   std::string dateBand, sunBand, eventBand;
   int cellX, cellY;
 };
-
-// A day text as the string table holds it, its flag last ("Fall of the Berlin Wall, 1989 0"):
-// the text in the current language, the flag kept.
-std::string DayTextInLanguage(std::string_view entry);
 
 struct MonthViewState {
   const calendar::Settings* settings;
