@@ -4,6 +4,7 @@
 
 #include "calendar/text_helpers.h"
 #include "calendar/text_mark.h"
+#include "platform/printing.h"
 #include "resources/translate.h"
 
 namespace almanac {
@@ -19,13 +20,6 @@ constexpr const char* kCountries[] = {TR_NOOP("England"), TR_NOOP("Wales"),     
 // "Mon 01 Jan: New Year's Day"
 std::string Cell(const EventEntry& e) {
   return resources::Fill(resources::TrC("events report cell", "%1: %2"), {EventDateText(e), e.name});
-}
-
-// The characters of a UTF-8 text (the report's columns count what is printed).
-size_t Characters(const std::string& text) {
-  size_t n = 0;
-  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
 }
 
 }  // namespace
@@ -73,15 +67,18 @@ std::vector<std::string> EventsReportLines(const std::vector<EventEntry>& entrie
   const std::string indent = indentReport ? "      " : "";
   std::vector<std::string> lines;
   // Centred on the title without its " AD".
-  const int titleLength = static_cast<int>(Characters(title)) - (title.size() >= 3 && title.ends_with(" AD") ? 3 : 0);
+  const int titleLength = platform::CharacterCount(title) - (title.size() >= 3 && title.ends_with(" AD") ? 3 : 0);
   lines.push_back(std::string((69 - titleLength) / 2 + (indentReport ? 6 : 0), ' ') + title);
-  const size_t rows = (entries.size() + 1) / 2;
-  size_t width = 36;  // the left column; a longer name widens it for every row
-  for (size_t r = 0; r < rows; ++r) width = std::max(width, Characters(Cell(entries[r])) + 2);
+  std::vector<std::string> cells;
+  cells.reserve(entries.size());
+  for (const EventEntry& e : entries) cells.push_back(Cell(e));
+  const size_t rows = (cells.size() + 1) / 2;
+  int width = 36;  // the left column; a longer name widens it for every row
+  for (size_t r = 0; r < rows; ++r) width = std::max(width, platform::CharacterCount(cells[r]) + 2);
   for (size_t r = 0; r < rows; ++r) {
-    std::string line = indent + Cell(entries[r]);
-    if (r + rows < entries.size())
-      line += std::string(width - Characters(Cell(entries[r])), ' ') + Cell(entries[r + rows]);
+    std::string line = indent + cells[r];
+    if (r + rows < cells.size())
+      line += std::string(static_cast<size_t>(width - platform::CharacterCount(cells[r])), ' ') + cells[r + rows];
     lines.push_back(std::move(line));
   }
   return lines;

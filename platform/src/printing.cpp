@@ -68,7 +68,7 @@ std::string PrintFileName(const std::string& title) {
   return name + ".pdf";
 }
 
-int CharacterCount(const std::string& utf8) {
+int CharacterCount(std::string_view utf8) {
   // A character starts at every byte that is not a continuation byte (10xxxxxx).
   return static_cast<int>(std::count_if(utf8.begin(), utf8.end(),
                                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));

@@ -11,13 +11,6 @@ namespace reports::text {
 
 std::string Spaces(int count) { return count > 0 ? std::string(static_cast<size_t>(count), ' ') : std::string(); }
 
-int CharacterCount(std::string_view utf8) {
-  int count = 0;
-  for (const char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // continuation bytes do not count
-  return count;
-}
-
 int LengthToSecondBracket(std::string_view utf8) {
   size_t end = utf8.size();
   const size_t first = utf8.find(']');

@@ -4,6 +4,7 @@
 // The page rules every printer follows are plain code here; the device is behind Printer.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -57,7 +58,7 @@ std::string PrintFileName(const std::string& title);
 int WidestLine(const PrintRequest& request);
 
 // The characters of a UTF-8 text (code points).
-int CharacterCount(const std::string& utf8);
+int CharacterCount(std::string_view utf8);
 
 // A line of a one-page printout centred by (75 - length) div 2 + 3 leading blanks. A
 // line longer than 75 characters keeps that centre as far as it can and starts at the

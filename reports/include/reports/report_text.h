@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/printing.h"
+
 namespace reports::text {
 
 std::string Spaces(int count);  // nothing for a count below 1
 
-// Characters of UTF-8 text (each code point counts one, as one Windows-1252 byte).
-int CharacterCount(std::string_view utf8);
+// The characters (code points) of a UTF-8 text: the platform's count.
+using platform::CharacterCount;
 // The characters of the location text up to and including its second "]" (all of them
 // when it has fewer).
 int LengthToSecondBracket(std::string_view utf8);
