@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "almanac/astro_data.h"
 #include "calendar/text_helpers.h"
 #include "resources/translate.h"
 
@@ -22,13 +23,8 @@ int LengthToSecondBracket(std::string_view utf8) {
 }
 
 std::string Fit(std::string_view utf8, int width) {
-  std::string out;
-  int count = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-    if (starts && count++ == width) break;
-    out += utf8[i];
-  }
+  const std::string out =
+      width < 0 ? std::string(utf8) : almanac::CutCharacters(std::string(utf8), static_cast<size_t>(width));
   return out + Spaces(width - CharacterCount(out));
 }
 
@@ -85,7 +81,8 @@ std::string WeekdayHead(int w) {
 }
 
 std::string NotAvailable() {
-  return Fit(resources::TrC("report", "N/A"), std::min(4, CharacterCount(resources::TrC("report", "N/A"))));
+  const std::string text = resources::TrC("report", "N/A");
+  return Fit(text, std::min(4, CharacterCount(text)));
 }
 
 std::string LocationText(const std::string& name, const std::string& latitudeText, const std::string& longitudeText) {
