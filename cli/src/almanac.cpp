@@ -14,18 +14,26 @@ namespace cli {
 
 namespace internal {
 
+bool AsksHelp(const std::vector<std::string>& args) {
+  return !args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help");
+}
+
+// No command, or a date or an option first: today's (or that day's) almanac.
+bool AsksAlmanac(const std::vector<std::string>& args) {
+  return args.empty() || args[0].rfind("--", 0) == 0 ||
+         (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0])));
+}
+
 // Whether a command's output is for a person (the user's language) rather than data
 // (English in every language, so that scripts read the same fields everywhere).
 bool ForPerson(const std::vector<std::string>& args) {
-  if (args.empty() || args[0].rfind("--", 0) == 0 ||
-      (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]))))
-    return args.empty() || args[0] != "--version";  // the almanac of the day, or the help
-  return args[0] == "astro" || args[0] == "report" || args[0] == "stats" || args[0] == "--help" || args[0] == "-h" ||
-         args[0] == "help";
+  if (AsksHelp(args)) return true;
+  if (!args.empty() && args[0] == "--version") return false;
+  return AsksAlmanac(args) || args[0] == "astro" || args[0] == "report" || args[0] == "stats";
 }
 
 int Dispatch(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+  if (AsksHelp(args)) {
     out << HelpText();
     return 0;
   }
@@ -33,9 +41,7 @@ int Dispatch(const std::vector<std::string>& args, const Environment& env, std::
     out << VersionText();
     return 0;
   }
-  // No command, or a date or an option first: today's (or that day's) almanac.
-  if (args.empty() || args[0].rfind("--", 0) == 0 || (!args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]))))
-    return Almanac(args, env, out);
+  if (AsksAlmanac(args)) return Almanac(args, env, out);
   const std::string& command = args[0];
   if (command == "day") return Day(args, env, out);
   if (command == "easter") return Easter(args, out);
