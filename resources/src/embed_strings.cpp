@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "c_literal.h"
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: embed_strings OUTPUT.cpp INPUT.txt...\n");
@@ -53,20 +55,7 @@ int main(int argc, char** argv) {
   std::string entries;
   size_t offset = 0;
   for (const auto& [id, text] : table) {
-    out += "    \"";
-    for (const unsigned char c : text) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += static_cast<char>(c);
-      } else if (c < 0x20 || c >= 0x7F) {
-        char octal[8];
-        std::snprintf(octal, sizeof octal, "\\%03o", c);  // octal stops after three digits
-        out += octal;
-      } else {
-        out += static_cast<char>(c);
-      }
-    }
-    out += "\"\n";
+    out += "    " + resources::build::CLiteral(text) + "\n";
     entries += "    {" + std::to_string(id) + ", " + std::to_string(offset) + "u, " + std::to_string(text.size()) + "u},\n";
     offset += text.size();
   }

@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+#include "c_literal.h"
+
 namespace {
 
 struct Reader {
@@ -111,23 +113,6 @@ bool ReadPo(const std::string& path, Catalogue& catalogue) {
   return finish();
 }
 
-void AppendEscaped(std::string& out, const std::string& text) {
-  out += "    \"";
-  for (const unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c >= 0x7F || c == '?') {  // '?' : no trigraphs
-      char octal[8];
-      std::snprintf(octal, sizeof octal, "\\%03o", c);
-      out += octal;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += "\"\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,8 +134,7 @@ int main(int argc, char** argv) {
   for (const auto& [language, catalogue] : languages) {
     tables += "const TranslationEntry k_" + language + "[] = {\n";
     for (const auto& [key, value] : catalogue) {
-      AppendEscaped(out, key);
-      AppendEscaped(out, value);
+      out += "    " + resources::build::CLiteral(key) + "\n    " + resources::build::CLiteral(value) + "\n";
       tables += "    {" + std::to_string(offset) + "u, " + std::to_string(key.size()) + "u, " +
                 std::to_string(offset + key.size()) + "u, " + std::to_string(value.size()) + "u},\n";
       offset += key.size() + value.size();
